@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test
+# under a virtual X display (OpenGL needs one); fails on any failing test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+BUILD_TYPE=Debug bash scripts/build.sh build-asan -DVOLTIGE_SANITIZE=ON -DVOLTIGE_BENCH=OFF
+
+export XDG_RUNTIME_DIR=$(mktemp -d)
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export SDL_AUDIODRIVER=dummy
+cd build-asan
+xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j "$(nproc)" "$@"
