@@ -56,6 +56,7 @@ public:
     static TElt* pEltCourant;
     static TElt* pEltCourant2;
     static TElt* pEltSel;
+    static TElt* pEltSynchro;
     static int nCV;
     static TPoint PointClic;
     static bool MAJPermanente;
