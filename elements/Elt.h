@@ -1,0 +1,112 @@
+#pragma once
+
+#include "elements/TPointf.h"
+#include "model/TNoeud.h"
+#include "platform/win/WinTypes.h"
+
+class TBD;
+class TDC;
+class TFenDessin;
+class TFenListe;
+class TListeCV;
+
+// A named float parameter of an element (t, x, y, v).
+class TParam {
+public:
+    TParam(char lettre, float valeur) : Lettre(lettre), Valeur(valeur) {}
+    float GetParam() const { return Valeur; }
+    void SetParam(float valeur) { Valeur = valeur; }
+
+    char Lettre;
+    float Valeur;
+};
+
+// Timing constraint codes.
+inline constexpr int ContrainteTemps = 2;
+inline constexpr int ContrainteVConstante = 3;
+inline constexpr int ContrainteDuree = 5;
+
+inline constexpr int NbFilsMax = 5;
+
+// Base of every flight element: the movement of a kite from the end point of the previous element
+// of its list to its own end point, ending at time t. The order of the virtual operations is
+// shared by every kind.
+class TElt : public TNoeud {
+public:
+    TElt(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV);
+    ~TElt() override = default;
+
+    virtual void Paint(TDC& dc, int feuille, bool enSelection) = 0;
+    virtual void PaintChangeFeuille(TDC& dc);
+    virtual void PaintPoignee(TDC& dc, const TPointf& p);
+    virtual void PaintSynchro(TDC& dc);
+    virtual void Translate(int dx, int dy, bool b) = 0;
+    virtual void Setpp2(const TPointf& p);
+    virtual void Setp2Poignee(const TPointf& p);
+    virtual void Setp2Param(const TPointf& p);
+    virtual TPointf Getp2();
+    virtual TPointf Getp2Param();
+    virtual void Sett2Param(float t2);
+    virtual void Sett2(float t2);
+    virtual bool Sett2(TElt* pere, int num);
+    virtual void Sett2();
+    virtual float Gett2();
+    virtual float Gett2Param();
+    virtual void SetV(float v2);
+    virtual float GetV();
+    virtual void SetNum(int num);
+    virtual TVect GetVDir() = 0;
+    virtual float GetAngle();
+    virtual void SetpFen(TFenDessin* fen);
+    virtual TRect GetRectEcran(TDC& dc) = 0;
+    virtual bool Clicp2(TDC& dc, int feuille, const TPoint& p);
+    virtual bool Clic(TDC& dc, int feuille, const TPoint& p) = 0;
+    virtual void Invalid(TDC& dc, bool voisins, int sens);
+    virtual void InvalidSynchro(TDC& dc);
+    virtual bool IsAInvalider();
+    virtual int MoveBD(int y);
+    virtual void CloseBD();
+    virtual void OpenBD() = 0;
+    virtual void Supprime();
+    virtual bool IsCalculV();
+    virtual void CalculV();
+    virtual void CalculT();
+    virtual float CalculLongueur() = 0;
+    virtual TColor GetCouleur();
+    virtual float GetDureeConstante() = 0;
+    virtual void GetDistanceDuree(int* distance, int* duree);
+    virtual TElt* GetEltT();
+    // A new element of the same kind and geometry with liste as its kite list, not inserted.
+    virtual TElt* Copie(TListeCV* liste, bool memeNum) = 0;
+    virtual void Copie2(TElt* copie, bool memeNum);
+    virtual void Transforme(TPointf o, TPointf n, int mode);
+    virtual void Enregistrer(int fichier, int decalFeuille, float decalTemps);
+    virtual void Enregistrer2(int fichier);
+    virtual void DirectX() = 0;
+
+    // Neighbours in the kite list, or null.
+    TElt* GetEltSuivant();
+    TElt* GetEltPrecedent();
+
+    int32 Num;
+    int32 Contrainte = 0;
+    TFenDessin* pFen;
+    TListeCV* pListeCV;
+    TBD* pBD = nullptr;
+    TElt* Fils[NbFilsMax] = {};
+    TElt* pPere = nullptr;
+    int32 NumSynchro = 0;
+    int32 NumCVPere = -1;
+    int32 IndexPere = -1;
+    bool Calcule = false;
+    TParam t{'t', 0.0f};
+    TParam x;
+    TParam y;
+    TParam v{'v', 0.4f};
+    bool SurPlace = false;
+    float Duree = 0.0f;
+    TFenListe* pFenListe;
+
+    // Next identity number.
+    static int32 NbElt;
+};

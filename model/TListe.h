@@ -1,0 +1,61 @@
+#pragma once
+
+#include "model/TNoeud.h"
+
+// Doubly linked list of heap-allocated nodes between two sentinels, with a cursor. The list owns
+// its nodes. Where each operation leaves the cursor is part of its contract: callers walk lists
+// through it (Init, then Suivant until IsFin).
+class TListe {
+public:
+    TListe();
+    TListe(const TListe&) = delete;
+    TListe& operator=(const TListe&) = delete;
+    ~TListe();
+
+    TNoeud* Init();
+    TNoeud* Init2();
+    TNoeud* VaFin();
+    TNoeud* VaFin2();
+    TNoeud* Premier();
+    TNoeud* Dernier();
+    TNoeud* Suivant();
+    TNoeud* Precedent();
+    TNoeud* Suivant(TNoeud* n);
+    TNoeud* Precedent(TNoeud* n);
+
+    bool IsFin() const { return pCourant == pFin; }
+    bool IsDebut() const { return pCourant == pDebut; }
+    bool IsFin(const TNoeud* n) const { return n == pFin; }
+    bool IsDebut(const TNoeud* n) const { return n == pDebut; }
+    bool IsVide() const { return Debut.pSuivant == pFin; }
+    bool IsDernier(const TNoeud* n) const;
+    bool IsPremier(const TNoeud* n) const;
+    TNoeud* GetNoeudCourant() const { return pCourant; }
+    int nbNoeud() const { return nb; }
+
+    bool Existe(TNoeud* n);
+    TNoeud* GetPt(int i);
+    int GetIndex(TNoeud* n);
+
+    void Ajoute(TNoeud* n);
+    void Insere(TNoeud* n);
+    void Insere(TNoeud* n, TNoeud* pos);
+    void Append(TNoeud* n);
+    void Supprime();
+    void Supprime(TNoeud* n);
+    void Vide();
+    // Moves every node of l before pos (before Fin when pos is null); false when l is empty.
+    bool InsereListe(TListe* l, TNoeud* pos);
+
+    TNoeud Debut;
+    TNoeud Fin;
+    TNoeud* pDebut;
+    TNoeud* pFin;
+    TNoeud* pCourant;
+    int32 nb = 0;
+    bool IndexAJour = false;
+
+private:
+    void Lie(TNoeud* n, TNoeud* avant);
+    void Reinitialise();
+};
