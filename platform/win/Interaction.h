@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+class TWindow;
+
+// The one way to every modal interaction and beep. When scripted (always in tests) nothing is
+// shown: each modal takes the next queued answer, or its default, and everything asked is
+// recorded.
+class TInteractionSeam {
+public:
+    struct TRecord {
+        std::string kind; // "MessageBox", "Beep", ...
+        std::string text;
+        std::string caption;
+        unsigned type = 0;
+    };
+
+    static void SetScripted(bool on);
+    static bool IsScripted();
+    // The next message box (or other modal answering a number) answers this.
+    static void QueueAnswer(int answer);
+    // The next modal answering a text (file name, input) answers this; empty means cancelled.
+    static void QueueText(std::string answer);
+    static const std::vector<TRecord>& Records();
+    static void ClearRecords();
+    static int CountBeeps();
+    // Clears the records and every queued answer.
+    static void Reset();
+
+    // For the layer: records the request and answers the next queued number (or
+    // scriptedDefault) when scripted, else runs showReal.
+    static int AskNumber(const TRecord& request, int scriptedDefault, const std::function<int()>& showReal);
+    // Same for modals answering a text; the scripted default is "" (cancelled).
+    static std::string AskText(const TRecord& request, const std::function<std::string()>& showReal);
+    // Records a beep and sounds it unless scripted.
+    static void Beep(unsigned type);
+
+    // The window library tells how to find the widget of a window, the parent of its modals.
+    static void SetOwnerResolver(std::function<QWidget*(TWindow*)> resolver);
+    static QWidget* OwnerWidget(TWindow* owner);
+};
+
+// A message box; answers IDOK, IDCANCEL, IDYES or IDNO. owner may be null.
+int MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type);
+// A beep of the given kind (MB_OK, an icon value, or -1 for the simple beep).
+void MessageBeep(unsigned type);
