@@ -1,0 +1,38 @@
+#pragma once
+
+class TFrameWindow;
+class QTimer;
+class TIdleFilter;
+
+// The application object: Run makes the main window and turns the event loop, calling
+// IdleAction whenever the queue is empty while it answers true, and again after the next event
+// once it answered false. The loop ends when the main window closes. The application owns and
+// finally deletes its main window.
+class TApplication {
+public:
+    explicit TApplication(const char* name = nullptr);
+    virtual ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    virtual void InitMainWindow();
+    virtual bool IdleAction(long idleCount);
+    int Run();
+
+    void SetMainWindow(TFrameWindow* window);
+    TFrameWindow* GetMainWindow() const { return MainWindow; }
+    static TApplication* GetApplication();
+
+private:
+    friend class TIdleFilter;
+    void Idle();
+    void EventArrived();
+
+    TFrameWindow* MainWindow = nullptr;
+    QTimer* IdleTimer = nullptr;
+    TIdleFilter* Filter = nullptr;
+    long IdleCount = 0;
+};
+
+// The program's entry point, called by main.
+int OwlMain(int argc, char** argv);

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/owl/TWindow.h"
+
+#include <functional>
+#include <map>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+struct TMenuItemResource;
+
+// A top-level window on a QMainWindow: the menu bar above, the client area below it.
+// Commands of the menu reach EvCommand, which asks the client window first.
+class TFrameWindow : public TWindow {
+public:
+    TFrameWindow(TWindow* parent, const char* title, TWindow* client = nullptr);
+    ~TFrameWindow() override;
+
+    // The client fills the client area (a decorated frame: between its bars) on every resize;
+    // the frame's owner may still move it by hand in EvSize. The frame takes ownership.
+    void SetClientWindow(TWindow* client);
+    TWindow* GetClientWindow() const;
+
+    // Builds the menu bar from the registered resource; false when no such resource exists.
+    bool AssignMenu(const char* resourceName);
+    void CheckMenuItem(unsigned id, unsigned check);
+    unsigned GetMenuState(unsigned id) const;
+    void EnableMenuItem(unsigned id, bool enabled);
+    // Keys in Qt's portable text, e.g. "Ctrl+O".
+    void SetShortcut(unsigned id, const char* keys);
+
+    // Asks CanClose; true when the window closed.
+    bool Close();
+
+    bool EvCommand(unsigned id) override;
+    // The application became active or inactive.
+    virtual void EvActivateApp(bool active);
+
+    // Called once the frame has closed (the application ends its loop with it).
+    void SetClosedHandler(std::function<void()> handler);
+
+protected:
+    TWindow* FocusTarget() override;
+    // Where the client window goes in the client area.
+    virtual TRect ClientWindowArea() const;
+    // Places the bars of a decorated frame.
+    virtual void LayoutBars() {}
+
+private:
+    friend class TFrameWidget;
+    friend class TFrameClientArea;
+    void AddMenuItems(QMenu* menu, const std::vector<TMenuItemResource>& items);
+    QAction* MakeCommand(const TMenuItemResource& item);
+    void LayoutDecorations();
+    bool CloseRequested();
+
+    QMainWindow* MainWindow;
+    TWindow* Client = nullptr;
+    bool RoutingToClient = false;
+    std::multimap<unsigned, QAction*> Commands;
+    std::function<void()> ClosedHandler;
+};

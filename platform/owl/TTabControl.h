@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/owl/TWindow.h"
+
+#include <functional>
+#include <string>
+
+class QTabBar;
+class TTabItem;
+
+// A tab strip on a QTabBar. A click on a tab changes the selection and calls the selection
+// handler; SetSel from code does not.
+class TTabControl : public TWindow {
+public:
+    TTabControl(TWindow* parent, int id = 1000, int x = 0, int y = 0, int w = 0, int h = 0);
+
+    int Add(const TTabItem& item);
+    int Insert(const TTabItem& item, int index);
+    bool Delete(int index);
+    void DeleteAll();
+    int GetCount() const;
+    int GetSel() const;
+    void SetSel(int index);
+    std::string GetItemText(int index) const;
+    void SetItem(int index, const TTabItem& item);
+    // height in pixels, as the window system's fonts (negative: character height).
+    void SetFont(const char* face, int height, int weight);
+    void SetSelChangeHandler(std::function<void()> handler);
+
+private:
+    QTabBar* Bar;
+    std::function<void()> SelChange;
+    bool Notify = true;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/owl/TGadget.h"
+
+#include <string>
+
+// A text field numChars average characters wide, in the bar's gadget font.
+class TTextGadget : public TGadget {
+public:
+    enum TAlign { Left, Center, Right, Centre = Center };
+
+    TTextGadget(int id = 0, TBorderStyle border = Recessed, TAlign align = Center, int numChars = 10,
+                const char* text = nullptr);
+
+    void SetText(const char* text);
+    const std::string& GetText() const { return Text; }
+    int GetNumChars() const { return NumChars; }
+
+protected:
+    QWidget* CreateWidget(QWidget* bar) override;
+    void FontChanged() override;
+
+private:
+    TAlign Align;
+    int NumChars;
+    std::string Text;
+};

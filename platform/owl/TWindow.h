@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/owl/WindowStyle.h"
+#include "platform/win/WinTypes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+class TDC;
+class TCursor;
+class TScroller;
+class TWindowWidget;
+
+// What a window is created with; Create and SetStyle apply it.
+struct TWindowAttr {
+    uint32 Style = WS_CHILD | WS_VISIBLE;
+    int X = 0;
+    int Y = 0;
+    int W = 0;
+    int H = 0;
+    int Id = 0;
+};
+
+// A window with the window system's handlers, on a QWidget of its own. A child window's widget
+// is a child of its parent's client area. The parent owns its child windows (made with new) and
+// deletes those still alive when it is destroyed; deleting a child first is allowed.
+class TWindow {
+public:
+    TWindow(TWindow* parent, const char* title = nullptr);
+    virtual ~TWindow();
+    TWindow(const TWindow&) = delete;
+    TWindow& operator=(const TWindow&) = delete;
+
+    virtual void SetupWindow();
+    virtual bool CanClose();
+    virtual void Paint(TDC& dc, bool erase, TRect& rect);
+    virtual void EvSize(unsigned sizeType, const TSize& size);
+    virtual void EvLButtonDown(unsigned modKeys, const TPoint& point);
+    virtual void EvLButtonUp(unsigned modKeys, const TPoint& point);
+    virtual void EvLButtonDblClk(unsigned modKeys, const TPoint& point);
+    virtual void EvRButtonDown(unsigned modKeys, const TPoint& point);
+    virtual void EvRButtonUp(unsigned modKeys, const TPoint& point);
+    virtual void EvMouseMove(unsigned modKeys, const TPoint& point);
+    virtual void EvKeyDown(unsigned key, unsigned repeatCount, unsigned flags);
+    virtual void EvKeyUp(unsigned key, unsigned repeatCount, unsigned flags);
+    virtual void EvChar(unsigned key, unsigned repeatCount, unsigned flags);
+    virtual void EvSetFocus();
+    virtual void EvKillFocus();
+    // A menu or tool-bar command; true when handled. The default passes it to the parent.
+    virtual bool EvCommand(unsigned id);
+
+    // Calls SetupWindow once, then creates the children not created yet.
+    void Create();
+    bool IsWindow() const;
+    // Hides the window; it can be created again.
+    void Destroy();
+
+    void Show(int cmdShow);
+    bool IsWindowVisible() const;
+    // Keeps the z-order and does not activate.
+    void MoveWindow(int x, int y, int w, int h, bool repaint = true);
+    // Client coordinates: the window less its scroll bars.
+    TRect GetClientRect() const;
+    // Screen coordinates.
+    TRect GetWindowRect() const;
+    void Invalidate(bool erase = true);
+    void InvalidateRect(const TRect& rect, bool erase = true);
+    void UpdateWindow();
+    void SetFocus();
+    bool HasFocus() const;
+    void SetCursor(const TCursor& cursor);
+    void SetCaption(const char* caption);
+    std::string GetCaption() const;
+    void SetBkgndColor(TColor color);
+    TColor GetBkgndColor() const;
+    void SetStyle(uint32 style);
+    uint32 GetStyle() const;
+    void ModifyStyle(uint32 remove, uint32 add);
+    int GetId() const;
+
+    TWindow* GetParentO() const;
+    const std::vector<TWindow*>& GetChildren() const;
+    // For the platform layer and tests only.
+    QWidget* GetHandle();
+    const QWidget* GetHandle() const;
+    // Where child windows live: the widget itself, or a frame's area between menu and border.
+    QWidget* GetClientHandle() const;
+
+    TWindowAttr Attr;
+    TScroller* Scroller = nullptr; // owned
+
+protected:
+    // For controls and frames that sit on a widget of their own kind; the window takes ownership.
+    // clientArea is where child windows go (the handle itself when null).
+    TWindow(TWindow* parent, const char* title, QWidget* handle, QWidget* clientArea = nullptr);
+    // A frame passes the focus to its client window.
+    virtual TWindow* FocusTarget();
+    void SetParentO(TWindow* parent);
+    void ApplyStyle();
+
+private:
+    friend class TWindowWidget;
+    friend class TScroller;
+    void Init(TWindow* parent, const char* title);
+    void ClientAreaResized();
+    void PaintFromWidget(const TRect& rect);
+    void LayoutScrollBars();
+
+    TWindow* Parent = nullptr;
+    std::vector<TWindow*> Children;
+    QWidget* Handle = nullptr;
+    QWidget* ClientArea = nullptr;
+    TColor Background = TColor::White;
+    bool Created = false;
+    bool EraseNext = true;
+    struct TScrollBars;
+    std::unique_ptr<TScrollBars> Bars;
+};
