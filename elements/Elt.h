@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "elements/TPointf.h"
 #include "model/TNoeud.h"
 #include "platform/win/WinTypes.h"
@@ -109,4 +111,12 @@ public:
 
     // Next identity number.
     static int32 NbElt;
+
+private:
+    // In its kite list (not in a copy buffer or a scratch list).
+    bool IsDansListeCV() const;
+    // End time of the predecessor, computed or stored; 0 for the first element.
+    float TempsDebut();
+    float TempsDebutParam();
+    void MessageErreur(const std::string& texte);
 };

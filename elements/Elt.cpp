@@ -1,0 +1,464 @@
+#include "elements/Elt.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "editor/TFenDessin.h"
+#include "elements/TBD.h"
+#include "model/Routine.h"
+#include "model/TListeCV.h"
+#include "platform/win/Interaction.h"
+#include "platform/win/Strings.h"
+#include "platform/win/WinConst.h"
+
+int32 TElt::NbElt = 0;
+
+namespace {
+
+constexpr float VitesseMin = 1e-5f;
+constexpr float VitesseSansTemps = 0.4f;
+
+// Float to integer toward zero; out-of-range values are clamped instead of being undefined.
+int Tronque(float f) {
+    if (std::isnan(f))
+        return 0;
+    if (f >= 2147483520.0f)
+        return std::numeric_limits<int>::max();
+    if (f <= -2147483648.0f)
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(f);
+}
+
+void Ecrit(int fichier, const std::string& texte) {
+    const char* p = texte.data();
+    size_t reste = texte.size();
+    while (reste > 0) {
+        ssize_t n = ::write(fichier, p, reste);
+        if (n <= 0)
+            return;
+        p += n;
+        reste -= static_cast<size_t>(n);
+    }
+}
+
+}  // namespace
+
+TElt::TElt(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV)
+    : Num(NbElt++),
+      pFen(pFen),
+      pListeCV(pListeCV),
+      x('x', static_cast<float>(p.x)),
+      y('y', static_cast<float>(p.y)),
+      pFenListe(pFenListe) {}
+
+TElt* TElt::GetEltSuivant() {
+    return static_cast<TElt*>(GetSuivant());
+}
+
+TElt* TElt::GetEltPrecedent() {
+    return static_cast<TElt*>(GetPrecedent());
+}
+
+void TElt::Setpp2(const TPointf& p) {
+    x.SetParam(p.x);
+    y.SetParam(p.y);
+    if (pBD) {
+        pBD->SetTexteX(FormatString("%d", Tronque(x.GetParam())).c_str());
+        pBD->SetTexteY(FormatString("%d", Tronque(y.GetParam())).c_str());
+    }
+}
+
+void TElt::Setp2Poignee(const TPointf& p) {
+    Setpp2(p);
+}
+
+void TElt::Setp2Param(const TPointf& p) {
+    x.SetParam(p.x);
+    y.SetParam(p.y);
+}
+
+TPointf TElt::Getp2() {
+    return Getp2Param();
+}
+
+TPointf TElt::Getp2Param() {
+    return TPointf(x.GetParam(), y.GetParam());
+}
+
+void TElt::SetNum(int num) {
+    Num = num;
+}
+
+float TElt::GetAngle() {
+    return 0.0f;
+}
+
+void TElt::SetpFen(TFenDessin* fen) {
+    pFen = fen;
+}
+
+bool TElt::Clicp2(TDC&, int feuille, const TPoint& p) {
+    if (!pFen || pFen->NumFeuille != feuille)
+        return false;
+    TPoint d = pFen->LPtoDP(Getp2Param());
+    int dx = d.x - p.x;
+    int dy = d.y - p.y;
+    return dx * dx + dy * dy < 26;
+}
+
+void TElt::Invalid(TDC& dc, bool voisins, int sens) {
+    if (!pListeCV || !pFen || !pListeCV->Existe(this))
+        return;
+    pFen->InvalidateRect(GetRectEcran(dc), true);
+    if (TElt* suivant = GetEltSuivant()) {
+        if (voisins && (sens == 1 || sens == 2))
+            suivant->Invalid(dc, false, 1);
+        if (suivant->IsAInvalider())
+            suivant->Invalid(dc, false, 1);
+    }
+    if (TElt* precedent = GetEltPrecedent())
+        if (voisins && (sens == 0 || sens == 2))
+            precedent->Invalid(dc, false, 0);
+}
+
+void TElt::InvalidSynchro(TDC&) {
+    TElt* groupe = pPere ? pPere : (NumSynchro != 0 ? this : nullptr);
+    if (!groupe || !pFen)
+        return;
+    // The squares hold the synchronisation numbers drawn beside each end point.
+    auto invalideCarre = [this](TElt* e) {
+        TPoint d = pFen->LPtoDP(e->Getp2Param());
+        pFen->InvalidateRect(TRect(d.x - 7, d.y - 7, d.x + 8, d.y + 8), true);
+    };
+    invalideCarre(groupe);
+    for (TElt* fils : groupe->Fils)
+        if (fils)
+            invalideCarre(fils);
+}
+
+bool TElt::IsAInvalider() {
+    return false;
+}
+
+int TElt::MoveBD(int yBD) {
+    if (!pBD)
+        return 0;
+    pBD->Montre();
+    TColor couleur = TColor::LtGray;
+    if (this == TFenDessin::pEltCourant) {
+        couleur = TColor(250, 250, 180);
+    } else if (TFenDessin::pEltCourant2) {
+        for (TElt* e = TFenDessin::pEltCourant2; e && e != TFenDessin::pEltCourant; e = e->GetEltSuivant())
+            if (e == this) {
+                couleur = TColor(250, 250, 220);
+                break;
+            }
+    }
+    pBD->Place(0, yBD);
+    if (!(couleur == pBD->GetCouleurFond()))
+        pBD->SetCouleurFond(couleur);
+    return pBD->GetHauteur() - 1;
+}
+
+void TElt::CloseBD() {
+    if (!pBD)
+        return;
+    pBD->Ferme();
+    delete pBD;
+    pBD = nullptr;
+}
+
+void TElt::Supprime() {
+    CloseBD();
+    // The list that holds the element destroys it; normally that is its kite list.
+    if (TListe* liste = pListe ? pListe : pListeCV)
+        liste->Supprime(this);
+}
+
+bool TElt::IsCalculV() {
+    return false;
+}
+
+TColor TElt::GetCouleur() {
+    return pListeCV ? pListeCV->Couleur : TColor::Black;
+}
+
+void TElt::Copie2(TElt* copie, bool memeNum) {
+    if (memeNum) {
+        copie->Num = Num;
+        --NbElt;
+    }
+    copie->Contrainte = Contrainte;
+    copie->t = t;
+    copie->v = v;
+    if (memeNum) {
+        if (pPere && pPere->pListeCV) {
+            copie->NumCVPere = pPere->pListeCV->Num;
+            copie->IndexPere = pPere->pListeCV->GetIndex(pPere);
+        } else {
+            copie->NumCVPere = -1;
+            copie->IndexPere = -1;
+        }
+        copie->NumSynchro = NumSynchro;
+    }
+    for (TElt*& fils : copie->Fils)
+        fils = nullptr;
+}
+
+void TElt::Transforme(TPointf o, TPointf n, int mode) {
+    TPointf p = Getp2Param();
+    float dx = p.x - o.x;
+    float dy = p.y - o.y;
+    TPointf q;
+    switch (mode) {
+        case 551: q = p; break;
+        case 552: q = TPointf(n.x + dx, n.y + dy); break;
+        case 553: q = TPointf(n.x + dx, n.y - dy); break;
+        case 554: q = TPointf(n.x - dx, n.y + dy); break;
+        case 555: q = TPointf(n.x - dx, n.y - dy); break;
+        default: break;
+    }
+    Setpp2(q);
+}
+
+void TElt::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
+    int feuille = pFen ? pFen->NumFeuille : 0;
+    Ecrit(fichier, FormatString("\t%d\t%d\t%d\t%d\t", pListeCV ? pListeCV->Num : 0, Num, Contrainte,
+                           feuille - decalFeuille));
+    Ecrit(fichier, FormatString("%.6g", Gett2Param() - decalTemps));
+    Ecrit(fichier, FormatString("\t\t%.4g  %.4g\t\t%.4g\t", x.GetParam(), y.GetParam(), v.GetParam()));
+}
+
+void TElt::Enregistrer2(int fichier) {
+    Ecrit(fichier, "\t");
+    if (pPere && pPere->pListeCV)
+        Ecrit(fichier, FormatString("\t%d\t%d", pPere->pListeCV->Num,
+                               pPere->pListeCV->GetIndex(pPere) - pPere->pListeCV->IndexBase));
+    Ecrit(fichier, "\n");
+}
+
+void TElt::Sett2Param(float t2) {
+    t.SetParam(t2);
+}
+
+void TElt::Sett2(float t2) {
+    t.SetParam(t2);
+    if (pBD)
+        pBD->SetTexteT(FormatString("%d", Tronque(t2)).c_str());
+    if (NumSynchro == 0)
+        return;
+    // A parent's new time changes the speed of each child and of the run that follows it.
+    for (TElt* fils : Fils) {
+        if (!fils)
+            continue;
+        fils->CalculV();
+        if (TElt* suivant = fils->GetEltSuivant())
+            if (TElt* eltT = suivant->GetEltT())
+                eltT->CalculV();
+    }
+}
+
+void TElt::Sett2() {
+    if (pPere) {
+        t.SetParam(pPere->Gett2Param());
+        if (pBD)
+            pBD->SetTexteT(FormatString("%d- %d", Tronque(Gett2Param()), pPere->NumSynchro).c_str());
+        return;
+    }
+    if (pBD)
+        pBD->SetTexteT(FormatString("%d", Tronque(Gett2Param())).c_str());
+    Contrainte = ContrainteTemps;
+    if (pBD)
+        pBD->MiseAJourContrainte();
+}
+
+bool TElt::Sett2(TElt* pere, int num) {
+    if (!pere)
+        return false;
+    if (!pere->pListeCV || !pListeCV || pere->pListeCV->Num >= pListeCV->Num) {
+        MessageErreur(FormatString("Element N°%d : Synchro impossible :  N°CV trop faible", Num));
+        return false;
+    }
+    if (pere->pFen != pFen) {
+        MessageErreur(FormatString("Element N°%d : Synchro impossible : pas sur la même feuille", Num));
+        return false;
+    }
+    TElt** libre = nullptr;
+    for (TElt*& fils : pere->Fils) {
+        if (fils && fils->pListeCV == pListeCV) {
+            MessageErreur("Impossible :CV déjà synchro / cet élément");
+            return false;
+        }
+        if (!fils && !libre)
+            libre = &fils;
+    }
+    if (!libre) {
+        MessageErreur("Synchro impossible : trop de CV fils");
+        return false;
+    }
+    *libre = this;
+    pPere = pere;
+    pere->NumSynchro = num;
+    t.SetParam(pere->Gett2Param());
+    if (pBD)
+        pBD->SetTexteT(FormatString("%d- %d", Tronque(Gett2Param()), pere->NumSynchro).c_str());
+    Contrainte = ContrainteTemps;
+    if (pBD)
+        pBD->MiseAJourContrainte();
+    return true;
+}
+
+float TElt::Gett2Param() {
+    return pPere ? pPere->Gett2Param() : t.GetParam();
+}
+
+float TElt::Gett2() {
+    if (MiseAJourVTotaleEnCours && Calcule)
+        return Gett2Param();
+    Calcule = true;
+    switch (Contrainte) {
+        case ContrainteTemps:
+            Sett2();
+            return Gett2Param();
+        case ContrainteDuree: {
+            float t2 = TempsDebut() + Duree;
+            Sett2(t2);
+            return t2;
+        }
+        case ContrainteVConstante: {
+            float longueur = CalculLongueur();
+            int distance = 0;
+            int duree = 0;
+            GetDistanceDuree(&distance, &duree);
+            float vitesse = duree == -1 ? VitesseSansTemps
+                                        : static_cast<float>(distance) / static_cast<float>(std::max(duree, 1));
+            if (vitesse < VitesseMin)
+                vitesse = VitesseMin;
+            float tp = TempsDebut();
+            float t2 = longueur / vitesse + tp + Duree;
+            Sett2(t2);
+            if (t2 - tp - Duree < 1.0f)
+                t2 = tp + 1.0f + Duree;
+            SetV(longueur < VitesseMin ? v.GetParam() : longueur / (t2 - tp - Duree));
+            return t2;
+        }
+        default:
+            return Gett2Param();
+    }
+}
+
+void TElt::SetV(float v2) {
+    v.SetParam(v2);
+    if (pBD)
+        pBD->SetTexteV(FormatString("%.10g", v.GetParam()).c_str());
+}
+
+float TElt::GetV() {
+    return v.GetParam();
+}
+
+void TElt::CalculT() {
+    switch (Contrainte) {
+        case ContrainteTemps:
+            Sett2();
+            break;
+        case ContrainteVConstante: {
+            float vitesse = v.GetParam() < VitesseMin ? VitesseMin : v.GetParam();
+            Sett2(CalculLongueur() / vitesse + TempsDebutParam() + Duree);
+            break;
+        }
+        case ContrainteDuree:
+            Sett2(TempsDebutParam() + Duree);
+            break;
+        default:
+            break;
+    }
+}
+
+void TElt::CalculV() {
+    switch (Contrainte) {
+        case ContrainteTemps:
+        case ContrainteVConstante: {
+            TElt* precedent = GetEltPrecedent();
+            if (!precedent)
+                return;
+            float tp = precedent->Gett2();
+            float t2 = Gett2();
+            if (t2 - tp < 1.0f)
+                MessageErreur(FormatString("Erreur possible élément N°%d : t2<t1", Num));
+            if (t2 - tp - Duree < 1.0f)
+                t2 = tp + 1.0f + Duree;
+            float vitesse = CalculLongueur() / (t2 - tp - Duree);
+            SetV(vitesse <= VitesseMin ? v.GetParam() : vitesse);
+            break;
+        }
+        case ContrainteDuree:
+            Gett2();
+            break;
+        default:
+            MessageBox(pFen, "CalculV()", "type contrainte non-prévu", MB_OK);
+            break;
+    }
+}
+
+bool TElt::IsDansListeCV() const {
+    return pListeCV && pListe == pListeCV;
+}
+
+void TElt::GetDistanceDuree(int* distance, int* duree) {
+    float longueurs = 0.0f;
+    float durees = 0.0f;
+    int tFin = -1;
+    int tDebut = -1;
+    if (IsDansListeCV()) {
+        for (TElt* e = this; e; e = e->GetEltSuivant()) {
+            longueurs += e->CalculLongueur();
+            durees += e->GetDureeConstante();
+            if (e->Contrainte == ContrainteTemps) {
+                tFin = Tronque(e->Gett2Param());
+                break;
+            }
+        }
+        for (TElt* e = GetEltPrecedent(); e; e = e->GetEltPrecedent()) {
+            if (e->Contrainte == ContrainteTemps) {
+                tDebut = Tronque(e->Gett2Param());
+                break;
+            }
+            longueurs += e->CalculLongueur();
+            durees += e->GetDureeConstante();
+        }
+    }
+    *duree = (tDebut == -1 || tFin == -1) ? -1 : Tronque(static_cast<float>(tFin - tDebut) - durees);
+    *distance = Tronque(longueurs);
+}
+
+TElt* TElt::GetEltT() {
+    if (!IsDansListeCV())
+        return nullptr;
+    TElt* e = this;
+    while (e->Contrainte != ContrainteTemps) {
+        TElt* suivant = e->GetEltSuivant();
+        if (!suivant)
+            break;
+        e = suivant;
+    }
+    return e;
+}
+
+float TElt::TempsDebut() {
+    TElt* precedent = GetEltPrecedent();
+    return precedent ? precedent->Gett2() : 0.0f;
+}
+
+float TElt::TempsDebutParam() {
+    TElt* precedent = GetEltPrecedent();
+    return precedent ? precedent->Gett2Param() : 0.0f;
+}
+
+void TElt::MessageErreur(const std::string& texte) {
+    if (pFen)
+        pFen->MessageErreur(texte.c_str());
+}

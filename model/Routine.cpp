@@ -1,0 +1,56 @@
+#include "model/Routine.h"
+
+TListeCV TabListeElt[NbMaxCV];
+TListeCV AncTabListeElt[NbMaxCV];
+TListeCV TabLE[NbMaxCV];
+TListeCV TamponTabListeElt;
+TListeCV TamponTabListeElt2;
+
+TListeCV* TabLElt = TabListeElt;
+TListeCV* AncTabLElt = AncTabListeElt;
+TListeCV* TLE = TabLE;
+TListeCV* Tampon = &TamponTabListeElt;
+TListeCV* Tampon2 = &TamponTabListeElt2;
+TPointf PointDebutTampon;
+
+int32 nbCV = 1;
+int32 Team = 1;
+std::string _FichierMusique;
+std::string FichierRoutine;
+bool ChargementFichierEnCours = false;
+bool MiseAJourVTotaleEnCours = false;
+int32 NbFenDesOuvertes = 0;
+int32 NumFActive = 0;
+
+const TColor CouleursCV[NbMaxCV] = {TColor::Black,  TColor::LtRed,     TColor::LtBlue,
+                                    TColor::LtGreen, TColor::LtMagenta, TColor::LtCyan};
+
+void InitListesCV() {
+    for (int k = 0; k < NbMaxCV; ++k)
+        TabListeElt[k].SetNumCoul(k, CouleursCV[k]);
+}
+
+void ReinitialiseRoutine() {
+    for (int k = 0; k < NbMaxCV; ++k) {
+        TabListeElt[k].Vide();
+        AncTabListeElt[k].Vide();
+        TabLE[k].Vide();
+    }
+    TamponTabListeElt.Vide();
+    TamponTabListeElt2.Vide();
+    TabLElt = TabListeElt;
+    AncTabLElt = AncTabListeElt;
+    TLE = TabLE;
+    Tampon = &TamponTabListeElt;
+    Tampon2 = &TamponTabListeElt2;
+    PointDebutTampon = TPointf();
+    InitListesCV();
+    nbCV = 1;
+    Team = 1;
+    _FichierMusique.clear();
+    FichierRoutine.clear();
+    ChargementFichierEnCours = false;
+    MiseAJourVTotaleEnCours = false;
+    NbFenDesOuvertes = 0;
+    NumFActive = 0;
+}

@@ -1,0 +1,188 @@
+#include "model/TListe.h"
+
+TListe::TListe() : pDebut(&Debut), pFin(&Fin), pCourant(&Fin) {
+    Reinitialise();
+}
+
+TListe::~TListe() {
+    Vide();
+}
+
+void TListe::Reinitialise() {
+    Debut.pPrecedent = nullptr;
+    Debut.pSuivant = pFin;
+    Fin.pPrecedent = pDebut;
+    Fin.pSuivant = nullptr;
+    pCourant = pFin;
+    nb = 0;
+}
+
+TNoeud* TListe::Init() {
+    pCourant = Debut.pSuivant;
+    return IsVide() ? nullptr : pCourant;
+}
+
+TNoeud* TListe::Init2() {
+    return IsVide() ? nullptr : Debut.pSuivant;
+}
+
+TNoeud* TListe::VaFin() {
+    pCourant = Fin.pPrecedent;
+    return pCourant;
+}
+
+TNoeud* TListe::VaFin2() {
+    return IsVide() ? nullptr : Fin.pPrecedent;
+}
+
+TNoeud* TListe::Premier() {
+    return Init2();
+}
+
+TNoeud* TListe::Dernier() {
+    return VaFin2();
+}
+
+TNoeud* TListe::Suivant() {
+    if (pCourant == pFin)
+        return nullptr;
+    pCourant = pCourant->pSuivant;
+    return pCourant;
+}
+
+TNoeud* TListe::Precedent() {
+    if (pCourant == pDebut)
+        return nullptr;
+    pCourant = pCourant->pPrecedent;
+    return pCourant;
+}
+
+TNoeud* TListe::Suivant(TNoeud* n) {
+    if (!Existe(n))
+        return nullptr;
+    pCourant = n->pSuivant;
+    return pCourant == pFin ? nullptr : pCourant;
+}
+
+TNoeud* TListe::Precedent(TNoeud* n) {
+    if (!Existe(n))
+        return nullptr;
+    pCourant = n->pPrecedent;
+    return pCourant == pDebut ? nullptr : pCourant;
+}
+
+bool TListe::IsDernier(const TNoeud* n) const {
+    return !IsVide() && n == Fin.pPrecedent;
+}
+
+bool TListe::IsPremier(const TNoeud* n) const {
+    return !IsVide() && n == Debut.pSuivant;
+}
+
+bool TListe::Existe(TNoeud* n) {
+    for (Init(); !IsFin(); Suivant())
+        if (pCourant == n)
+            return true;
+    return false;
+}
+
+TNoeud* TListe::GetPt(int i) {
+    if (i < 0 || i >= nb)
+        return nullptr;
+    TNoeud* n = Debut.pSuivant;
+    for (; i > 0; --i)
+        n = n->pSuivant;
+    return n;
+}
+
+int TListe::GetIndex(TNoeud* n) {
+    if (IndexAJour)
+        return n->Index;
+    if (IsVide())
+        return -1;
+    TNoeud* courant = pCourant;
+    int trouve = -1;
+    int i = 0;
+    for (Init(); !IsFin(); Suivant(), ++i) {
+        pCourant->Index = i;
+        if (pCourant == n)
+            trouve = i;
+    }
+    IndexAJour = true;
+    pCourant = courant;
+    return trouve;
+}
+
+void TListe::Lie(TNoeud* n, TNoeud* avant) {
+    n->pPrecedent = avant->pPrecedent;
+    n->pSuivant = avant;
+    avant->pPrecedent->pSuivant = n;
+    avant->pPrecedent = n;
+    n->pListe = this;
+    ++nb;
+    IndexAJour = false;
+}
+
+void TListe::Ajoute(TNoeud* n) {
+    Lie(n, Debut.pSuivant);
+}
+
+void TListe::Insere(TNoeud* n) {
+    if (pCourant == pDebut)
+        return;
+    Lie(n, pCourant);
+}
+
+void TListe::Insere(TNoeud* n, TNoeud* pos) {
+    if (pos == pFin || Existe(pos))
+        Lie(n, pos);
+    pCourant = pFin;
+}
+
+void TListe::Append(TNoeud* n) {
+    pCourant = pFin;
+    Lie(n, pFin);
+}
+
+void TListe::Supprime() {
+    if (pCourant == pDebut || pCourant == pFin)
+        return;
+    TNoeud* n = pCourant;
+    n->pPrecedent->pSuivant = n->pSuivant;
+    n->pSuivant->pPrecedent = n->pPrecedent;
+    pCourant = n->pPrecedent;
+    --nb;
+    IndexAJour = false;
+    delete n;
+}
+
+void TListe::Supprime(TNoeud* n) {
+    if (Existe(n))
+        Supprime();
+}
+
+void TListe::Vide() {
+    for (Init(); !IsFin(); Suivant())
+        Supprime();
+    pCourant = pFin;
+}
+
+bool TListe::InsereListe(TListe* l, TNoeud* pos) {
+    if (l->IsVide())
+        return false;
+    for (l->Init(); !l->IsFin(); l->Suivant())
+        l->pCourant->pListe = this;
+    if (!pos)
+        pos = pFin;
+    TNoeud* premier = l->Debut.pSuivant;
+    TNoeud* dernier = l->Fin.pPrecedent;
+    premier->pPrecedent = pos->pPrecedent;
+    pos->pPrecedent->pSuivant = premier;
+    dernier->pSuivant = pos;
+    pos->pPrecedent = dernier;
+    nb += l->nb;
+    IndexAJour = false;
+    l->Reinitialise();
+    l->IndexAJour = false;
+    return true;
+}
