@@ -1,0 +1,39 @@
+#pragma once
+
+// Command ids of the editor's menu "MNU2" and tool bar.
+inline constexpr unsigned CM_ENREGISTRERSOUS = 249;
+inline constexpr unsigned CM_ENREGISTRER = 250;
+inline constexpr unsigned CM_OUVRIR = 251;
+inline constexpr unsigned CM_MUSIQUE = 252;
+inline constexpr unsigned CM_INSERERFIGURE = 253;
+inline constexpr unsigned CM_ENREGISTRERSELECTION = 254;
+inline constexpr unsigned CM_MISEENPAGE = 255;
+inline constexpr unsigned CM_IMPRIMER1X1 = 256;
+inline constexpr unsigned CM_IMPRIMER2X1 = 257;
+inline constexpr unsigned CM_IMPRIMER2X2 = 258;
+inline constexpr unsigned CM_IMPRIMER4X2 = 259;
+inline constexpr unsigned CM_ENREGISTRERFEUILLES = 260;
+inline constexpr unsigned CM_INSERERFICHIER = 261;
+inline constexpr unsigned CM_SEGMENT = 301;
+inline constexpr unsigned CM_AJOUTCV = 302;
+inline constexpr unsigned CM_DEMO = 303;
+inline constexpr unsigned CM_AXEL = 304;
+inline constexpr unsigned CM_ARC = 305;
+inline constexpr unsigned CM_STOP = 306;
+inline constexpr unsigned CM_POSE = 307;
+inline constexpr unsigned CM_540 = 308;
+inline constexpr unsigned CM_DERAPAGE = 309;
+inline constexpr unsigned CM_ROTATIONREVO = 310;
+inline constexpr unsigned CM_ARCREVO = 311;
+inline constexpr unsigned CM_SEGMENTREVO = 312;
+inline constexpr unsigned CM_ALLERA = 320;
+inline constexpr unsigned CM_AJOUTSYNCHRO = 330;
+inline constexpr unsigned CM_SUPPRSYNCHRO = 331;
+inline constexpr unsigned CM_MAJPERMANENTE = 332;
+inline constexpr unsigned CM_ANNULER = 333;
+inline constexpr unsigned CM_MAJPARTIELLE = 334;
+inline constexpr unsigned CM_CALCULTEMPS = 335;
+inline constexpr unsigned CM_COPIER = 336;
+inline constexpr unsigned CM_COLLER = 337;
+inline constexpr unsigned CM_INSEREFEUILLE = 338;
+inline constexpr unsigned CM_SUPPRFEUILLE = 339;

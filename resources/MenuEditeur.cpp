@@ -1,0 +1,99 @@
+#include "resources/MenuEditeur.h"
+
+#include "platform/owl/MenuResource.h"
+#include "resources/Commandes.h"
+
+namespace {
+
+TMenuItemResource Item(const char* texte, unsigned id, bool coche = false) {
+    TMenuItemResource item;
+    item.text = texte;
+    item.id = id;
+    item.checked = coche;
+    return item;
+}
+
+TMenuItemResource Popup(const char* texte, std::vector<TMenuItemResource> items) {
+    TMenuItemResource item;
+    item.text = texte;
+    item.popup = std::move(items);
+    return item;
+}
+
+TMenuItemResource Separateur() {
+    TMenuItemResource item;
+    item.separator = true;
+    return item;
+}
+
+} // namespace
+
+void RegisterMenuEditeur() {
+    RegisterMenuResource(
+        "MNU2",
+        {
+            Popup("&Fichier",
+                  {
+                      Item("&Ouvrir", CM_OUVRIR),
+                      Item("&Musique", CM_MUSIQUE),
+                      Separateur(),
+                      Item("&Enregistrer sous...", CM_ENREGISTRERSOUS),
+                      Item("E&nregistrer", CM_ENREGISTRER),
+                      Item("Enregistrer &feuilles sous...", CM_ENREGISTRERFEUILLES),
+                      Separateur(),
+                      Item("In&sérer fichier après feuille active ...", CM_INSERERFICHIER),
+                      Item("Enregistrer &sélection dans figure", CM_ENREGISTRERSELECTION),
+                      Item("&Insérer figure", CM_INSERERFIGURE),
+                      Separateur(),
+                      Popup("I&mprimer...",
+                            {
+                                Item("&1 x 1", CM_IMPRIMER1X1),
+                                Item("&2 x 1", CM_IMPRIMER2X1),
+                                Item("2 &x 2", CM_IMPRIMER2X2),
+                                Item("&4 x 2", CM_IMPRIMER4X2),
+                            }),
+                      Item("&Mise en page...", CM_MISEENPAGE),
+                  }),
+            Popup("&Construction",
+                  {
+                      Item("&Segment", CM_SEGMENT),
+                      Item("&Arc", CM_ARC),
+                      Item("&Dérapage", CM_DERAPAGE),
+                      Separateur(),
+                      Item("&Posé", CM_POSE),
+                      Item("A&xel", CM_AXEL),
+                      Item("&Stop", CM_STOP),
+                      Item("&540", CM_540),
+                      Separateur(),
+                      Item("&Rotation Révo", CM_ROTATIONREVO),
+                      Item("Se&gment Révo", CM_SEGMENTREVO),
+                      Item("Ar&c Révo", CM_ARCREVO),
+                      Separateur(),
+                      Item("Aller à", CM_ALLERA),
+                  }),
+            Popup("S&ynchronisation",
+                  {
+                      Item("&Ajouter Synchro", CM_AJOUTSYNCHRO),
+                      Item("&Supprimer Synchro", CM_SUPPRSYNCHRO),
+                  }),
+            Popup("&Edition",
+                  {
+                      Item("&Annuler dernière action", CM_ANNULER),
+                      Separateur(),
+                      Item("&Copier", CM_COPIER),
+                      Item("Co&ller...", CM_COLLER),
+                      Separateur(),
+                      Item("&Insérer une feuille", CM_INSEREFEUILLE),
+                      Item("&Supprimer une feuille", CM_SUPPRFEUILLE),
+                  }),
+            Item("&Ajout CV", CM_AJOUTCV),
+            Item("&Démo", CM_DEMO),
+            Popup("&Options",
+                  {
+                      Item("&Mise à jour permanente", CM_MAJPERMANENTE),
+                      Item("&Mise à jour partielle", CM_MAJPARTIELLE, true),
+                      Separateur(),
+                      Item("&Calcul temps", CM_CALCULTEMPS),
+                  }),
+        });
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the editor's menu "MNU2".
+void RegisterMenuEditeur();

@@ -1,0 +1,17 @@
+#include "platform/owl/ResourceRegistry.h"
+
+#include "resources/MenuEditeur.h"
+
+#include <QtCore/qglobal.h>
+
+// Outside any namespace: the Qt resource initialiser must be named from the global scope.
+static void InitialiseRessourcesQt() { Q_INIT_RESOURCE(resources); }
+
+void RegisterResources() {
+    static bool fait = false;
+    if (fait)
+        return;
+    fait = true;
+    InitialiseRessourcesQt();
+    RegisterMenuEditeur();
+}
