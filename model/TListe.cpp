@@ -128,9 +128,8 @@ void TListe::Ajoute(TNoeud* n) {
 }
 
 void TListe::Insere(TNoeud* n) {
-    if (pCourant == pDebut)
-        return;
-    Lie(n, pCourant);
+    // No slot precedes the head sentinel: the node then becomes the first rather than being lost.
+    Lie(n, pCourant == pDebut ? Debut.pSuivant : pCourant);
 }
 
 void TListe::Insere(TNoeud* n, TNoeud* pos) {
