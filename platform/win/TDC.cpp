@@ -1,16 +1,85 @@
 #include "platform/win/TDC.h"
 
 #include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/win/QtFont.h"
+#include "platform/win/TPixelTrace.h"
+
+namespace {
+
+const TPen DefaultPen(TColor::Black);
+const TBrush DefaultBrush(TColor::White);
+const TFont DefaultFont("System");
+constexpr int DefaultFontPixels = 16;
+
+// a * b / c rounded to the nearest, halves away from zero, in 64 bits and clamped to int; the
+// mapping and the sizes of objects are computed this way.
+int MulDiv(long long a, long long b, long long c) {
+    const long long num = a * b;
+    const long long den = c < 0 ? -c : c;
+    const long long signedNum = c < 0 ? -num : num;
+    const long long q = signedNum >= 0 ? (2 * signedNum + den) / (2 * den) : -((-2 * signedNum + den) / (2 * den));
+    return static_cast<int>(std::clamp<long long>(q, INT_MIN, INT_MAX));
+}
+
+QColor ToQColor(const TColor& color) { return QColor(color.Red(), color.Green(), color.Blue()); }
+
+// A device rectangle from two device corners, ordered.
+TRect Ordered(const TPoint& a, const TPoint& b) { return TRect(a, b).Normalized(); }
+
+// Points of the ellipse inscribed in box (exclusive right and bottom), from parametric angle
+// `from` over `span` radians, counter-clockwise on the screen, about one pixel apart.
+std::vector<TPoint> EllipsePoints(const TRect& box, double from, double span) {
+    const double cx = (box.left + box.right - 1) / 2.0;
+    const double cy = (box.top + box.bottom - 1) / 2.0;
+    const double a = (box.Width() - 1) / 2.0;
+    const double b = (box.Height() - 1) / 2.0;
+    const int steps = static_cast<int>(std::clamp(std::ceil(span * std::max(a, b)) * 1.5, 8.0, 65536.0));
+    std::vector<TPoint> points;
+    points.reserve(static_cast<size_t>(steps) + 1);
+    for (int i = 0; i <= steps; ++i) {
+        const double t = from + span * i / steps;
+        const TPoint p(static_cast<int>(std::lround(cx + a * std::cos(t))), static_cast<int>(std::lround(cy - b * std::sin(t))));
+        if (points.empty() || !(points.back() == p))
+            points.push_back(p);
+    }
+    return points;
+}
+
+} // namespace
 
 TDC::TDC(TSize deviceSize) : DeviceSize(deviceSize) {}
 
-TDC::TDC(QPainter& painter, TSize deviceSize) : Painter(&painter), DeviceSize(deviceSize) {}
+TDC::TDC(QPainter& painter, TSize deviceSize) : Painter(&painter), DeviceSize(deviceSize) {
+    Painter->save();
+    Painter->setWorldTransform(QTransform());
+    Painter->setRenderHint(QPainter::Antialiasing, false);
+    Painter->setRenderHint(QPainter::TextAntialiasing, false);
+}
 
-TDC::~TDC() = default;
+TDC::~TDC() {
+    if (Painter)
+        Painter->restore();
+}
+
+// ---- Mapping
 
 int TDC::SetMapMode(int mode) {
+    if (mode != MM_TEXT && mode != MM_ANISOTROPIC)
+        return 0;
     const int old = MapMode;
     MapMode = mode;
+    if (mode == MM_TEXT) {
+        WindowExt = {1, 1};
+        ViewportExt = {1, 1};
+    }
     return old;
 }
 
@@ -21,9 +90,15 @@ bool TDC::SetWindowOrg(const TPoint& origin, TPoint* oldOrigin) {
     return true;
 }
 
+// Extents count only in the anisotropic mode; a zero extent is refused, so the mapping never
+// divides by zero.
 bool TDC::SetWindowExt(const TSize& extent, TSize* oldExtent) {
     if (oldExtent)
         *oldExtent = WindowExt;
+    if (MapMode != MM_ANISOTROPIC)
+        return true;
+    if (extent.cx == 0 || extent.cy == 0)
+        return false;
     WindowExt = extent;
     return true;
 }
@@ -38,8 +113,34 @@ bool TDC::SetViewportOrg(const TPoint& origin, TPoint* oldOrigin) {
 bool TDC::SetViewportExt(const TSize& extent, TSize* oldExtent) {
     if (oldExtent)
         *oldExtent = ViewportExt;
+    if (MapMode != MM_ANISOTROPIC)
+        return true;
+    if (extent.cx == 0 || extent.cy == 0)
+        return false;
     ViewportExt = extent;
     return true;
+}
+
+// device = (logical - window origin) * viewport extent / window extent + viewport origin, the
+// quotient rounded to the nearest (halves away from zero); the extents are 1 in MM_TEXT.
+TPoint TDC::ToDevice(const TPoint& point) const {
+    return {MulDiv(static_cast<long long>(point.x) - WindowOrg.x, ViewportExt.cx, WindowExt.cx) + ViewportOrg.x,
+            MulDiv(static_cast<long long>(point.y) - WindowOrg.y, ViewportExt.cy, WindowExt.cy) + ViewportOrg.y};
+}
+
+TPoint TDC::ToLogical(const TPoint& point) const {
+    return {MulDiv(static_cast<long long>(point.x) - ViewportOrg.x, WindowExt.cx, ViewportExt.cx) + WindowOrg.x,
+            MulDiv(static_cast<long long>(point.y) - ViewportOrg.y, WindowExt.cy, ViewportExt.cy) + WindowOrg.y};
+}
+
+int TDC::ToDeviceLength(int logical, bool vertical) const {
+    const int length = vertical ? MulDiv(logical, ViewportExt.cy, WindowExt.cy) : MulDiv(logical, ViewportExt.cx, WindowExt.cx);
+    return std::abs(length);
+}
+
+int TDC::ToLogicalLength(int device, bool vertical) const {
+    const int length = vertical ? MulDiv(device, WindowExt.cy, ViewportExt.cy) : MulDiv(device, WindowExt.cx, ViewportExt.cx);
+    return std::abs(length);
 }
 
 bool TDC::LPtoDP(TPoint* points, int count) const {
@@ -48,20 +149,80 @@ bool TDC::LPtoDP(TPoint* points, int count) const {
     return true;
 }
 
-bool TDC::DPtoLP(TPoint*, int) const { return true; }
+bool TDC::DPtoLP(TPoint* points, int count) const {
+    for (int i = 0; i < count; ++i)
+        points[i] = ToLogical(points[i]);
+    return true;
+}
 
-TPoint TDC::ToDevice(const TPoint& point) const { return point - WindowOrg + ViewportOrg; }
+// ---- Objects
 
-int TDC::ToDeviceLength(int logical, bool) const { return logical; }
+void TDC::SelectObject(const TPen& pen) {
+    Pen = pen;
+    PenPixels = std::max(1, ToDeviceLength(pen.GetWidth(), false));
+}
 
-void TDC::SelectObject(const TPen& pen) { Pen = pen; }
 void TDC::SelectObject(const TBrush& brush) { Brush = brush; }
-void TDC::SelectObject(const TFont& font) { Font = font; }
-bool TDC::SelectStockObject(int) { return true; }
-void TDC::RestorePen() {}
-void TDC::RestoreBrush() {}
-void TDC::RestoreFont() {}
-void TDC::RestoreObjects() {}
+
+void TDC::SelectObject(const TFont& font) {
+    Font = font;
+    const int pixels = ToDeviceLength(font.GetHeight(), true);
+    FontPixels = font.GetHeight() == 0 ? 0 : (font.GetHeight() < 0 ? -1 : 1) * std::max(pixels, 1);
+}
+
+bool TDC::SelectStockObject(int index) {
+    switch (index) {
+    case WHITE_BRUSH:
+        SelectObject(TBrush(TColor::White));
+        return true;
+    case LTGRAY_BRUSH:
+        SelectObject(TBrush(TColor::LtGray));
+        return true;
+    case GRAY_BRUSH:
+        SelectObject(TBrush(TColor::Gray));
+        return true;
+    case DKGRAY_BRUSH:
+        SelectObject(TBrush(TColor(64, 64, 64)));
+        return true;
+    case BLACK_BRUSH:
+        SelectObject(TBrush(TColor::Black));
+        return true;
+    case NULL_BRUSH:
+        SelectObject(TBrush::Hollow());
+        return true;
+    case WHITE_PEN:
+        SelectObject(TPen(TColor::White));
+        return true;
+    case BLACK_PEN:
+        SelectObject(TPen(TColor::Black));
+        return true;
+    case NULL_PEN:
+        SelectObject(TPen(TColor::Black, 0, PS_NULL));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TDC::RestorePen() {
+    Pen = DefaultPen;
+    PenPixels = 1;
+}
+
+void TDC::RestoreBrush() { Brush = DefaultBrush; }
+
+void TDC::RestoreFont() {
+    Font = DefaultFont;
+    FontPixels = DefaultFontPixels;
+}
+
+void TDC::RestoreObjects() {
+    RestorePen();
+    RestoreBrush();
+    RestoreFont();
+}
+
+// ---- Text settings
 
 unsigned TDC::SetTextAlign(unsigned flags) {
     const unsigned old = TextAlign;
@@ -82,9 +243,61 @@ TColor TDC::SetBkColor(const TColor& color) {
 }
 
 int TDC::SetBkMode(int mode) {
+    if (mode != OPAQUE && mode != TRANSPARENT)
+        return 0;
     const int old = BkMode;
     BkMode = mode;
     return old;
+}
+
+// ---- Drawing
+
+// One-pixel pens are traced here pixel by pixel, as the window system does, with the gaps of
+// styled pens filled with the background colour in the opaque mode; wider pens are stroked by
+// Qt with round ends and joins.
+void TDC::Stroke(const std::vector<TPoint>& points, bool closed) {
+    if (!Painter || Pen.IsNull() || points.empty())
+        return;
+    if (PenPixels > 1) {
+        QPolygonF polygon;
+        for (const TPoint& p : points)
+            polygon << QPointF(p.x + 0.5, p.y + 0.5);
+        Painter->setPen(QPen(ToQColor(Pen.GetColor()), PenPixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        Painter->setBrush(Qt::NoBrush);
+        if (closed)
+            Painter->drawPolygon(polygon);
+        else if (polygon.size() == 1)
+            Painter->drawPoint(polygon.front());
+        else
+            Painter->drawPolyline(polygon);
+        return;
+    }
+    TPixelTrace trace(Pen.GetStyle(), TRect(0, 0, DeviceSize.cx, DeviceSize.cy));
+    for (size_t i = 1; i < points.size(); ++i)
+        trace.Line(points[i - 1], points[i]);
+    if (closed)
+        trace.Line(points.back(), points.front());
+    if (closed && trace.Drawn().empty() && trace.Gaps().empty())
+        trace.Pixel(points.front());
+    PaintPixels(trace.Gaps(), BkColor, BkMode == OPAQUE);
+    PaintPixels(trace.Drawn(), Pen.GetColor(), true);
+}
+
+void TDC::PaintPixels(const std::vector<TPoint>& pixels, const TColor& color, bool show) {
+    if (!show || pixels.empty())
+        return;
+    std::vector<QPoint> qpoints;
+    qpoints.reserve(pixels.size());
+    for (const TPoint& p : pixels)
+        qpoints.emplace_back(p.x, p.y);
+    Painter->setPen(QPen(ToQColor(color), 0));
+    Painter->drawPoints(qpoints.data(), static_cast<int>(qpoints.size()));
+}
+
+void TDC::Fill(const TRect& deviceRect, const TBrush& brush) {
+    if (Painter && !brush.IsHollow() && !deviceRect.IsEmpty())
+        Painter->fillRect(QRect(deviceRect.left, deviceRect.top, deviceRect.Width(), deviceRect.Height()),
+                          ToQColor(brush.GetColor()));
 }
 
 TPoint TDC::MoveTo(const TPoint& point) {
@@ -94,16 +307,134 @@ TPoint TDC::MoveTo(const TPoint& point) {
 }
 
 bool TDC::LineTo(const TPoint& point) {
+    Stroke({ToDevice(CurrentPosition), ToDevice(point)}, false);
     CurrentPosition = point;
     return true;
 }
 
-bool TDC::Polyline(const TPoint*, int) { return true; }
-bool TDC::Polygon(const TPoint*, int) { return true; }
-bool TDC::Rectangle(const TRect&) { return true; }
-bool TDC::Ellipse(const TRect&) { return true; }
-bool TDC::Arc(const TRect&, const TPoint&, const TPoint&) { return true; }
-TColor TDC::SetPixel(const TPoint&, const TColor& color) { return color; }
-bool TDC::FillRect(const TRect&, const TBrush&) { return true; }
-bool TDC::TextOut(const TPoint&, const char*) { return true; }
-TSize TDC::GetTextExtent(const char*) const { return {}; }
+bool TDC::Polyline(const TPoint* points, int count) {
+    if (count < 2)
+        return false;
+    std::vector<TPoint> device(points, points + count);
+    LPtoDP(device.data(), count);
+    Stroke(device, false);
+    return true;
+}
+
+bool TDC::Polygon(const TPoint* points, int count) {
+    if (count < 2)
+        return false;
+    std::vector<TPoint> device(points, points + count);
+    LPtoDP(device.data(), count);
+    if (Painter && !Brush.IsHollow()) {
+        QPolygonF polygon;
+        for (const TPoint& p : device)
+            polygon << QPointF(p.x + 0.5, p.y + 0.5);
+        Painter->setPen(Qt::NoPen);
+        Painter->setBrush(ToQColor(Brush.GetColor()));
+        Painter->drawPolygon(polygon, Qt::OddEvenFill);
+    }
+    Stroke(device, true);
+    return true;
+}
+
+// The outline runs on the outermost pixels inside the rectangle, the right and bottom edges
+// excluded; the brush fills what is inside the outline.
+bool TDC::Rectangle(const TRect& rect) {
+    const TRect box = Ordered(ToDevice(rect.TopLeft()), ToDevice(rect.BottomRight()));
+    if (box.IsEmpty())
+        return true;
+    const bool thinPen = !Pen.IsNull() && PenPixels == 1;
+    Fill(thinPen ? TRect(box.left + 1, box.top + 1, box.right - 1, box.bottom - 1) : box, Brush);
+    Stroke({{box.left, box.top}, {box.right - 1, box.top}, {box.right - 1, box.bottom - 1}, {box.left, box.bottom - 1}},
+           true);
+    return true;
+}
+
+bool TDC::Ellipse(const TRect& rect) {
+    const TRect box = Ordered(ToDevice(rect.TopLeft()), ToDevice(rect.BottomRight()));
+    if (box.IsEmpty())
+        return true;
+    if (Painter && !Brush.IsHollow()) {
+        Painter->setPen(Qt::NoPen);
+        Painter->setBrush(ToQColor(Brush.GetColor()));
+        Painter->drawEllipse(QRectF(box.left + 0.5, box.top + 0.5, box.Width() - 1, box.Height() - 1));
+    }
+    std::vector<TPoint> outline = EllipsePoints(box, 0, 2 * std::numbers::pi);
+    Stroke(outline, true);
+    return true;
+}
+
+// The arc runs counter-clockwise on the device from where the radial through `start` meets the
+// ellipse to where the radial through `end` meets it; equal radials give the whole ellipse.
+bool TDC::Arc(const TRect& rect, const TPoint& start, const TPoint& end) {
+    const TRect box = Ordered(ToDevice(rect.TopLeft()), ToDevice(rect.BottomRight()));
+    if (box.IsEmpty())
+        return true;
+    const double cx = (box.left + box.right - 1) / 2.0;
+    const double cy = (box.top + box.bottom - 1) / 2.0;
+    const double a = std::max((box.Width() - 1) / 2.0, 0.5);
+    const double b = std::max((box.Height() - 1) / 2.0, 0.5);
+    const TPoint s = ToDevice(start);
+    const TPoint e = ToDevice(end);
+    // Radial angles counter-clockwise on the screen, turned into the ellipse's parametric angles.
+    const double polarFrom = std::atan2(cy - s.y, s.x - cx);
+    const double polarTo = std::atan2(cy - e.y, e.x - cx);
+    const double from = std::atan2(a * std::sin(polarFrom), b * std::cos(polarFrom));
+    double to = std::atan2(a * std::sin(polarTo), b * std::cos(polarTo));
+    const double sx = s.x - cx, sy = cy - s.y, ex = e.x - cx, ey = cy - e.y;
+    const bool sameRadial = sx * ey - sy * ex == 0 && sx * ex + sy * ey >= 0;
+    double span = to - from;
+    if (sameRadial)
+        span = 2 * std::numbers::pi;
+    else if (span <= 0)
+        span += 2 * std::numbers::pi;
+    Stroke(EllipsePoints(box, from, span), false);
+    return true;
+}
+
+TColor TDC::SetPixel(const TPoint& point, const TColor& color) {
+    const TPoint d = ToDevice(point);
+    if (Painter)
+        Painter->fillRect(QRect(d.x, d.y, 1, 1), ToQColor(color));
+    return color;
+}
+
+bool TDC::FillRect(const TRect& rect, const TBrush& brush) {
+    Fill(Ordered(ToDevice(rect.TopLeft()), ToDevice(rect.BottomRight())), brush);
+    return true;
+}
+
+// The reference point is the left, centre or right of the text horizontally, and the top of
+// its cell, its bottom or the baseline vertically.
+bool TDC::TextOut(const TPoint& point, const char* text) {
+    if (!Painter || !text)
+        return true;
+    const QString string = QString::fromUtf8(text);
+    const QFont font = ToQFont(Font, FontPixels);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(string);
+    const TPoint d = ToDevice(point);
+    int left = d.x;
+    if ((TextAlign & TA_CENTER) == TA_CENTER)
+        left = d.x - width / 2;
+    else if ((TextAlign & TA_CENTER) == TA_RIGHT)
+        left = d.x - width;
+    int baseline = d.y + metrics.ascent();
+    if ((TextAlign & TA_BASELINE) == TA_BASELINE)
+        baseline = d.y;
+    else if ((TextAlign & TA_BASELINE) == TA_BOTTOM)
+        baseline = d.y - metrics.descent();
+    if (BkMode == OPAQUE)
+        Fill(TRect(left, baseline - metrics.ascent(), left + width, baseline + metrics.descent()), TBrush(BkColor));
+    Painter->setFont(font);
+    Painter->setPen(ToQColor(TextColor));
+    Painter->drawText(QPoint(left, baseline), string);
+    return true;
+}
+
+TSize TDC::GetTextExtent(const char* text) const {
+    const QFontMetrics metrics(ToQFont(Font, FontPixels));
+    const int width = metrics.horizontalAdvance(QString::fromUtf8(text ? text : ""));
+    return {ToLogicalLength(width, false), ToLogicalLength(metrics.ascent() + metrics.descent(), true)};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/win/TBrush.h"
 #include "platform/win/TFont.h"
@@ -90,7 +91,12 @@ public:
 
 private:
     TPoint ToDevice(const TPoint& point) const;
+    TPoint ToLogical(const TPoint& point) const;
     int ToDeviceLength(int logical, bool vertical) const;
+    int ToLogicalLength(int device, bool vertical) const;
+    void Stroke(const std::vector<TPoint>& devicePoints, bool closed);
+    void PaintPixels(const std::vector<TPoint>& pixels, const TColor& color, bool show);
+    void Fill(const TRect& deviceRect, const TBrush& brush);
 
     QPainter* Painter = nullptr;
     TSize DeviceSize;
