@@ -1,0 +1,251 @@
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/win/TDC.h"
+
+namespace {
+
+// A white image with a device context drawing on it.
+class TDCDrawing : public ::testing::Test {
+protected:
+    static constexpr int W = 240;
+    static constexpr int H = 120;
+
+    TDCDrawing() : Image(W, H, QImage::Format_RGB32) { Restart(); }
+
+    // A fresh white image and context. Reading pixels ends the drawing.
+    void Restart() {
+        Finish();
+        Image.fill(Qt::white);
+        Painter = std::make_unique<QPainter>(&Image);
+        Dc = std::make_unique<TDC>(*Painter, TSize(W, H));
+    }
+
+    TColor At(int x, int y) {
+        Finish();
+        const QRgb rgb = Image.pixel(x, y);
+        return TColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
+    }
+
+    // Bounding rectangle (exclusive right and bottom) of the pixels of a colour.
+    TRect BoundsOf(const TColor& color) {
+        Finish();
+        TRect box(W, H, -1, -1);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (At(x, y) == color)
+                    box = TRect(std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                                std::max(box.bottom, y + 1));
+        return box;
+    }
+
+    int Count(const TColor& color, const TRect& area) {
+        int n = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                n += At(x, y) == color;
+        return n;
+    }
+
+    void Finish() {
+        Dc.reset();
+        if (Painter)
+            Painter->end();
+        Painter.reset();
+    }
+
+    QImage Image;
+    std::unique_ptr<QPainter> Painter;
+    std::unique_ptr<TDC> Dc;
+};
+
+TEST_F(TDCDrawing, RectangleExcludesItsRightAndBottomEdges) {
+    Dc->SelectObject(TBrush(TColor::LtRed));
+    Dc->Rectangle(TRect(10, 20, 20, 25));
+    EXPECT_EQ(BoundsOf(TColor::Black), TRect(10, 20, 20, 25));
+    EXPECT_EQ(BoundsOf(TColor::LtRed), TRect(11, 21, 19, 24));
+    EXPECT_EQ(Count(TColor::LtRed, TRect(0, 0, W, H)), 8 * 3);
+}
+
+TEST_F(TDCDrawing, RectangleUnderAFlippedMappingIsOrderedOnTheDevice) {
+    // y upward, 2 pixels per unit: the logical rectangle maps to device (20, 60)-(40, 80).
+    Dc->SetMapMode(MM_ANISOTROPIC);
+    Dc->SetWindowExt(TSize(100, -50));
+    Dc->SetViewportExt(TSize(200, 100));
+    Dc->SetWindowOrg(TPoint(-10, 50));
+    Dc->SelectStockObject(NULL_BRUSH);
+    Dc->Rectangle(TRect(0, 20, 10, 10));
+    EXPECT_EQ(BoundsOf(TColor::Black), TRect(20, 60, 40, 80));
+    EXPECT_EQ(At(30, 70), TColor::White);
+}
+
+TEST_F(TDCDrawing, FillRectAndSetPixelCoverExactPixels) {
+    Dc->FillRect(TRect(5, 6, 8, 10), TBrush(TColor::LtBlue));
+    Dc->SetPixel(TPoint(100, 50), TColor::LtGreen);
+    EXPECT_EQ(BoundsOf(TColor::LtBlue), TRect(5, 6, 8, 10));
+    EXPECT_EQ(BoundsOf(TColor::LtGreen), TRect(100, 50, 101, 51));
+}
+
+TEST_F(TDCDrawing, LineToLeavesTheLastPixelAndPolylineJoins) {
+    Dc->MoveTo(10, 10);
+    Dc->LineTo(20, 10);
+    EXPECT_EQ(Dc->GetCurrentPosition(), TPoint(20, 10));
+    const TPoint path[3] = {{30, 30}, {40, 30}, {40, 40}};
+    Dc->Polyline(path, 3);
+    EXPECT_EQ(At(10, 10), TColor::Black);
+    EXPECT_EQ(At(19, 10), TColor::Black);
+    EXPECT_EQ(At(20, 10), TColor::White);
+    EXPECT_EQ(At(40, 30), TColor::Black);
+    EXPECT_EQ(At(40, 39), TColor::Black);
+    EXPECT_EQ(At(40, 40), TColor::White);
+}
+
+TEST_F(TDCDrawing, ZeroWidthPenIsOnePixelUnderAScalingMapping) {
+    Dc->SetMapMode(MM_ANISOTROPIC);
+    Dc->SetWindowExt(TSize(10, 10));
+    Dc->SetViewportExt(TSize(100, 100));
+    Dc->SelectObject(TPen(TColor::LtRed, 0));
+    Dc->MoveTo(1, 2);
+    Dc->LineTo(20, 2);
+    // A width of 1 logical unit is 10 pixels here.
+    Dc->SelectObject(TPen(TColor::LtBlue, 1));
+    Dc->MoveTo(1, 8);
+    Dc->LineTo(20, 8);
+    EXPECT_EQ(BoundsOf(TColor::LtRed), TRect(10, 20, 200, 21));
+    const TRect wide = BoundsOf(TColor::LtBlue);
+    EXPECT_GE(wide.Height(), 9);
+    EXPECT_LE(wide.Height(), 11);
+}
+
+TEST_F(TDCDrawing, DottedPenLeavesGapsFilledOnlyWhenOpaque) {
+    Dc->SelectObject(TPen(TColor::Black, 0, PS_DOT));
+    Dc->SetBkColor(TColor::LtYellow);
+    Dc->SetBkMode(TRANSPARENT);
+    Dc->MoveTo(0, 10);
+    Dc->LineTo(60, 10);
+    Dc->SetBkMode(OPAQUE);
+    Dc->MoveTo(0, 20);
+    Dc->LineTo(60, 20);
+    // The same pattern along a vertical line.
+    Dc->SelectObject(TPen(TColor::LtRed, 0, PS_DOT));
+    Dc->MoveTo(100, 0);
+    Dc->LineTo(100, 60);
+    const int dots = Count(TColor::Black, TRect(0, 10, 60, 11));
+    EXPECT_GT(dots, 15);
+    EXPECT_LT(dots, 45);
+    EXPECT_EQ(Count(TColor::White, TRect(0, 10, 60, 11)), 60 - dots);
+    EXPECT_EQ(Count(TColor::Black, TRect(0, 20, 60, 21)), dots);
+    EXPECT_EQ(Count(TColor::LtYellow, TRect(0, 20, 60, 21)), 60 - dots);
+    EXPECT_EQ(Count(TColor::LtRed, TRect(100, 0, 101, 60)), dots);
+}
+
+TEST_F(TDCDrawing, ArcRunsCounterClockwiseFromTheFirstRadial) {
+    struct TCase {
+        TPoint start;
+        TPoint end;
+        bool upperRight, upperLeft, lower;
+    };
+    // Circle of centre (50, 50) in the box (0, 0)-(101, 101); device y points down.
+    const TPoint right(100, 50), top(50, 0), left(0, 50);
+    const TCase cases[] = {
+        {right, top, true, false, false},
+        {top, right, false, true, true},
+        {right, left, true, true, false},
+        {right, right, true, true, true},
+    };
+    for (const TCase& c : cases) {
+        Restart();
+        Dc->SetBkMode(TRANSPARENT);
+        Dc->Arc(TRect(0, 0, 101, 101), c.start, c.end);
+        const auto any = [&](const TRect& area) { return Count(TColor::Black, area) > 0; };
+        SCOPED_TRACE(testing::Message() << c.start.x << "," << c.start.y << " -> " << c.end.x << "," << c.end.y);
+        EXPECT_EQ(any(TRect(60, 0, 101, 40)), c.upperRight);
+        EXPECT_EQ(any(TRect(0, 0, 40, 40)), c.upperLeft);
+        EXPECT_EQ(any(TRect(0, 60, 101, 101)), c.lower);
+        EXPECT_EQ(BoundsOf(TColor::Black).right, 101);
+    }
+}
+
+TEST_F(TDCDrawing, EllipseStaysInsideItsBoxAndIsFilled) {
+    Dc->SelectObject(TBrush(TColor::LtGreen));
+    Dc->Ellipse(TRect(10, 10, 31, 21));
+    EXPECT_EQ(BoundsOf(TColor::Black), TRect(10, 10, 31, 21));
+    EXPECT_EQ(At(20, 15), TColor::LtGreen);
+    EXPECT_EQ(At(10, 10), TColor::White);
+}
+
+TEST_F(TDCDrawing, PolygonIsOutlinedAndFilled) {
+    Dc->SelectObject(TBrush(TColor::LtMagenta));
+    Dc->SelectObject(TPen(TColor::LtBlue));
+    const TPoint triangle[3] = {{10, 10}, {50, 10}, {10, 50}};
+    Dc->Polygon(triangle, 3);
+    EXPECT_EQ(BoundsOf(TColor::LtBlue), TRect(10, 10, 51, 51));
+    EXPECT_EQ(At(20, 20), TColor::LtMagenta);
+    EXPECT_EQ(At(45, 45), TColor::White);
+}
+
+// The dark pixels of a text drawn with an alignment at the reference point (120, 60).
+class TDCText : public TDCDrawing {
+protected:
+    TRect Draw(unsigned align, const char* text = "100") {
+        Dc->SelectObject(TFont("Arial", 20));
+        Dc->SetTextAlign(align);
+        Dc->TextOut(TPoint(120, 60), text);
+        return BoundsOf(TColor::Black);
+    }
+};
+
+TEST_F(TDCText, CentreTopHangsBelowTheReferencePoint) {
+    const TRect ink = Draw(TA_CENTER | TA_TOP);
+    EXPECT_NEAR((ink.left + ink.right) / 2.0, 120, 2);
+    EXPECT_GE(ink.top, 60);
+    EXPECT_LE(ink.top, 66);
+}
+
+TEST_F(TDCText, RightBottomEndsLeftOfAndAboveTheReferencePoint) {
+    const TRect ink = Draw(TA_RIGHT | TA_BOTTOM);
+    EXPECT_LE(ink.right, 120);
+    EXPECT_GE(ink.right, 116);
+    EXPECT_LE(ink.bottom, 60);
+    EXPECT_GE(ink.bottom, 53);
+}
+
+TEST_F(TDCText, RightTopEndsLeftOfAndBelowTheReferencePoint) {
+    const TRect ink = Draw(TA_RIGHT | TA_TOP);
+    EXPECT_LE(ink.right, 120);
+    EXPECT_GE(ink.right, 116);
+    EXPECT_GE(ink.top, 60);
+    EXPECT_LE(ink.top, 66);
+}
+
+TEST_F(TDCText, OpaqueBackgroundFillsTheCellTransparentDoesNot) {
+    Dc->SetBkColor(TColor::LtYellow);
+    Dc->SelectObject(TFont("Arial", 20));
+    const TSize extent = Dc->GetTextExtent("50");
+    EXPECT_EQ(extent.cy, 20);
+    Dc->SetBkMode(TRANSPARENT);
+    Dc->TextOut(TPoint(10, 10), "50");
+    Dc->SetBkMode(OPAQUE);
+    Dc->TextOut(TPoint(10, 60), "50");
+    EXPECT_EQ(Count(TColor::LtYellow, TRect(0, 0, W, 50)), 0);
+    EXPECT_EQ(BoundsOf(TColor::LtYellow), TRect(10, 60, 10 + extent.cx, 80));
+}
+
+TEST_F(TDCText, FontHeightIsInLogicalUnitsWhenSelected) {
+    // 4 pixels per unit in both directions, y upward: a height of 5 units is a 20 pixel cell.
+    Dc->SetMapMode(MM_ANISOTROPIC);
+    Dc->SetWindowExt(TSize(60, -30));
+    Dc->SetViewportExt(TSize(W, H));
+    Dc->SetWindowOrg(TPoint(0, 30));
+    Dc->SelectObject(TFont("Arial", 5, 0, 0, 0, FW_NORMAL));
+    EXPECT_EQ(Dc->GetTextExtent("0").cy, 5);
+    Dc->SetBkColor(TColor::LtYellow);
+    Dc->TextOut(TPoint(30, 15), "0");
+    EXPECT_EQ(BoundsOf(TColor::LtYellow).Height(), 20);
+    EXPECT_EQ(BoundsOf(TColor::LtYellow).top, 60);
+}
+
+} // namespace
