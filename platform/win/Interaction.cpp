@@ -121,9 +121,9 @@ void TInteractionSeam::Reset() {
 
 int TInteractionSeam::AskNumber(const TRecord& request, int scriptedDefault, const std::function<int()>& showReal) {
     TSeamState& state = State();
-    state.Records.push_back(request);
     if (!state.Scripted)
         return showReal();
+    state.Records.push_back(request);
     if (state.Answers.empty())
         return scriptedDefault;
     const int answer = state.Answers.front();
@@ -133,9 +133,9 @@ int TInteractionSeam::AskNumber(const TRecord& request, int scriptedDefault, con
 
 std::string TInteractionSeam::AskText(const TRecord& request, const std::function<std::string()>& showReal) {
     TSeamState& state = State();
-    state.Records.push_back(request);
     if (!state.Scripted)
         return showReal();
+    state.Records.push_back(request);
     if (state.Texts.empty())
         return {};
     std::string answer = std::move(state.Texts.front());
@@ -144,8 +144,9 @@ std::string TInteractionSeam::AskText(const TRecord& request, const std::functio
 }
 
 void TInteractionSeam::Beep(unsigned type) {
-    State().Records.push_back({"Beep", {}, {}, type});
-    if (!State().Scripted)
+    if (State().Scripted)
+        State().Records.push_back({"Beep", {}, {}, type});
+    else
         QApplication::beep();
 }
 

@@ -8,8 +8,8 @@ class QWidget;
 class TWindow;
 
 // The one way to every modal interaction and beep. When scripted (always in tests) nothing is
-// shown: each modal takes the next queued answer, or its default, and everything asked is
-// recorded.
+// shown or sounded: each modal takes the next queued answer, or its default, and everything
+// asked is recorded.
 class TInteractionSeam {
 public:
     struct TRecord {
@@ -31,12 +31,12 @@ public:
     // Clears the records and every queued answer.
     static void Reset();
 
-    // For the layer: records the request and answers the next queued number (or
-    // scriptedDefault) when scripted, else runs showReal.
+    // For the layer: when scripted, records the request and answers the next queued number (or
+    // scriptedDefault); else runs showReal.
     static int AskNumber(const TRecord& request, int scriptedDefault, const std::function<int()>& showReal);
     // Same for modals answering a text; the scripted default is "" (cancelled).
     static std::string AskText(const TRecord& request, const std::function<std::string()>& showReal);
-    // Records a beep and sounds it unless scripted.
+    // Sounds a beep, or records it when scripted.
     static void Beep(unsigned type);
 
     // The window library tells how to find the widget of a window, the parent of its modals.

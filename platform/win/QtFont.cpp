@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -17,6 +19,21 @@ QStringList FamiliesOf(const std::string& face) {
         name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
         return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")};
     return {name, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+}
+
+// Cell height over em height of a face, measured once per face, weight and slant.
+double CellPerEm(const QFont& font) {
+    static std::map<std::tuple<QString, int, bool>, double> known;
+    const auto key = std::make_tuple(font.families().join(QLatin1Char(',')), static_cast<int>(font.weight()), font.italic());
+    auto found = known.find(key);
+    if (found == known.end()) {
+        QFont probe(font);
+        probe.setPixelSize(1000);
+        const QFontMetrics metrics(probe);
+        const int cell = metrics.ascent() + metrics.descent();
+        found = known.emplace(key, cell > 0 ? cell / 1000.0 : 1.0).first;
+    }
+    return found->second;
 }
 
 } // namespace
@@ -35,11 +52,7 @@ QFont ToQFont(const TFont& font, int pixelHeight) {
     int em = -pixelHeight;
     if (pixelHeight >= 0) {
         const int cell = pixelHeight == 0 ? DefaultCellPixels : pixelHeight;
-        QFont probe(result);
-        probe.setPixelSize(1000);
-        const QFontMetrics metrics(probe);
-        const int probeCell = metrics.ascent() + metrics.descent();
-        em = probeCell > 0 ? static_cast<int>(std::lround(cell * 1000.0 / probeCell)) : cell;
+        em = static_cast<int>(std::lround(cell / CellPerEm(result)));
     }
     result.setPixelSize(std::max(em, 1));
     return result;

@@ -19,15 +19,16 @@ const TBrush DefaultBrush(TColor::White);
 const TFont DefaultFont("System");
 constexpr int DefaultFontPixels = 16;
 
-// a * b / c rounded to the nearest, halves away from zero, in 64 bits and clamped to int; the
-// mapping and the sizes of objects are computed this way.
+// a * b / c rounded to the nearest, halves away from zero, clamped to int; the mapping and the
+// sizes of objects are computed this way.
 int MulDiv(long long a, long long b, long long c) {
-    const long long num = a * b;
-    const long long den = c < 0 ? -c : c;
-    const long long signedNum = c < 0 ? -num : num;
-    const long long q = signedNum >= 0 ? (2 * signedNum + den) / (2 * den) : -((-2 * signedNum + den) / (2 * den));
-    return static_cast<int>(std::clamp<long long>(q, INT_MIN, INT_MAX));
+    const __int128 num = static_cast<__int128>(c < 0 ? -a : a) * b;
+    const __int128 den = c < 0 ? -c : c;
+    const __int128 q = num >= 0 ? (2 * num + den) / (2 * den) : -((-2 * num + den) / (2 * den));
+    return static_cast<int>(std::clamp<__int128>(q, INT_MIN, INT_MAX));
 }
+
+int ClampToInt(double v) { return static_cast<int>(std::clamp(std::lround(v), -(1L << 30), 1L << 30)); }
 
 QColor ToQColor(const TColor& color) { return QColor(color.Red(), color.Green(), color.Blue()); }
 
@@ -46,7 +47,7 @@ std::vector<TPoint> EllipsePoints(const TRect& box, double from, double span) {
     points.reserve(static_cast<size_t>(steps) + 1);
     for (int i = 0; i <= steps; ++i) {
         const double t = from + span * i / steps;
-        const TPoint p(static_cast<int>(std::lround(cx + a * std::cos(t))), static_cast<int>(std::lround(cy - b * std::sin(t))));
+        const TPoint p(ClampToInt(cx + a * std::cos(t)), ClampToInt(cy - b * std::sin(t)));
         if (points.empty() || !(points.back() == p))
             points.push_back(p);
     }
@@ -412,7 +413,7 @@ bool TDC::TextOut(const TPoint& point, const char* text) {
         return true;
     const QString string = QString::fromUtf8(text);
     const QFont font = ToQFont(Font, FontPixels);
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(font, Painter->device());
     const int width = metrics.horizontalAdvance(string);
     const TPoint d = ToDevice(point);
     int left = d.x;
@@ -434,7 +435,8 @@ bool TDC::TextOut(const TPoint& point, const char* text) {
 }
 
 TSize TDC::GetTextExtent(const char* text) const {
-    const QFontMetrics metrics(ToQFont(Font, FontPixels));
+    const QFont font = ToQFont(Font, FontPixels);
+    const QFontMetrics metrics = Painter ? QFontMetrics(font, Painter->device()) : QFontMetrics(font);
     const int width = metrics.horizontalAdvance(QString::fromUtf8(text ? text : ""));
     return {ToLogicalLength(width, false), ToLogicalLength(metrics.ascent() + metrics.descent(), true)};
 }

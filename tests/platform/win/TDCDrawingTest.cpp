@@ -187,6 +187,18 @@ TEST_F(TDCDrawing, PolygonIsOutlinedAndFilled) {
     EXPECT_EQ(At(45, 45), TColor::White);
 }
 
+TEST_F(TDCDrawing, FarCoordinatesAreClippedNotWalked) {
+    Dc->SelectObject(TPen(TColor::Black, 0, PS_DOT));
+    Dc->MoveTo(-2000000000, 50);
+    Dc->LineTo(2000000000, 50);
+    // A nearly straight arc of a huge circle through the image.
+    Dc->SelectObject(TPen(TColor::LtRed));
+    Dc->Arc(TRect(-1000000000, 100, 1000000000, 2000000100), TPoint(2000000000, 100), TPoint(-2000000000, 100));
+    EXPECT_EQ(Count(TColor::Black, TRect(0, 50, W, 51)) + Count(TColor::White, TRect(0, 50, W, 51)), W);
+    EXPECT_GT(Count(TColor::Black, TRect(0, 50, W, 51)), W / 3);
+    EXPECT_GT(Count(TColor::LtRed, TRect(0, 95, W, 106)), W / 2);
+}
+
 // The dark pixels of a text drawn with an alignment at the reference point (120, 60).
 class TDCText : public TDCDrawing {
 protected:
