@@ -25,7 +25,7 @@ constexpr float VitesseSansTemps = 0.4f;
 int Tronque(float f) {
     if (std::isnan(f))
         return 0;
-    if (f >= 2147483520.0f)
+    if (f >= 2147483648.0f)
         return std::numeric_limits<int>::max();
     if (f <= -2147483648.0f)
         return std::numeric_limits<int>::min();
