@@ -1,13 +1,16 @@
 #pragma once
 
-class TFrameWindow;
+#include <memory>
+
+class QApplication;
 class QTimer;
+class TFrameWindow;
 class TIdleFilter;
 
 // The application object: Run makes the main window and turns the event loop, calling
 // IdleAction whenever the queue is empty while it answers true, and again after the next event
-// once it answered false. The loop ends when the main window closes. The application owns and
-// finally deletes its main window.
+// once it answered false. The loop ends when the main window closes. The application makes the
+// QApplication when there is none yet, and owns and finally deletes its main window.
 class TApplication {
 public:
     explicit TApplication(const char* name = nullptr);
@@ -28,6 +31,7 @@ private:
     void Idle();
     void EventArrived();
 
+    std::unique_ptr<QApplication> OwnApplication;
     TFrameWindow* MainWindow = nullptr;
     QTimer* IdleTimer = nullptr;
     TIdleFilter* Filter = nullptr;

@@ -46,13 +46,13 @@ protected:
     virtual TRect ClientWindowArea() const;
     // Places the bars of a decorated frame.
     virtual void LayoutBars() {}
+    void LayoutClientArea() override;
 
 private:
     friend class TFrameWidget;
-    friend class TFrameClientArea;
+    TFrameWindow(TWindow* parent, const char* title, TWindow* client, QMainWindow* mainWindow);
     void AddMenuItems(QMenu* menu, const std::vector<TMenuItemResource>& items);
     QAction* MakeCommand(const TMenuItemResource& item);
-    void LayoutDecorations();
     bool CloseRequested();
 
     QMainWindow* MainWindow;

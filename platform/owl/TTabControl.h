@@ -9,7 +9,8 @@ class QTabBar;
 class TTabItem;
 
 // A tab strip on a QTabBar. A click on a tab changes the selection and calls the selection
-// handler; SetSel from code does not.
+// handler; SetSel from code does not. Deleting the selected tab leaves no selection (GetSel -1)
+// until SetSel, or until a tab is inserted back at that place, which takes the selection again.
 class TTabControl : public TWindow {
 public:
     TTabControl(TWindow* parent, int id = 1000, int x = 0, int y = 0, int w = 0, int h = 0);
@@ -28,7 +29,12 @@ public:
     void SetSelChangeHandler(std::function<void()> handler);
 
 private:
+    // Shows Sel on the bar without notifying.
+    void ShowSel();
+
     QTabBar* Bar;
     std::function<void()> SelChange;
     bool Notify = true;
+    int Sel = -1;
+    int LostSel = -1;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class QScrollBar;
 class QWidget;
 class TDC;
 class TCursor;
@@ -81,6 +82,8 @@ public:
     int GetId() const;
 
     TWindow* GetParentO() const;
+    // Moves the window (and its widget) under another parent, or makes it top-level.
+    void SetParentO(TWindow* parent);
     const std::vector<TWindow*>& GetChildren() const;
     // For the platform layer and tests only.
     QWidget* GetHandle();
@@ -97,7 +100,9 @@ protected:
     TWindow(TWindow* parent, const char* title, QWidget* handle, QWidget* clientArea = nullptr);
     // A frame passes the focus to its client window.
     virtual TWindow* FocusTarget();
-    void SetParentO(TWindow* parent);
+    // Places what the client area holds besides child windows, before EvSize.
+    virtual void LayoutClientArea() {}
+    unsigned SizeType() const;
     void ApplyStyle();
 
 private:
@@ -107,6 +112,8 @@ private:
     void ClientAreaResized();
     void PaintFromWidget(const TRect& rect);
     void LayoutScrollBars();
+    // The window's scroll bar, made hidden on first use.
+    QScrollBar* ScrollBar(bool vertical);
 
     TWindow* Parent = nullptr;
     std::vector<TWindow*> Children;
@@ -115,6 +122,7 @@ private:
     TColor Background = TColor::White;
     bool Created = false;
     bool EraseNext = true;
-    struct TScrollBars;
-    std::unique_ptr<TScrollBars> Bars;
+    // Scroll bars and the region waiting for paint.
+    struct TWidgets;
+    std::unique_ptr<TWidgets> Bars;
 };

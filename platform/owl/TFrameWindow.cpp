@@ -1,0 +1,179 @@
+#include "platform/owl/TFrameWindow.h"
+
+#include "platform/owl/MenuResource.h"
+#include "platform/owl/TFrameWidget.h"
+#include "platform/owl/TWindowWidget.h"
+#include "platform/win/WinConst.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenuBar>
+
+namespace {
+
+QMainWindow* NewMainWindow(TFrameWindow* owner) {
+    auto* main = new TFrameWidget(owner);
+    main->setCentralWidget(new TWindowWidget(owner, nullptr));
+    return main;
+}
+
+QString Text(const char* text) {
+    return QString::fromUtf8(text ? text : "");
+}
+
+} // namespace
+
+TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* client)
+    : TFrameWindow(parent, title, client, NewMainWindow(this)) {}
+
+// The frame's own handlers and child windows live in the area below the menu bar.
+TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* client, QMainWindow* mainWindow)
+    : TWindow(parent, title, mainWindow, mainWindow->centralWidget()), MainWindow(mainWindow) {
+    // A frame is a top-level window even when it has an owner.
+    if (parent)
+        MainWindow->setWindowFlags(Qt::Window);
+    Attr.Style = WS_OVERLAPPEDWINDOW;
+    MainWindow->resize(640, 480);
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, MainWindow,
+                     [this](Qt::ApplicationState state) { EvActivateApp(state == Qt::ApplicationActive); });
+    if (client)
+        SetClientWindow(client);
+}
+
+TFrameWindow::~TFrameWindow() {
+    static_cast<TFrameWidget*>(MainWindow)->Owner = nullptr;
+}
+
+void TFrameWindow::SetClientWindow(TWindow* client) {
+    Client = client;
+    if (!Client)
+        return;
+    Client->SetParentO(this);
+    LayoutClientArea();
+}
+
+TWindow* TFrameWindow::GetClientWindow() const {
+    return Client;
+}
+
+bool TFrameWindow::AssignMenu(const char* resourceName) {
+    const std::vector<TMenuItemResource>* items = FindMenuResource(resourceName);
+    if (!items)
+        return false;
+    QMenuBar* bar = MainWindow->menuBar();
+    for (const auto& [id, action] : Commands)
+        MainWindow->removeAction(action);
+    bar->clear();
+    Commands.clear();
+    for (const TMenuItemResource& item : *items) {
+        if (item.separator)
+            bar->addSeparator();
+        else if (!item.popup.empty())
+            AddMenuItems(bar->addMenu(Text(item.text)), item.popup);
+        else
+            bar->addAction(MakeCommand(item));
+    }
+    return true;
+}
+
+void TFrameWindow::AddMenuItems(QMenu* menu, const std::vector<TMenuItemResource>& items) {
+    for (const TMenuItemResource& item : items) {
+        if (item.separator)
+            menu->addSeparator();
+        else if (!item.popup.empty())
+            AddMenuItems(menu->addMenu(Text(item.text)), item.popup);
+        else
+            menu->addAction(MakeCommand(item));
+    }
+}
+
+QAction* TFrameWindow::MakeCommand(const TMenuItemResource& item) {
+    auto* action = new QAction(Text(item.text), MainWindow);
+    const unsigned id = item.id;
+    action->setCheckable(item.checked);
+    action->setChecked(item.checked);
+    // A check mark changes only through CheckMenuItem, never by choosing the item.
+    QObject::connect(action, &QAction::triggered, MainWindow, [this, action, id] {
+        if (action->isCheckable())
+            action->setChecked(!action->isChecked());
+        EvCommand(id);
+    });
+    MainWindow->addAction(action);
+    Commands.emplace(id, action);
+    return action;
+}
+
+void TFrameWindow::CheckMenuItem(unsigned id, unsigned check) {
+    const bool checked = (check & MF_CHECKED) != 0;
+    const auto [first, last] = Commands.equal_range(id);
+    for (auto it = first; it != last; ++it) {
+        it->second->setCheckable(checked);
+        it->second->setChecked(checked);
+    }
+}
+
+unsigned TFrameWindow::GetMenuState(unsigned id) const {
+    const auto it = Commands.find(id);
+    return it != Commands.end() && it->second->isChecked() ? MF_CHECKED : MF_UNCHECKED;
+}
+
+void TFrameWindow::EnableMenuItem(unsigned id, bool enabled) {
+    const auto [first, last] = Commands.equal_range(id);
+    for (auto it = first; it != last; ++it)
+        it->second->setEnabled(enabled);
+}
+
+void TFrameWindow::SetShortcut(unsigned id, const char* keys) {
+    const auto it = Commands.find(id);
+    if (it != Commands.end())
+        it->second->setShortcut(QKeySequence(Text(keys)));
+}
+
+bool TFrameWindow::Close() {
+    return MainWindow->close();
+}
+
+bool TFrameWindow::CloseRequested() {
+    if (!CanClose())
+        return false;
+    if (ClosedHandler)
+        ClosedHandler();
+    return true;
+}
+
+void TFrameWindow::SetClosedHandler(std::function<void()> handler) {
+    ClosedHandler = std::move(handler);
+}
+
+bool TFrameWindow::EvCommand(unsigned id) {
+    // A client passing the command up to its parent lands here again: stop the round trip.
+    if (RoutingToClient)
+        return false;
+    if (Client) {
+        RoutingToClient = true;
+        const bool handled = Client->EvCommand(id);
+        RoutingToClient = false;
+        if (handled)
+            return true;
+    }
+    return GetParentO() ? GetParentO()->EvCommand(id) : false;
+}
+
+void TFrameWindow::EvActivateApp(bool) {}
+
+TWindow* TFrameWindow::FocusTarget() {
+    return Client ? Client : this;
+}
+
+TRect TFrameWindow::ClientWindowArea() const {
+    const QWidget* area = GetClientHandle();
+    return {0, 0, area->width(), area->height()};
+}
+
+void TFrameWindow::LayoutClientArea() {
+    LayoutBars();
+    if (Client) {
+        const TRect r = ClientWindowArea();
+        Client->GetHandle()->setGeometry(r.left, r.top, r.Width(), r.Height());
+    }
+}

@@ -1,0 +1,31 @@
+#include "platform/owl/TStatusBar.h"
+
+#include "platform/owl/GadgetFrame.h"
+
+#include <QLabel>
+#include <QStatusBar>
+
+namespace {
+
+QStatusBar* NewStatusBar() {
+    auto* bar = new QStatusBar;
+    bar->setSizeGripEnabled(false);
+    return bar;
+}
+
+} // namespace
+
+TStatusBar::TStatusBar(TWindow* parent, TGadget::TBorderStyle border, unsigned)
+    : TGadgetWindow(parent, NewStatusBar()), Message(new QLabel) {
+    SetGadgetFrame(Message, border);
+    static_cast<QStatusBar*>(GetHandle())->addWidget(Message, 1);
+}
+
+void TStatusBar::SetText(const char* text) {
+    Text = text ? text : "";
+    Message->setText(QString::fromStdString(Text));
+}
+
+void TStatusBar::AddGadgetWidget(QWidget* widget) {
+    static_cast<QStatusBar*>(GetHandle())->addPermanentWidget(widget);
+}
