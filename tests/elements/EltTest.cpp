@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
 
 #include "tests/elements/EltFixture.h"
 
@@ -187,4 +191,36 @@ TEST_F(EltBase, SupprimeClosesTheBarAndRemovesTheElement) {
     e->Supprime();
     EXPECT_EQ(fermes, 2);
     EXPECT_EQ(TabLElt[0].nbNoeud(), 1);
+}
+
+TEST_F(EltBase, EnregistrerWritesTheCommonFieldsAndTheParentReference) {
+    Depart(0);
+    Ajoute(0, TPoint(0, 0), ContrainteTemps);
+    TEltEssai* pere = Ajoute(0, TPoint(0, 0), ContrainteTemps);
+    pere->Sett2Param(812.5f);
+    Depart(1);
+    TEltEssai* fils = Ajoute(1, TPoint(-31, 42), ContrainteVConstante);
+    fils->Setp2Param(TPointf(-31.25f, 42.0f));
+    fils->SetV(0.123456f);
+    ASSERT_TRUE(fils->Sett2(pere, 1));
+    TabLElt[0].IndexBase = 1;
+
+    char chemin[] = "/tmp/voltige-eltXXXXXX";
+    const int fichier = mkstemp(chemin);
+    ASSERT_GE(fichier, 0);
+    fils->Enregistrer(fichier, -2, 12.5f);
+    fils->Enregistrer2(fichier);
+    pere->Enregistrer(fichier, 0, 0.0f);
+    pere->Enregistrer2(fichier);
+    close(fichier);
+    std::string texte;
+    if (FILE* f = std::fopen(chemin, "rb")) {
+        char bloc[256];
+        for (size_t n; (n = std::fread(bloc, 1, sizeof bloc, f)) > 0;)
+            texte.append(bloc, n);
+        std::fclose(f);
+    }
+    std::remove(chemin);
+    EXPECT_EQ(texte, "\t1\t4\t2\t3\t800\t\t-31.25  42\t\t0.1235\t\t\t0\t1\n"
+                     "\t0\t2\t2\t1\t812.5\t\t0  0\t\t0.4\t\t\n");
 }
