@@ -96,6 +96,8 @@ TNoeud* TListe::GetPt(int i) {
 }
 
 int TListe::GetIndex(TNoeud* n) {
+    if (!n)
+        return -1;
     if (IndexAJour)
         return n->Index;
     if (IsVide())

@@ -20,7 +20,11 @@ protected:
             f->OrigineFenetre = TPoint(-100, 100);
         }
     }
+    // Emptying a list does not close its elements' bars: whoever empties it closes them first.
     void TearDown() override {
+        for (int k = 0; k < NbMaxCV; ++k)
+            for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant())
+                e->CloseBD();
         ReinitialiseRoutine();
         TFenDessin::ReinitialiseEdition();
     }
