@@ -1,5 +1,6 @@
 #include "platform/win/TDC.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -58,7 +59,10 @@ std::vector<TPoint> EllipsePoints(const TRect& box, double from, double span) {
 
 TDC::TDC(TSize deviceSize) : DeviceSize(deviceSize) {}
 
-TDC::TDC(QPainter& painter, TSize deviceSize) : Painter(&painter), DeviceSize(deviceSize) {
+// A painter that is not painting leaves a context that only maps.
+TDC::TDC(QPainter& painter, TSize deviceSize) : Painter(painter.isActive() ? &painter : nullptr), DeviceSize(deviceSize) {
+    if (!Painter)
+        return;
     Painter->save();
     Painter->setWorldTransform(QTransform());
     Painter->setRenderHint(QPainter::Antialiasing, false);
@@ -253,17 +257,26 @@ int TDC::SetBkMode(int mode) {
 
 // ---- Drawing
 
-// One-pixel pens are traced here pixel by pixel, as the window system does, with the gaps of
-// styled pens filled with the background colour in the opaque mode; wider pens are stroked by
-// Qt with round ends and joins.
+// On raster devices (windows, images) one-pixel pens are traced here pixel by pixel, as the
+// window system does, with the gaps of styled pens filled with the background colour in the
+// opaque mode. Wider pens, and every pen on printers and recorded pictures, are stroked by Qt:
+// wide ones with round ends and joins, one-pixel ones as hairlines with the same dashes.
 void TDC::Stroke(const std::vector<TPoint>& points, bool closed) {
     if (!Painter || Pen.IsNull() || points.empty())
         return;
-    if (PenPixels > 1) {
+    if (PenPixels > 1 || Painter->paintEngine()->type() != QPaintEngine::Raster) {
         QPolygonF polygon;
         for (const TPoint& p : points)
             polygon << QPointF(p.x + 0.5, p.y + 0.5);
-        Painter->setPen(QPen(ToQColor(Pen.GetColor()), PenPixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPen pen(ToQColor(Pen.GetColor()), PenPixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        if (PenPixels == 1) {
+            pen.setCosmetic(true);
+            pen.setCapStyle(Qt::FlatCap);
+            const std::vector<int> dashes = TPixelTrace::DashPattern(Pen.GetStyle());
+            if (!dashes.empty())
+                pen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
+        }
+        Painter->setPen(pen);
         Painter->setBrush(Qt::NoBrush);
         if (closed)
             Painter->drawPolygon(polygon);

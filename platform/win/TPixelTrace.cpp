@@ -8,18 +8,6 @@
 
 namespace {
 
-// Lengths in pixels of the cosmetic pen patterns.
-std::vector<int> PatternOf(int style) {
-    switch (style) {
-    case PS_DASH:
-        return {18, 6};
-    case PS_DOT:
-        return {3, 3};
-    default:
-        return {};
-    }
-}
-
 // Cuts the segment a-b to the rectangle (Liang-Barsky); false when nothing is left. t0 and t1
 // are the kept part as fractions of the segment.
 bool ClipSegment(double ax, double ay, double bx, double by, const TRect& r, double& t0, double& t1) {
@@ -46,7 +34,18 @@ bool ClipSegment(double ax, double ay, double bx, double by, const TRect& r, dou
 
 } // namespace
 
-TPixelTrace::TPixelTrace(int penStyle, const TRect& clip) : Pattern(PatternOf(penStyle)), Clip(clip) {
+std::vector<int> TPixelTrace::DashPattern(int penStyle) {
+    switch (penStyle) {
+    case PS_DASH:
+        return {18, 6};
+    case PS_DOT:
+        return {3, 3};
+    default:
+        return {};
+    }
+}
+
+TPixelTrace::TPixelTrace(int penStyle, const TRect& clip) : Pattern(DashPattern(penStyle)), Clip(clip) {
     for (int length : Pattern)
         Period += length;
 }

@@ -5,13 +5,15 @@
 #include "platform/win/WinTypes.h"
 
 // The device pixels of one-pixel-wide lines, split into those the pen's dash pattern draws and
-// its gaps. The pattern runs on from line to line until Restart, as along a polyline; pixels
-// outside the clip rectangle are dropped.
+// its gaps. The pattern runs on from line to line, as along a polyline; pixels outside the clip
+// rectangle are dropped.
 class TPixelTrace {
 public:
     TPixelTrace(int penStyle, const TRect& clip);
 
-    void Restart() { Position = 0; }
+    // On and off lengths in pixels of a pen style; empty for a solid pen.
+    static std::vector<int> DashPattern(int penStyle);
+
     // The pixels from `from` up to, not including, `to`.
     void Line(const TPoint& from, const TPoint& to);
     void Pixel(const TPoint& point);
