@@ -42,10 +42,19 @@ TEST_F(SheetTest, ScreenMappingFollowsTheClientSize) {
         {{0, 50}, {407, 189}},
         {{-112, 102}, {0, 0}},    // the device origin
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
         EXPECT_EQ(sheet.LPtoDP(c.logical), c.device) << c.logical.x << "," << c.logical.y;
+
+    // Both ways truncate: the pixel that a logical point maps to may read back one unit short.
+    const Case back[] = {
+        {{-100, 0}, {43, 370}},
+        {{99, 100}, {770, 7}},
+        {{100, 100}, {771, 7}},
+        {{0, 50}, {408, 189}},
+        {{-112, 102}, {0, 0}},
+    };
+    for (const Case& c : back)
         EXPECT_EQ(sheet.DPtoLP(c.device), c.logical) << c.device.x << "," << c.device.y;
-    }
 }
 
 TEST_F(SheetTest, DeviceToLogicalTruncatesTowardZeroAndNeverClamps) {
