@@ -44,15 +44,11 @@ void Ecrit(int fichier, const std::string& texte) {
     }
 }
 
-}  // namespace
+} // namespace
 
 TElt::TElt(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV)
-    : Num(NbElt++),
-      pFen(pFen),
-      pListeCV(pListeCV),
-      x('x', static_cast<float>(p.x)),
-      y('y', static_cast<float>(p.y)),
-      pFenListe(pFenListe) {}
+    : Num(NbElt++), pFen(pFen), pListeCV(pListeCV), x('x', static_cast<float>(p.x)),
+      y('y', static_cast<float>(p.y)), pFenListe(pFenListe) {}
 
 TElt* TElt::GetEltSuivant() {
     return static_cast<TElt*>(GetSuivant());
@@ -214,12 +210,23 @@ void TElt::Transforme(TPointf o, TPointf n, int mode) {
     float dy = p.y - o.y;
     TPointf q;
     switch (mode) {
-        case 551: q = p; break;
-        case 552: q = TPointf(n.x + dx, n.y + dy); break;
-        case 553: q = TPointf(n.x + dx, n.y - dy); break;
-        case 554: q = TPointf(n.x - dx, n.y + dy); break;
-        case 555: q = TPointf(n.x - dx, n.y - dy); break;
-        default: break;
+    case 551:
+        q = p;
+        break;
+    case 552:
+        q = TPointf(n.x + dx, n.y + dy);
+        break;
+    case 553:
+        q = TPointf(n.x + dx, n.y - dy);
+        break;
+    case 554:
+        q = TPointf(n.x - dx, n.y + dy);
+        break;
+    case 555:
+        q = TPointf(n.x - dx, n.y - dy);
+        break;
+    default:
+        break;
     }
     Setpp2(q);
 }
@@ -227,7 +234,7 @@ void TElt::Transforme(TPointf o, TPointf n, int mode) {
 void TElt::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
     int feuille = pFen ? pFen->NumFeuille : 0;
     Ecrit(fichier, FormatString("\t%d\t%d\t%d\t%d\t", pListeCV ? pListeCV->Num : 0, Num, Contrainte,
-                           feuille - decalFeuille));
+                                feuille - decalFeuille));
     Ecrit(fichier, FormatString("%.6g", Gett2Param() - decalTemps));
     Ecrit(fichier, FormatString("\t\t%.4g  %.4g\t\t%.4g\t", x.GetParam(), y.GetParam(), v.GetParam()));
 }
@@ -236,7 +243,7 @@ void TElt::Enregistrer2(int fichier) {
     Ecrit(fichier, "\t");
     if (pPere && pPere->pListeCV)
         Ecrit(fichier, FormatString("\t%d\t%d", pPere->pListeCV->Num,
-                               pPere->pListeCV->GetIndex(pPere) - pPere->pListeCV->IndexBase));
+                                    pPere->pListeCV->GetIndex(pPere) - pPere->pListeCV->IndexBase));
     Ecrit(fichier, "\n");
 }
 
@@ -320,33 +327,33 @@ float TElt::Gett2() {
         return Gett2Param();
     Calcule = true;
     switch (Contrainte) {
-        case ContrainteTemps:
-            Sett2();
-            return Gett2Param();
-        case ContrainteDuree: {
-            float t2 = TempsDebut() + Duree;
-            Sett2(t2);
-            return t2;
-        }
-        case ContrainteVConstante: {
-            float longueur = CalculLongueur();
-            int distance = 0;
-            int duree = 0;
-            GetDistanceDuree(&distance, &duree);
-            float vitesse = duree == -1 ? VitesseSansTemps
-                                        : static_cast<float>(distance) / static_cast<float>(std::max(duree, 1));
-            if (vitesse < VitesseMin)
-                vitesse = VitesseMin;
-            float tp = TempsDebut();
-            float t2 = longueur / vitesse + tp + Duree;
-            Sett2(t2);
-            if (t2 - tp - Duree < 1.0f)
-                t2 = tp + 1.0f + Duree;
-            SetV(longueur < VitesseMin ? v.GetParam() : longueur / (t2 - tp - Duree));
-            return t2;
-        }
-        default:
-            return Gett2Param();
+    case ContrainteTemps:
+        Sett2();
+        return Gett2Param();
+    case ContrainteDuree: {
+        float t2 = TempsDebut() + Duree;
+        Sett2(t2);
+        return t2;
+    }
+    case ContrainteVConstante: {
+        float longueur = CalculLongueur();
+        int distance = 0;
+        int duree = 0;
+        GetDistanceDuree(&distance, &duree);
+        float vitesse = duree == -1 ? VitesseSansTemps
+                                    : static_cast<float>(distance) / static_cast<float>(std::max(duree, 1));
+        if (vitesse < VitesseMin)
+            vitesse = VitesseMin;
+        float tp = TempsDebut();
+        float t2 = longueur / vitesse + tp + Duree;
+        Sett2(t2);
+        if (t2 - tp - Duree < 1.0f)
+            t2 = tp + 1.0f + Duree;
+        SetV(longueur < VitesseMin ? v.GetParam() : longueur / (t2 - tp - Duree));
+        return t2;
+    }
+    default:
+        return Gett2Param();
     }
 }
 
@@ -362,45 +369,45 @@ float TElt::GetV() {
 
 void TElt::CalculT() {
     switch (Contrainte) {
-        case ContrainteTemps:
-            Sett2();
-            break;
-        case ContrainteVConstante: {
-            float vitesse = v.GetParam() < VitesseMin ? VitesseMin : v.GetParam();
-            Sett2(CalculLongueur() / vitesse + TempsDebutParam() + Duree);
-            break;
-        }
-        case ContrainteDuree:
-            Sett2(TempsDebutParam() + Duree);
-            break;
-        default:
-            break;
+    case ContrainteTemps:
+        Sett2();
+        break;
+    case ContrainteVConstante: {
+        float vitesse = v.GetParam() < VitesseMin ? VitesseMin : v.GetParam();
+        Sett2(CalculLongueur() / vitesse + TempsDebutParam() + Duree);
+        break;
+    }
+    case ContrainteDuree:
+        Sett2(TempsDebutParam() + Duree);
+        break;
+    default:
+        break;
     }
 }
 
 void TElt::CalculV() {
     switch (Contrainte) {
-        case ContrainteTemps:
-        case ContrainteVConstante: {
-            TElt* precedent = GetEltPrecedent();
-            if (!precedent)
-                return;
-            float tp = precedent->Gett2();
-            float t2 = Gett2();
-            if (t2 - tp < 1.0f)
-                MessageErreur(FormatString("Erreur possible élément N°%d : t2<t1", Num));
-            if (t2 - tp - Duree < 1.0f)
-                t2 = tp + 1.0f + Duree;
-            float vitesse = CalculLongueur() / (t2 - tp - Duree);
-            SetV(vitesse <= VitesseMin ? v.GetParam() : vitesse);
-            break;
-        }
-        case ContrainteDuree:
-            Gett2();
-            break;
-        default:
-            MessageBox(pFen, "CalculV()", "type contrainte non-prévu", MB_OK);
-            break;
+    case ContrainteTemps:
+    case ContrainteVConstante: {
+        TElt* precedent = GetEltPrecedent();
+        if (!precedent)
+            return;
+        float tp = precedent->Gett2();
+        float t2 = Gett2();
+        if (t2 - tp < 1.0f)
+            MessageErreur(FormatString("Erreur possible élément N°%d : t2<t1", Num));
+        if (t2 - tp - Duree < 1.0f)
+            t2 = tp + 1.0f + Duree;
+        float vitesse = CalculLongueur() / (t2 - tp - Duree);
+        SetV(vitesse <= VitesseMin ? v.GetParam() : vitesse);
+        break;
+    }
+    case ContrainteDuree:
+        Gett2();
+        break;
+    default:
+        MessageBox(pFen, "CalculV()", "type contrainte non-prévu", MB_OK);
+        break;
     }
 }
 

@@ -22,7 +22,7 @@ bool MiseAJourVTotaleEnCours = false;
 int32 NbFenDesOuvertes = 0;
 int32 NumFActive = 0;
 
-const TColor CouleursCV[NbMaxCV] = {TColor::Black,  TColor::LtRed,     TColor::LtBlue,
+const TColor CouleursCV[NbMaxCV] = {TColor::Black,   TColor::LtRed,     TColor::LtBlue,
                                     TColor::LtGreen, TColor::LtMagenta, TColor::LtCyan};
 
 void InitListesCV() {

@@ -25,7 +25,8 @@ protected:
         Cadre.reset();
     }
     TEltEssai* Ajoute(int cv, int feuille, int contrainte, float t = 0.0f) {
-        auto* e = new TEltEssai(TPoint(0, 0), Cadre->TabFenDessin[feuille - 1], &TabLElt[cv], contrainte, 10.0f);
+        auto* e =
+            new TEltEssai(TPoint(0, 0), Cadre->TabFenDessin[feuille - 1], &TabLElt[cv], contrainte, 10.0f);
         e->Sett2Param(t);
         TabLElt[cv].Append(e);
         return e;

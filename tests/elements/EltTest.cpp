@@ -67,7 +67,7 @@ TEST_F(EltBase, TransformeMovesTheEndPointByPasteMode) {
         int mode;
         TPointf attendu;
     } const cas[] = {
-        {551, {13.0f, 24.0f}},  {552, {-2.0f, 54.0f}}, {553, {-2.0f, 46.0f}},
+        {551, {13.0f, 24.0f}}, {552, {-2.0f, 54.0f}}, {553, {-2.0f, 46.0f}},
         {554, {-8.0f, 54.0f}}, {555, {-8.0f, 46.0f}}, {556, {0.0f, 0.0f}},
     };
     for (const Cas& c : cas) {
@@ -104,7 +104,7 @@ TEST_F(EltBase, Clicp2HitsWithinFivePixelsOnItsOwnSheet) {
         int feuille;
         bool touche;
     } const cas[] = {
-        {{440, 200}, 1, true}, {{445, 200}, 1, true},  {{440, 195}, 1, true}, {{443, 204}, 1, true},
+        {{440, 200}, 1, true},  {{445, 200}, 1, true},  {{440, 195}, 1, true},  {{443, 204}, 1, true},
         {{445, 201}, 1, false}, {{446, 200}, 1, false}, {{440, 200}, 2, false},
     };
     for (const Cas& c : cas) {
@@ -158,7 +158,8 @@ TEST_F(EltBase, MoveBDPlacesTheBarAndColoursTheSelection) {
 
     TFenDessin::pEltCourant2 = e[1];
     TFenDessin::pEltCourant = e[3];
-    const TColor attendu[4] = {TColor::LtGray, TColor(250, 250, 220), TColor(250, 250, 220), TColor(250, 250, 180)};
+    const TColor attendu[4] = {TColor::LtGray, TColor(250, 250, 220), TColor(250, 250, 220),
+                               TColor(250, 250, 180)};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(e[i]->MoveBD(10 * i), 22);

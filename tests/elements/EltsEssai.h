@@ -67,8 +67,8 @@ public:
     float GetDureeConstante() override { return Duree; }
     bool IsAInvalider() override { return AInvalider; }
     TElt* Copie(TListeCV* liste, bool memeNum) override {
-        auto* copie = new TEltEssai(TPoint(static_cast<int>(x.GetParam()), static_cast<int>(y.GetParam())), pFen,
-                                    liste, Contrainte, Longueur, Duree);
+        auto* copie = new TEltEssai(TPoint(static_cast<int>(x.GetParam()), static_cast<int>(y.GetParam())),
+                                    pFen, liste, Contrainte, Longueur, Duree);
         Copie2(copie, memeNum);
         return copie;
     }

@@ -58,6 +58,14 @@ struct CasCurseur {
     const char* ordre;
 };
 
+// An operation that answers nothing.
+std::function<TNoeud*(ListeABC&)> Fait(std::function<void(ListeABC&)> action) {
+    return [action](ListeABC& f) -> TNoeud* {
+        action(f);
+        return nullptr;
+    };
+}
+
 TNoeud* Nouveau() {
     return new TNoeudNomme("n");
 }
@@ -83,7 +91,8 @@ TEST(TListe, OperationsLeaveTheCursorAsTabled) {
         {"Dernier", "b", [](ListeABC& f) { return f.l.Dernier(); }, "c", "b", "abc"},
         {"Suivant past the last", "c", [](ListeABC& f) { return f.l.Suivant(); }, "Fin", "Fin", "abc"},
         {"Suivant on Fin", "Fin", [](ListeABC& f) { return f.l.Suivant(); }, "null", "Fin", "abc"},
-        {"Precedent before the first", "a", [](ListeABC& f) { return f.l.Precedent(); }, "Debut", "Debut", "abc"},
+        {"Precedent before the first", "a", [](ListeABC& f) { return f.l.Precedent(); }, "Debut", "Debut",
+         "abc"},
         {"Precedent on Debut", "Debut", [](ListeABC& f) { return f.l.Precedent(); }, "null", "Debut", "abc"},
         {"Suivant(b)", "a", [](ListeABC& f) { return f.l.Suivant(f.b); }, "c", "c", "abc"},
         {"Suivant(last)", "a", [](ListeABC& f) { return f.l.Suivant(f.c); }, "null", "Fin", "abc"},
@@ -92,24 +101,28 @@ TEST(TListe, OperationsLeaveTheCursorAsTabled) {
         {"Precedent(first)", "c", [](ListeABC& f) { return f.l.Precedent(f.a); }, "null", "Debut", "abc"},
         {"Precedent(absent)", "a", [](ListeABC& f) { return f.l.Precedent(f.x); }, "null", "Fin", "abc"},
         {"Existe(b)", "a", [](ListeABC& f) { return f.l.Existe(f.b) ? f.b : nullptr; }, "b", "b", "abc"},
-        {"Existe(absent)", "a", [](ListeABC& f) { return f.l.Existe(f.x) ? f.x : nullptr; }, "null", "Fin", "abc"},
+        {"Existe(absent)", "a", [](ListeABC& f) { return f.l.Existe(f.x) ? f.x : nullptr; }, "null", "Fin",
+         "abc"},
         {"GetPt(1)", "c", [](ListeABC& f) { return f.l.GetPt(1); }, "b", "c", "abc"},
         {"GetPt(nb)", "b", [](ListeABC& f) { return f.l.GetPt(3); }, "null", "b", "abc"},
         {"GetPt(-1)", "b", [](ListeABC& f) { return f.l.GetPt(-1); }, "null", "b", "abc"},
-        {"Ajoute", "b", [](ListeABC& f) { f.l.Ajoute(Nouveau()); return nullptr; }, "null", "b", "nabc"},
-        {"Insere before cursor", "b", [](ListeABC& f) { f.l.Insere(Nouveau()); return nullptr; }, "null", "b", "anbc"},
-        {"Insere on Fin appends", "Fin", [](ListeABC& f) { f.l.Insere(Nouveau()); return nullptr; }, "null", "Fin", "abcn"},
-        {"Insere on Debut", "Debut", [](ListeABC& f) { f.l.Insere(Nouveau()); return nullptr; }, "null", "Debut", "nabc"},
-        {"Insere(n, b)", "a", [](ListeABC& f) { f.l.Insere(Nouveau(), f.b); return nullptr; }, "null", "Fin", "anbc"},
-        {"Insere(n, pFin)", "a", [](ListeABC& f) { f.l.Insere(Nouveau(), f.l.pFin); return nullptr; }, "null", "Fin", "abcn"},
-        {"Append", "a", [](ListeABC& f) { f.l.Append(Nouveau()); return nullptr; }, "null", "Fin", "abcn"},
-        {"Supprime()", "b", [](ListeABC& f) { f.l.Supprime(); return nullptr; }, "null", "a", "ac"},
-        {"Supprime() of the first", "a", [](ListeABC& f) { f.l.Supprime(); return nullptr; }, "null", "Debut", "bc"},
-        {"Supprime() on Fin", "Fin", [](ListeABC& f) { f.l.Supprime(); return nullptr; }, "null", "Fin", "abc"},
-        {"Supprime() on Debut", "Debut", [](ListeABC& f) { f.l.Supprime(); return nullptr; }, "null", "Debut", "abc"},
-        {"Supprime(c)", "a", [](ListeABC& f) { f.l.Supprime(f.c); return nullptr; }, "null", "b", "ab"},
-        {"Supprime(absent)", "a", [](ListeABC& f) { f.l.Supprime(f.x); return nullptr; }, "null", "Fin", "abc"},
-        {"Vide", "b", [](ListeABC& f) { f.l.Vide(); return nullptr; }, "null", "Fin", ""},
+        {"Ajoute", "b", Fait([](ListeABC& f) { f.l.Ajoute(Nouveau()); }), "null", "b", "nabc"},
+        {"Insere before cursor", "b", Fait([](ListeABC& f) { f.l.Insere(Nouveau()); }), "null", "b", "anbc"},
+        {"Insere on Fin appends", "Fin", Fait([](ListeABC& f) { f.l.Insere(Nouveau()); }), "null", "Fin",
+         "abcn"},
+        {"Insere on Debut", "Debut", Fait([](ListeABC& f) { f.l.Insere(Nouveau()); }), "null", "Debut",
+         "nabc"},
+        {"Insere(n, b)", "a", Fait([](ListeABC& f) { f.l.Insere(Nouveau(), f.b); }), "null", "Fin", "anbc"},
+        {"Insere(n, pFin)", "a", Fait([](ListeABC& f) { f.l.Insere(Nouveau(), f.l.pFin); }), "null", "Fin",
+         "abcn"},
+        {"Append", "a", Fait([](ListeABC& f) { f.l.Append(Nouveau()); }), "null", "Fin", "abcn"},
+        {"Supprime()", "b", Fait([](ListeABC& f) { f.l.Supprime(); }), "null", "a", "ac"},
+        {"Supprime() of the first", "a", Fait([](ListeABC& f) { f.l.Supprime(); }), "null", "Debut", "bc"},
+        {"Supprime() on Fin", "Fin", Fait([](ListeABC& f) { f.l.Supprime(); }), "null", "Fin", "abc"},
+        {"Supprime() on Debut", "Debut", Fait([](ListeABC& f) { f.l.Supprime(); }), "null", "Debut", "abc"},
+        {"Supprime(c)", "a", Fait([](ListeABC& f) { f.l.Supprime(f.c); }), "null", "b", "ab"},
+        {"Supprime(absent)", "a", Fait([](ListeABC& f) { f.l.Supprime(f.x); }), "null", "Fin", "abc"},
+        {"Vide", "b", Fait([](ListeABC& f) { f.l.Vide(); }), "null", "Fin", ""},
     };
     for (const CasCurseur& c : cas) {
         SCOPED_TRACE(c.operation);
