@@ -1,0 +1,283 @@
+#include "editor/TFenCadre2.h"
+
+#include <algorithm>
+
+#include "app/Globals.h"
+#include "demo3d/TFenApp.h"
+#include "editor/TFenDessin.h"
+#include "editor/TFenListe.h"
+#include "elements/Elt.h"
+#include "model/Routine.h"
+#include "platform/owl/TButtonGadget.h"
+#include "platform/owl/TControlBar.h"
+#include "platform/owl/TSeparatorGadget.h"
+#include "platform/owl/TStatusBar.h"
+#include "platform/owl/TTabControl.h"
+#include "platform/owl/TTabItem.h"
+#include "platform/owl/TTextGadget.h"
+#include "platform/win/Interaction.h"
+#include "platform/win/Strings.h"
+#include "platform/win/WinConst.h"
+#include "platform/win/TFont.h"
+#include "resources/Commandes.h"
+
+namespace {
+
+constexpr int HauteurOnglets = 21;
+constexpr int HauteurOngletsPlaces = 31;
+constexpr int LargeurSeparateur = 20;
+
+std::string LabelNumero(int n) { return FormatString("%d - ", n); }
+
+bool SurFeuille(TElt* e, TFenDessin* feuille) { return e && e->pFen == feuille; }
+
+} // namespace
+
+TFenCadre2::TFenCadre2(TWindow* parent) : TDecoratedFrame(parent, "Dessin Trajectoires") {
+    Attr.Style |= WS_POPUP | WS_BORDER | WS_SYSMENU;
+    Attr.X = 20;
+    Attr.Y = 20;
+    Attr.W = 600;
+    Attr.H = 600;
+    SetBkgndColor(TColor::LtGray);
+
+    FichierRoutine.clear();
+    InitListesCV();
+    nbCV = 1;
+
+    Onglets = new TTabControl(this, IdOnglets, 0, 0, 0, HauteurOnglets);
+    Onglets->SetSelChangeHandler([this] { TabSelChange(); });
+    FontOnglets = new TFont("Arial", 15, 0, 0, 0, FW_NORMAL);
+    Onglets->SetFont(FontOnglets->GetFace().c_str(), FontOnglets->GetHeight(), FontOnglets->GetWeight());
+
+    pFenListe = new TFenListe(this);
+    pFenListe->Attr.Style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CAPTION | WS_VSCROLL;
+
+    TFenDessin* feuille1 = NouvelleFeuille(1);
+    feuille1->Attr.Style |= WS_VISIBLE;
+    pFenDes0 = feuille1;
+    TabFenDessin[0] = feuille1;
+    TabOnglets[0] = new TTabItem(LabelNumero(1).c_str());
+    NbFeuilles = 1;
+    SetClientWindow(feuille1);
+    pFenDesActive = feuille1;
+
+    StatusBar = new TStatusBar(this, TGadget::Recessed, 0);
+    GadgetCoord = new TTextGadget(0, TGadget::Recessed, TTextGadget::Centre, 10);
+    StatusBar->Insert(*GadgetCoord);
+    Insert(*StatusBar, Bottom);
+
+    ControlBar = new TControlBar(this);
+    ControlBar->SetGadgetFont(10);
+    auto bouton = [this](int glyphe, unsigned commande) {
+        ControlBar->Insert(new TButtonGadget(glyphe, commande, TButtonGadget::Command, true));
+    };
+    auto separateur = [this] { ControlBar->Insert(new TSeparatorGadget(LargeurSeparateur)); };
+    bouton(399, CM_ENREGISTRER);
+    separateur();
+    bouton(400, CM_SEGMENT);
+    bouton(405, CM_ARC);
+    bouton(409, CM_DERAPAGE);
+    separateur();
+    bouton(407, CM_POSE);
+    bouton(404, CM_AXEL);
+    bouton(406, CM_STOP);
+    bouton(408, CM_540);
+    separateur();
+    bouton(410, CM_ROTATIONREVO);
+    bouton(411, CM_SEGMENTREVO);
+    bouton(412, CM_ARCREVO);
+    separateur();
+    bouton(420, CM_AJOUTSYNCHRO);
+    GadgetSynchro = new TTextGadget(0, TGadget::Recessed, TTextGadget::Centre, 5, " / ");
+    ControlBar->Insert(*GadgetSynchro);
+    bouton(421, CM_SUPPRSYNCHRO);
+    separateur();
+    bouton(423, CM_ANNULER);
+    separateur();
+    bouton(425, CM_CALCULTEMPS);
+    separateur();
+    bouton(401, CM_AJOUTCV);
+    separateur();
+    bouton(403, CM_DEMO);
+    separateur();
+    Insert(*ControlBar, Top);
+}
+
+TFenCadre2::~TFenCadre2() {
+    if (pFenDes0 == TabFenDessin[0])
+        pFenDes0 = nullptr;
+    for (int i = 0; i < NbFeuilles; ++i)
+        delete TabOnglets[i];
+    delete FontOnglets;
+}
+
+void TFenCadre2::SetupWindow() {
+    TDecoratedFrame::SetupWindow();
+    Onglets->Add(*TabOnglets[0]);
+    AddFeuille();
+    SetClientWindow(TabFenDessin[0]);
+    Onglets->SetFont(FontOnglets->GetFace().c_str(), FontOnglets->GetHeight(), FontOnglets->GetWeight());
+}
+
+void TFenCadre2::EvSize(unsigned sizeType, const TSize& size) {
+    TDecoratedFrame::EvSize(sizeType, size);
+    const int hautOutils = ControlBar->GetHeight();
+    Onglets->MoveWindow(-2, hautOutils, size.cx + 4, HauteurOngletsPlaces);
+    HautBarres = hautOutils + HauteurOngletsPlaces;
+    LargeurClient = size.cx;
+    HautListe = size.cy - StatusBar->GetHeight() - HautBarres;
+    for (int i = 0; i < NbFeuilles; ++i)
+        PlaceFeuille(TabFenDessin[i]);
+    const int hautFeuille = LargeurClient / 2;
+    pFenListe->MoveWindow(0, HautBarres + hautFeuille, LargeurClient, std::max(0, HautListe - hautFeuille));
+    pFenListe->Invalidate();
+    pFenListe->Show(SW_SHOW);
+    if (pFenDesActive)
+        pFenDesActive->Invalidate();
+}
+
+bool TFenCadre2::CanClose() {
+    if (MessageBox(this, "Fermeture Définitive ?", "CV", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return false;
+    if (pFenAppDemo)
+        pFenAppDemo->FermeDemo();
+    return true;
+}
+
+void TFenCadre2::TabSelChange() {
+    const int s = Onglets->GetSel();
+    if (s < 0 || s >= NbFeuilles || TabFenDessin[s] == pFenDesActive)
+        return;
+    if (pFenDesActive)
+        pFenDesActive->CloseBD();
+    ActiveFeuille(TabFenDessin[s]);
+    pFenDesActive->OpenBD();
+    pFenDesActive->SetFocus();
+    pFenDesActive->MAJUnDo();
+}
+
+void TFenCadre2::AddFeuille() {
+    const int num = NbFeuilles + 1;
+    TabFenDessin[NbFeuilles] = NouvelleFeuille(num);
+    TabOnglets[NbFeuilles] = new TTabItem(LabelNumero(num).c_str());
+    Onglets->Add(*TabOnglets[NbFeuilles]);
+    ++NbFeuilles;
+}
+
+void TFenCadre2::InsereFeuille() {
+    const int k = pFenDesActive->NumFeuille;
+    TFenDessin* feuille = NouvelleFeuille(k + 1);
+    TTabItem* onglet = new TTabItem(LabelNumero(k + 1).c_str());
+    Onglets->Add(*onglet);
+    for (int i = NbFeuilles - 1; i >= k; --i) {
+        TabFenDessin[i + 1] = TabFenDessin[i];
+        TabFenDessin[i + 1]->SetNum(i + 2);
+        TabOnglets[i + 1] = TabOnglets[i];
+    }
+    TabFenDessin[k] = feuille;
+    TabOnglets[k] = onglet;
+    ++NbFeuilles;
+
+    ActiveFeuille(feuille);
+    Onglets->SetSel(k);
+    TabFenDessin[k - 1]->MetAJourOnglets();
+    pFenDesActive->MAJUnDo();
+}
+
+void TFenCadre2::SupprFeuille() { SupprFeuille(pFenDesActive->NumFeuille); }
+
+void TFenCadre2::SupprFeuille(int n) {
+    TFenDessin::pEltCourant = nullptr;
+    TFenDessin::pEltCourant2 = nullptr;
+    TFenDessin::pEltSel = nullptr;
+    if (n < 1 || n > NbFeuilles)
+        return;
+    TFenDessin* supprimee = TabFenDessin[n - 1];
+
+    for (int k = 0; k < nbCV; ++k) {
+        if (SurFeuille(static_cast<TElt*>(TabLElt[k].Init2()), supprimee)) {
+            pFenDesActive->MessageErreur("suppression impossible : début de trajectoire");
+            return;
+        }
+    }
+    // The only sheet left holds no start point, hence no element: there is nothing to delete.
+    if (NbFeuilles == 1)
+        return;
+
+    if (SurFeuille(TFenDessin::pEltSynchro, supprimee)) {
+        TFenDessin::pEltSynchro = nullptr;
+        GadgetSynchro->SetText(" / ");
+    }
+    for (int k = 0; k < nbCV; ++k) {
+        TElt* e = static_cast<TElt*>(TabLElt[k].Init2());
+        while (e) {
+            TElt* suivant = e->GetEltSuivant();
+            if (SurFeuille(e, supprimee))
+                e->Supprime();
+            e = suivant;
+        }
+    }
+
+    TFenDessin* nouvelle = n > 1 ? TabFenDessin[n - 2] : TabFenDessin[1];
+    ActiveFeuille(nouvelle);
+
+    TTabItem* onglet = TabOnglets[n - 1];
+    for (int i = n; i < NbFeuilles; ++i) {
+        TabFenDessin[i - 1] = TabFenDessin[i];
+        TabFenDessin[i - 1]->SetNum(i);
+        TabOnglets[i - 1] = TabOnglets[i];
+    }
+    --NbFeuilles;
+    TabFenDessin[NbFeuilles] = nullptr;
+    TabOnglets[NbFeuilles] = nullptr;
+    if (pFenDes0 == supprimee)
+        pFenDes0 = TabFenDessin[0];
+    delete supprimee;
+    Onglets->Delete(n - 1);
+    delete onglet;
+    Onglets->SetSel(pFenDesActive->NumFeuille - 1);
+
+    pFenDesActive->MetAJourOnglets();
+    pFenDesActive->SetFocus();
+    pFenDesActive->MAJUnDo();
+}
+
+void TFenCadre2::SetClientFenDes() {
+    ActiveFeuille(TabFenDessin[0]);
+    Onglets->SetSel(0);
+}
+
+void TFenCadre2::SetLabelOnglet(const char* label, int i) {
+    if (i < 0 || i >= NbFeuilles)
+        return;
+    TabOnglets[i]->SetLabel(label);
+    Onglets->SetItem(i, *TabOnglets[i]);
+}
+
+void TFenCadre2::NumeroteOnglets(int n) {
+    for (int i = n; i <= NbFeuilles; ++i)
+        SetLabelOnglet(LabelNumero(i).c_str(), i - 1);
+}
+
+TFenDessin* TFenCadre2::NouvelleFeuille(int num) {
+    TFenDessin* feuille = new TFenDessin(this, pFenListe, num);
+    // Only the active sheet is shown; the others wait hidden under it.
+    feuille->Attr.Style = WS_CHILD | WS_CLIPSIBLINGS;
+    if (IsWindow())
+        feuille->Create();
+    PlaceFeuille(feuille);
+    return feuille;
+}
+
+void TFenCadre2::ActiveFeuille(TFenDessin* s) {
+    for (int i = 0; i < NbFeuilles; ++i)
+        if (TabFenDessin[i] != s)
+            TabFenDessin[i]->Show(SW_HIDE);
+    s->Show(SW_SHOW);
+    pFenDesActive = s;
+    SetClientWindow(s);
+    PlaceFeuille(s);
+}
+
+void TFenCadre2::PlaceFeuille(TFenDessin* s) { s->MoveWindow(0, HautBarres, LargeurClient, LargeurClient / 2); }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/owl/TWindow.h"
+
+class TElt;
+class TFenCadre2;
+
+// The pane below the sheet that stacks the property bars of the active sheet's elements, kite by
+// kite, and scrolls them.
+class TFenListe : public TWindow {
+public:
+    explicit TFenListe(TFenCadre2* cadre);
+
+    void EvSize(unsigned sizeType, const TSize& size) override;
+    void EvLButtonDown(unsigned modKeys, const TPoint& point) override;
+    void RetraceBD();
+    // Lays the bars out and scrolls so that e's bar is in the middle of the pane.
+    void ScrollBD(TElt* e);
+
+    TFenCadre2* pFenCadre;
+
+    // Below this width the pane shows its horizontal scroll bar.
+    static constexpr int LargeurSansBarre = 751;
+};

@@ -1,0 +1,320 @@
+#include <QImage>
+#include <algorithm>
+#include <QTabBar>
+#include <QTest>
+
+#include "FrameFixture.h"
+#include "editor/TFenListe.h"
+#include "platform/owl/TButtonGadget.h"
+#include "platform/owl/TControlBar.h"
+#include "platform/owl/TScroller.h"
+#include "platform/owl/TSeparatorGadget.h"
+#include "platform/owl/TStatusBar.h"
+#include "platform/owl/TTextGadget.h"
+#include "platform/win/Interaction.h"
+#include "resources/Commandes.h"
+
+namespace {
+
+using TFrame = FrameFixture;
+
+TEST_F(TFrame, StartsWithSheetOneActiveAndASpareSheet) {
+    EXPECT_EQ(Cadre->GetCaption(), "Dessin Trajectoires");
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"1 - ", "2 - "}));
+    EXPECT_EQ(Numeros(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Cadre->pFenDesActive, Feuille(1));
+    EXPECT_EQ(pFenDes0, Feuille(1));
+    EXPECT_EQ(Cadre->GetClientWindow(), Feuille(1));
+    EXPECT_EQ(Cadre->Onglets->GetSel(), 0);
+    EXPECT_TRUE(Feuille(1)->IsWindowVisible());
+    EXPECT_FALSE(Feuille(2)->IsWindowVisible());
+    EXPECT_EQ(nbCV, 1);
+    EXPECT_EQ(TabLElt[3].Num, 3);
+    EXPECT_EQ(TabLElt[3].Couleur, TColor::LtGreen);
+    EXPECT_EQ(Cadre->GadgetSynchro->GetText(), " / ");
+}
+
+TEST_F(TFrame, ToolBarHoldsTheCommandsInOrder) {
+    // Command ids; 0 for a 20-pixel separator, 1 for the synchronisation field.
+    std::vector<unsigned> suite;
+    for (TGadget* g : Cadre->ControlBar->GetGadgets()) {
+        if (auto* b = dynamic_cast<TButtonGadget*>(g)) {
+            EXPECT_EQ(b->GetType(), TButtonGadget::Command);
+            EXPECT_TRUE(b->GetEnabled());
+            suite.push_back(b->GetCommandId());
+        } else if (auto* s = dynamic_cast<TSeparatorGadget*>(g)) {
+            EXPECT_EQ(s->GetSize(), 20);
+            suite.push_back(0);
+        } else {
+            EXPECT_EQ(g, Cadre->GadgetSynchro);
+            suite.push_back(1);
+        }
+    }
+    EXPECT_EQ(suite, (std::vector<unsigned>{250, 0, 301, 305, 309, 0, 307, 304, 306, 308, 0, 310, 312, 311, 0,
+                                            330, 1, 331, 0, 333, 0, 335, 0, 302, 0, 303, 0}));
+    EXPECT_EQ(Cadre->GadgetSynchro->GetNumChars(), 5);
+    EXPECT_EQ(Cadre->GadgetCoord->GetNumChars(), 10);
+    EXPECT_EQ(Cadre->StatusBar->GadgetWithId(0), Cadre->GadgetCoord);
+}
+
+TEST_F(TFrame, LayoutGivesEverySheetHalfItsWidthAndTheRestToTheListPane) {
+    for (QSize taille : {QSize(800, 700), QSize(1000, 900), QSize(640, 300)}) {
+        const QSize client = Redimensionne(taille.width(), taille.height());
+        const int w = client.width();
+        const int haut = Cadre->ControlBar->GetHeight() + 31;
+        EXPECT_EQ(Cadre->HautBarres, haut);
+        EXPECT_EQ(Cadre->LargeurClient, w);
+        EXPECT_EQ(Cadre->HautListe, client.height() - Cadre->StatusBar->GetHeight() - haut);
+        EXPECT_EQ(Cadre->Onglets->GetHandle()->geometry(), QRect(-2, Cadre->ControlBar->GetHeight(), w + 4, 31));
+        for (int num = 1; num <= Cadre->NbFeuilles; ++num)
+            EXPECT_EQ(Feuille(num)->GetHandle()->geometry(), QRect(0, haut, w, w / 2)) << w << " sheet " << num;
+        EXPECT_EQ(Cadre->pFenListe->GetHandle()->geometry(),
+                  QRect(0, haut + w / 2, w, std::max(0, Cadre->HautListe - w / 2)))
+            << w;
+    }
+}
+
+TEST_F(TFrame, InsertingAfterSheetOneRenumbersTheFollowingSheets) {
+    TFenDessin* ancienne2 = Feuille(2);
+    Ajoute(0, 1, 0);
+    Ajoute(0, 1, 500);
+    Cadre->EvCommand(CM_INSEREFEUILLE);
+
+    EXPECT_EQ(Cadre->NbFeuilles, 3);
+    EXPECT_EQ(Numeros(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Feuille(3), ancienne2);
+    EXPECT_EQ(Cadre->pFenDesActive, Feuille(2));
+    EXPECT_EQ(Cadre->GetClientWindow(), Feuille(2));
+    EXPECT_EQ(Cadre->Onglets->GetSel(), 1);
+    EXPECT_TRUE(Feuille(2)->IsWindowVisible());
+    EXPECT_FALSE(Feuille(1)->IsWindowVisible());
+    EXPECT_FALSE(Feuille(3)->IsWindowVisible());
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"1 - 500", "2 - ", "3 - "}));
+    EXPECT_EQ(Feuille(2)->GetHandle()->geometry(), Feuille(1)->GetHandle()->geometry());
+}
+
+TEST_F(TFrame, TabsShowTheEndTimeOfKiteZeroOnEachSheet) {
+    Cadre->AddFeuille();
+    Cadre->AddFeuille();
+    Cadre->AddFeuille();
+    Ajoute(0, 1, 0);
+    Ajoute(0, 1, 300);
+    Ajoute(0, 3, 900);
+    Ajoute(0, 3, 1234.9f);
+    // Another kite on sheet 2 does not give it a time.
+    nbCV = 2;
+    Ajoute(1, 1, 0);
+    Ajoute(1, 2, 700);
+
+    Feuille(1)->MetAJourOnglets();
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"1 - 300", "2 - ", "3 - 1234", "4 - ", "5 - "}));
+    EXPECT_EQ(Feuille(1)->TempsFinFeuille, 300);
+    EXPECT_EQ(Feuille(3)->TempsFinFeuille, 1234);
+
+    // From a sheet past kite 0's last element: numbers only from there on.
+    Cadre->SetLabelOnglet("x", 3);
+    Feuille(4)->MetAJourOnglets();
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"1 - 300", "2 - ", "3 - 1234", "4 - ", "5 - "}));
+}
+
+struct CasSuppression {
+    int active;
+    int supprimee;
+    int nouvelleActive; // number after the deletion
+    std::vector<std::string> labels;
+};
+
+class SupprFeuilleTest : public FrameFixture, public ::testing::WithParamInterface<CasSuppression> {};
+
+TEST_P(SupprFeuilleTest, RemovesItsElementsAndRenumbers) {
+    const CasSuppression& c = GetParam();
+    Cadre->AddFeuille();
+    Cadre->AddFeuille();
+    // Kite 0 starts on sheet 1 when sheet 1 stays; otherwise its start point is on sheet 2.
+    const int depart = c.supprimee == 1 ? 2 : 1;
+    Ajoute(0, depart, 100);
+    if (depart == 1)
+        Ajoute(0, c.supprimee, 200);
+    Ajoute(0, 2, 200);
+    TEltEssai* apres = Ajoute(0, 3, 300);
+    Cadre->Onglets->SetSel(c.active - 1);
+    Cadre->TabSelChange();
+    TFenDessin* supprimee = Feuille(c.supprimee);
+    TFenDessin::pEltSel = apres;
+
+    Cadre->SupprFeuille(c.supprimee);
+
+    EXPECT_EQ(Cadre->NbFeuilles, 3);
+    EXPECT_EQ(Numeros(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(std::find(Cadre->TabFenDessin, Cadre->TabFenDessin + 3, supprimee), Cadre->TabFenDessin + 3);
+    EXPECT_EQ(Cadre->pFenDesActive, Feuille(c.nouvelleActive));
+    EXPECT_EQ(Cadre->GetClientWindow(), Feuille(c.nouvelleActive));
+    EXPECT_EQ(Cadre->Onglets->GetSel(), c.nouvelleActive - 1);
+    EXPECT_TRUE(Feuille(c.nouvelleActive)->IsWindowVisible());
+    EXPECT_EQ(pFenDes0, Feuille(1));
+    EXPECT_EQ(Labels(), c.labels);
+    EXPECT_EQ(TFenDessin::pEltSel, nullptr);
+    EXPECT_EQ(apres->pFen->NumFeuille, 2);
+    EXPECT_EQ(TabLElt[0].nbNoeud(), 3 - (depart == 1 ? 1 : 0));
+    for (TElt* e = static_cast<TElt*>(TabLElt[0].Init2()); e; e = e->GetEltSuivant())
+        EXPECT_NE(e->pFen, supprimee);
+}
+
+INSTANTIATE_TEST_SUITE_P(Feuilles, SupprFeuilleTest,
+                         ::testing::Values(
+                             // The active sheet: the one before it becomes active.
+                             CasSuppression{2, 2, 1, {"1 - 100", "2 - 300", "3 - "}},
+                             // Sheet 1: the next sheet becomes sheet 1 and the active one.
+                             CasSuppression{1, 1, 1, {"1 - 200", "2 - 300", "3 - "}},
+                             // Another sheet than the active one.
+                             CasSuppression{3, 2, 1, {"1 - 100", "2 - 300", "3 - "}}));
+
+TEST_F(TFrame, ASheetHoldingAStartPointIsNotDeleted) {
+    nbCV = 3;
+    Ajoute(0, 1, 0);
+    Ajoute(0, 2, 100);
+    // Kite 1 has no element: it does not block; kite 2 starts on sheet 2.
+    TEltEssai* debut = Ajoute(2, 2, 0);
+    Cadre->AddFeuille();
+    TFenDessin::pEltSel = debut;
+
+    Cadre->SupprFeuille(2);
+
+    EXPECT_EQ(Cadre->StatusBar->GetText(), "!!!! suppression impossible : début de trajectoire");
+    EXPECT_EQ(TInteractionSeam::CountBeeps(), 1);
+    EXPECT_EQ(Cadre->NbFeuilles, 3);
+    EXPECT_EQ(TabLElt[0].nbNoeud(), 2);
+    EXPECT_EQ(TabLElt[2].nbNoeud(), 1);
+    EXPECT_EQ(TFenDessin::pEltSel, nullptr);
+    EXPECT_EQ(Cadre->pFenDesActive, Feuille(1));
+}
+
+TEST_F(TFrame, TheOnlySheetLeftIsKept) {
+    Cadre->SupprFeuille(2);
+    ASSERT_EQ(Cadre->NbFeuilles, 1);
+    Cadre->SupprFeuille(1);
+    EXPECT_EQ(Cadre->NbFeuilles, 1);
+    EXPECT_EQ(Cadre->pFenDesActive, Feuille(1));
+    EXPECT_EQ(pFenDes0, Feuille(1));
+}
+
+TEST_F(TFrame, DeletingTheSheetOfTheSynchronisationFatherForgetsIt) {
+    Ajoute(0, 1, 0);
+    TFenDessin::pEltSynchro = Ajoute(0, 2, 100);
+    Cadre->GadgetSynchro->SetText("0/1");
+    Cadre->AddFeuille();
+    Cadre->SupprFeuille(2);
+    EXPECT_EQ(TFenDessin::pEltSynchro, nullptr);
+    EXPECT_EQ(Cadre->GadgetSynchro->GetText(), " / ");
+}
+
+TEST_F(TFrame, DeletingTheActiveSheetAsksFirst) {
+    Cadre->EvCommand(CM_INSEREFEUILLE);
+    ASSERT_EQ(Cadre->NbFeuilles, 3);
+    TInteractionSeam::ClearRecords();
+
+    TInteractionSeam::QueueAnswer(IDCANCEL);
+    Cadre->EvCommand(CM_SUPPRFEUILLE);
+    EXPECT_EQ(Cadre->NbFeuilles, 3);
+    ASSERT_EQ(TInteractionSeam::Records().size(), 1u);
+    const TInteractionSeam::TRecord& question = TInteractionSeam::Records()[0];
+    EXPECT_EQ(question.kind, "MessageBox");
+    EXPECT_EQ(question.text, "Supprimer la feuille active avec tous ses éléments ? \n ATTENTION : Annulation impossible");
+    EXPECT_EQ(question.caption, "Suppression feuille");
+    EXPECT_EQ(question.type, MB_OKCANCEL | MB_ICONQUESTION);
+
+    TInteractionSeam::QueueAnswer(IDOK);
+    Cadre->EvCommand(CM_SUPPRFEUILLE);
+    EXPECT_EQ(Cadre->NbFeuilles, 2);
+    EXPECT_EQ(Cadre->pFenDesActive, Feuille(1));
+}
+
+TEST_F(TFrame, CloseAsksForConfirmation) {
+    TInteractionSeam::QueueAnswer(IDCANCEL);
+    EXPECT_FALSE(Cadre->Close());
+    EXPECT_TRUE(Cadre->IsWindowVisible());
+    ASSERT_EQ(TInteractionSeam::Records().size(), 1u);
+    EXPECT_EQ(TInteractionSeam::Records()[0].text, "Fermeture Définitive ?");
+    EXPECT_EQ(TInteractionSeam::Records()[0].caption, "CV");
+    EXPECT_EQ(TInteractionSeam::Records()[0].type, MB_OKCANCEL | MB_ICONQUESTION);
+
+    // No demonstration exists yet: closing must not need one.
+    ASSERT_EQ(pFenAppDemo, nullptr);
+    TInteractionSeam::QueueAnswer(IDOK);
+    EXPECT_TRUE(Cadre->Close());
+    EXPECT_FALSE(Cadre->IsWindowVisible());
+}
+
+TEST_F(TFrame, ClickingATabActivatesItsSheetAndMovesThePropertyBars) {
+    Ajoute(0, 1, 0);
+    TEltEssai* sur2 = Ajoute(0, 2, 100);
+    Feuille(1)->OpenBD();
+    TEltEssai* sur1 = static_cast<TEltEssai*>(TabLElt[0].Init2());
+    ASSERT_NE(sur1->pBD, nullptr);
+
+    auto* barre = static_cast<QTabBar*>(Cadre->Onglets->GetHandle());
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(1).center());
+
+    EXPECT_EQ(Cadre->pFenDesActive, Feuille(2));
+    EXPECT_EQ(Cadre->GetClientWindow(), Feuille(2));
+    EXPECT_TRUE(Feuille(2)->IsWindowVisible());
+    EXPECT_FALSE(Feuille(1)->IsWindowVisible());
+    EXPECT_EQ(Feuille(2)->GetHandle()->geometry(), QRect(0, Cadre->HautBarres, Cadre->LargeurClient,
+                                                         Cadre->LargeurClient / 2));
+    EXPECT_EQ(sur1->pBD, nullptr);
+    ASSERT_NE(sur2->pBD, nullptr);
+    // The first bar of the pane: y = 1.
+    EXPECT_EQ(sur2->BD()->Position, TPoint(0, 1));
+}
+
+TEST_F(TFrame, DemoCommandAnnouncesTheDemonstration) {
+    Ajoute(0, 1, 0);
+    Ajoute(0, 1, 100);
+    auto* bouton = static_cast<TButtonGadget*>(Cadre->ControlBar->GetGadgets()[25]);
+    ASSERT_EQ(bouton->GetCommandId(), CM_DEMO);
+    QTest::mouseClick(bouton->GetHandle(), Qt::LeftButton);
+    EXPECT_EQ(Cadre->StatusBar->GetText(), "- Relance Démonstration -");
+
+    // A kite with a single element: the demonstration refuses.
+    static_cast<TElt*>(TabLElt[0].Dernier())->Supprime();
+    Cadre->EvCommand(CM_DEMO);
+    EXPECT_EQ(Cadre->StatusBar->GetText(), "!!!! Démo impossible : liste  vide");
+}
+
+TEST_F(TFrame, CommandsWithoutTheirPartYetChangeNothing) {
+    for (unsigned id : {CM_OUVRIR, CM_SEGMENT, CM_AJOUTSYNCHRO, CM_ANNULER, CM_AJOUTCV, CM_CALCULTEMPS, 9999u}) {
+        Cadre->EvCommand(id);
+        EXPECT_EQ(Cadre->NbFeuilles, 2) << id;
+        EXPECT_EQ(Cadre->pFenDesActive, Feuille(1)) << id;
+    }
+    EXPECT_TRUE(TInteractionSeam::Records().empty());
+}
+
+TEST_F(TFrame, EditorWindowLooksRight) {
+    Redimensionne(800, 700);
+    Ajoute(0, 1, 0);
+    Feuille(1)->OpenBD();
+    // The window system erases what was invalidated; a grab repaints without any invalidation.
+    Cadre->Invalidate();
+    Feuille(1)->Invalidate();
+    Cadre->pFenListe->Invalidate();
+    const QImage image = Cadre->GetHandle()->grab().toImage();
+    image.save("editeur.png");
+
+    const QPoint origine = Cadre->GetClientHandle()->mapTo(Cadre->GetHandle(), QPoint(0, 0));
+    const QRect feuille = Feuille(1)->GetHandle()->geometry().translated(origine);
+    EXPECT_EQ(image.pixelColor(feuille.topLeft() + QPoint(5, 5)), QColor(Qt::white));
+    const QRect liste = Cadre->pFenListe->GetHandle()->geometry().translated(origine);
+    EXPECT_EQ(image.pixelColor(liste.center()), QColor(Qt::white));
+
+    // The save button shows the blue disk of its glyph.
+    QWidget* disque = Cadre->ControlBar->GetGadgets()[0]->GetHandle();
+    const QRect bouton(disque->mapTo(Cadre->GetHandle(), QPoint(0, 0)), disque->size());
+    int bleus = 0;
+    for (int y = bouton.top(); y <= bouton.bottom(); ++y)
+        for (int x = bouton.left(); x <= bouton.right(); ++x)
+            bleus += image.pixelColor(x, y) == QColor(20, 70, 170);
+    EXPECT_GT(bleus, 50);
+}
+
+} // namespace
