@@ -6,7 +6,7 @@
 struct TMenuItemResource {
     const char* text = nullptr;
     unsigned id = 0;
-    std::vector<TMenuItemResource> popup;
+    std::vector<TMenuItemResource> popup = {};
     bool separator = false;
     bool checked = false;
 };

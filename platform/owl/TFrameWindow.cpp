@@ -146,9 +146,6 @@ void TFrameWindow::SetClosedHandler(std::function<void()> handler) {
 }
 
 bool TFrameWindow::EvCommand(unsigned id) {
-    // A client passing the command up to its parent lands here again: stop the round trip.
-    if (RoutingToClient)
-        return false;
     if (Client) {
         RoutingToClient = true;
         const bool handled = Client->EvCommand(id);

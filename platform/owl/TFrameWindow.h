@@ -57,7 +57,6 @@ private:
 
     QMainWindow* MainWindow;
     TWindow* Client = nullptr;
-    bool RoutingToClient = false;
     std::multimap<unsigned, QAction*> Commands;
     std::function<void()> ClosedHandler;
 };

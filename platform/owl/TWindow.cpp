@@ -80,7 +80,7 @@ void TWindow::EvSetFocus() {}
 void TWindow::EvKillFocus() {}
 
 bool TWindow::EvCommand(unsigned id) {
-    return Parent ? Parent->EvCommand(id) : false;
+    return Parent && !Parent->RoutingToClient ? Parent->EvCommand(id) : false;
 }
 
 void TWindow::Create() {

@@ -104,6 +104,9 @@ protected:
     virtual void LayoutClientArea() {}
     unsigned SizeType() const;
     void ApplyStyle();
+    // Set while a frame asks its client: the client's unhandled commands stop there, not
+    // coming back to the frame.
+    bool RoutingToClient = false;
 
 private:
     friend class TWindowWidget;
