@@ -110,7 +110,7 @@ private:
     TPen Pen{TColor::Black};
     int PenPixels = 1;
     TBrush Brush{TColor::White};
-    TFont Font{""};
+    TFont Font{"System"};
     int FontPixels = 16;
 
     unsigned TextAlign = TA_LEFT | TA_TOP;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/win/TDC.h"
+#include "support/WinPrinters.h"
 
 namespace {
 

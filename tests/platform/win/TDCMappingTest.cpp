@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/win/TDC.h"
+#include "support/WinPrinters.h"
 
 namespace {
 
