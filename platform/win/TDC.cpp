@@ -391,12 +391,13 @@ bool TDC::Arc(const TRect& rect, const TPoint& start, const TPoint& end) {
     const double b = std::max((box.Height() - 1) / 2.0, 0.5);
     const TPoint s = ToDevice(start);
     const TPoint e = ToDevice(end);
-    // Radial angles counter-clockwise on the screen, turned into the ellipse's parametric angles.
-    const double polarFrom = std::atan2(cy - s.y, s.x - cx);
-    const double polarTo = std::atan2(cy - e.y, e.x - cx);
-    const double from = std::atan2(a * std::sin(polarFrom), b * std::cos(polarFrom));
-    double to = std::atan2(a * std::sin(polarTo), b * std::cos(polarTo));
+    // The radials with y upward, so that their angles grow counter-clockwise on the screen.
     const double sx = s.x - cx, sy = cy - s.y, ex = e.x - cx, ey = cy - e.y;
+    const double polarFrom = std::atan2(sy, sx);
+    const double polarTo = std::atan2(ey, ex);
+    // Where a radial of polar angle p meets the ellipse, its parametric angle is atan2(a sin p, b cos p).
+    const double from = std::atan2(a * std::sin(polarFrom), b * std::cos(polarFrom));
+    const double to = std::atan2(a * std::sin(polarTo), b * std::cos(polarTo));
     const bool sameRadial = sx * ey - sy * ex == 0 && sx * ex + sy * ey >= 0;
     double span = to - from;
     if (sameRadial)
