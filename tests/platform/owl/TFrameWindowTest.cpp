@@ -35,7 +35,8 @@ public:
 // Records what the client left; its close answer is scripted.
 class TTestFrame : public TDecoratedFrame {
 public:
-    TTestFrame() : TDecoratedFrame(nullptr, "Essai", Client = new TCommandClient(nullptr)) {}
+    explicit TTestFrame(TCommandClient* client = new TCommandClient(nullptr))
+        : TDecoratedFrame(nullptr, "Essai", client), Client(client) {}
     TCommandClient* Client;
     std::vector<unsigned> Unhandled;
     bool AllowClose = true;
