@@ -1,10 +1,14 @@
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <tuple>
 #include <algorithm>
 #include <QTabBar>
 #include <QTest>
 
 #include "FrameFixture.h"
 #include "editor/TFenListe.h"
+#include "platform/owl/MenuResource.h"
 #include "platform/owl/TButtonGadget.h"
 #include "platform/owl/TControlBar.h"
 #include "platform/owl/TScroller.h"
@@ -55,6 +59,90 @@ TEST_F(TFrame, ToolBarHoldsTheCommandsInOrder) {
     EXPECT_EQ(Cadre->GadgetSynchro->GetNumChars(), 5);
     EXPECT_EQ(Cadre->GadgetCoord->GetNumChars(), 10);
     EXPECT_EQ(Cadre->StatusBar->GadgetWithId(0), Cadre->GadgetCoord);
+}
+
+// The menu flattened: popups as (depth, text, 0), separators left out.
+void Aplatit(const std::vector<TMenuItemResource>& items, int profondeur,
+             std::vector<std::tuple<int, std::string, unsigned>>& sortie) {
+    for (const TMenuItemResource& item : items) {
+        if (item.separator)
+            continue;
+        sortie.emplace_back(profondeur, item.text, item.id);
+        Aplatit(item.popup, profondeur + 1, sortie);
+    }
+}
+
+TEST_F(TFrame, MenuHoldsEveryCommandInTheOrderOfTheTable) {
+    const std::vector<TMenuItemResource>* menu = FindMenuResource("mnu2");
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::tuple<int, std::string, unsigned>> items;
+    Aplatit(*menu, 0, items);
+    const std::vector<std::tuple<int, std::string, unsigned>> attendus = {
+        {0, "&Fichier", 0},
+        {1, "&Ouvrir", 251},
+        {1, "&Musique", 252},
+        {1, "&Enregistrer sous...", 249},
+        {1, "E&nregistrer", 250},
+        {1, "Enregistrer &feuilles sous...", 260},
+        {1, "In&sérer fichier après feuille active ...", 261},
+        {1, "Enregistrer &sélection dans figure", 254},
+        {1, "&Insérer figure", 253},
+        {1, "I&mprimer...", 0},
+        {2, "&1 x 1", 256},
+        {2, "&2 x 1", 257},
+        {2, "2 &x 2", 258},
+        {2, "&4 x 2", 259},
+        {1, "&Mise en page...", 255},
+        {0, "&Construction", 0},
+        {1, "&Segment", 301},
+        {1, "&Arc", 305},
+        {1, "&Dérapage", 309},
+        {1, "&Posé", 307},
+        {1, "A&xel", 304},
+        {1, "&Stop", 306},
+        {1, "&540", 308},
+        {1, "&Rotation Révo", 310},
+        {1, "Se&gment Révo", 312},
+        {1, "Ar&c Révo", 311},
+        {1, "Aller à", 320},
+        {0, "S&ynchronisation", 0},
+        {1, "&Ajouter Synchro", 330},
+        {1, "&Supprimer Synchro", 331},
+        {0, "&Edition", 0},
+        {1, "&Annuler dernière action", 333},
+        {1, "&Copier", 336},
+        {1, "Co&ller...", 337},
+        {1, "&Insérer une feuille", 338},
+        {1, "&Supprimer une feuille", 339},
+        {0, "&Ajout CV", 302},
+        {0, "&Démo", 303},
+        {0, "&Options", 0},
+        {1, "&Mise à jour permanente", 332},
+        {1, "&Mise à jour partielle", 334},
+        {1, "&Calcul temps", 335},
+    };
+    EXPECT_EQ(items, attendus);
+
+    QStringList barre;
+    for (QAction* a : static_cast<QMainWindow*>(Cadre->GetHandle())->menuBar()->actions())
+        barre << a->text();
+    EXPECT_EQ(barre, (QStringList{"&Fichier", "&Construction", "S&ynchronisation", "&Edition", "&Ajout CV",
+                                  "&Démo", "&Options"}));
+    EXPECT_EQ(Cadre->GetMenuState(CM_MAJPARTIELLE), MF_CHECKED);
+    EXPECT_EQ(Cadre->GetMenuState(CM_MAJPERMANENTE), MF_UNCHECKED);
+}
+
+TEST_F(TFrame, MenuCommandsReachTheActiveSheet) {
+    QMenu* edition = nullptr;
+    for (QAction* a : static_cast<QMainWindow*>(Cadre->GetHandle())->menuBar()->actions())
+        if (a->text() == "&Edition")
+            edition = a->menu();
+    ASSERT_NE(edition, nullptr);
+    for (QAction* a : edition->actions())
+        if (a->text() == "&Insérer une feuille")
+            a->trigger();
+    EXPECT_EQ(Cadre->NbFeuilles, 3);
+    EXPECT_EQ(Cadre->pFenDesActive, Feuille(2));
 }
 
 TEST_F(TFrame, LayoutGivesEverySheetHalfItsWidthAndTheRestToTheListPane) {
