@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <sndfile.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/mci/Mci.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int Rate = 8000;
+constexpr int Seconds = 20;
+
+// Each frame of the generated music names its own index: left 1 + i % 32000, right 1 + i / 32000,
+// so that the samples the output wrote tell which part of the file was played. Silence is (0, 0).
+void EcritMusique(const fs::path& path, int decalage = 0) {
+    SF_INFO info{};
+    info.samplerate = Rate;
+    info.channels = 2;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(nullptr, f) << sf_strerror(nullptr);
+    std::vector<std::int16_t> data;
+    for (int i = decalage; i < decalage + Rate * Seconds; ++i) {
+        data.push_back(static_cast<std::int16_t>(1 + i % 32000));
+        data.push_back(static_cast<std::int16_t>(1 + i / 32000));
+    }
+    sf_writef_short(f, data.data(), Rate * Seconds);
+    sf_close(f);
+}
+
+struct TPassage {
+    std::int64_t Debut;
+    std::int64_t Longueur;
+    std::int64_t SilenceAvant;
+};
+
+std::ostream& operator<<(std::ostream& os, const TPassage& p) {
+    return os << "{from " << p.Debut << ", " << p.Longueur << " frames after " << p.SilenceAvant << " silent}";
+}
+
+// The output goes on writing after a stop: what it wrote while waiting for AttendSortie, less
+// its file buffer and the buffer it was playing.
+constexpr std::int64_t SilenceApresArret = 2048;
+
+class MciTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string modele = (fs::temp_directory_path() / "voltige-mci-XXXXXX").string();
+        ASSERT_NE(nullptr, mkdtemp(modele.data()));
+        Dossier = modele;
+        Musique = Dossier / "musique.wav";
+        Sortie = Dossier / "sortie.raw";
+        EcritMusique(Musique);
+        for (const char* nom : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY"}) {
+            const char* v = getenv(nom);
+            Anciennes.push_back({nom, v ? std::optional<std::string>(v) : std::nullopt});
+        }
+        // The disk output writes what is played to a file, one 16 ms buffer per millisecond.
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", Sortie.c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "1", 1);
+    }
+    void TearDown() override {
+        mciSendString("close musique", nullptr, 0, nullptr);
+        for (const auto& [nom, valeur] : Anciennes) {
+            if (valeur)
+                setenv(nom.c_str(), valeur->c_str(), 1);
+            else
+                unsetenv(nom.c_str());
+        }
+        fs::remove_all(Dossier);
+    }
+
+    static MCIERROR Envoie(const std::string& commande) {
+        return mciSendString(commande.c_str(), nullptr, 0, nullptr);
+    }
+    std::string Ouvre(const fs::path& p) const { return "open \"" + p.string() + "\" alias musique wait"; }
+
+    // Waits until the output has written that many more bytes: time for it to play, or to be
+    // silent, for a while.
+    void AttendSortie(std::uintmax_t octets = 16384) const {
+        const std::uintmax_t depart = Taille();
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Taille() < depart + octets && std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_GE(Taille(), depart + octets) << "the output stopped writing";
+    }
+    std::uintmax_t Taille() const {
+        std::error_code e;
+        const std::uintmax_t t = fs::file_size(Sortie, e);
+        return e ? 0 : t;
+    }
+
+    // The runs of consecutive frames of the music in what the output wrote; a frame that is
+    // neither silence nor music is a run of its own starting at -1.
+    std::vector<TPassage> Passages(bool* finitSilencieux = nullptr) const {
+        std::ifstream in(Sortie, std::ios::binary);
+        std::vector<TPassage> passages;
+        std::int64_t precedent = -2, silencieuses = 0;
+        std::int16_t trame[2];
+        bool silence = true;
+        while (in.read(reinterpret_cast<char*>(trame), sizeof trame)) {
+            silence = trame[0] == 0 && trame[1] == 0;
+            if (silence) {
+                precedent = -2;
+                ++silencieuses;
+                continue;
+            }
+            const std::int64_t i =
+                trame[0] >= 1 && trame[1] >= 1 ? std::int64_t(trame[1] - 1) * 32000 + (trame[0] - 1) : -1;
+            if (i >= 0 && i == precedent + 1) {
+                ++passages.back().Longueur;
+            } else {
+                passages.push_back({i, 1, silencieuses});
+                silencieuses = 0;
+            }
+            precedent = i;
+        }
+        if (finitSilencieux)
+            *finitSilencieux = silence;
+        return passages;
+    }
+
+    fs::path Dossier, Musique, Sortie;
+    std::vector<std::pair<std::string, std::optional<std::string>>> Anciennes;
+};
+
+std::int64_t Position() {
+    char texte[32];
+    EXPECT_EQ(0u, mciSendString("status musique position", texte, sizeof texte, nullptr));
+    return std::stoll(texte);
+}
+
+TEST_F(MciTest, PlayFromSeeksAndStopSilences) {
+    ASSERT_EQ(0u, Envoie(Ouvre(Musique)));
+    EXPECT_TRUE(MciHasAudioOutput("musique"));
+    EXPECT_EQ(16, MciOutputLatencyMs("musique"));
+
+    ASSERT_EQ(0u, Envoie("play musique from 1500"));
+    AttendSortie();
+    ASSERT_EQ(0u, Envoie("stop musique"));
+    const std::int64_t arret = Position();
+    AttendSortie();
+    ASSERT_EQ(0u, Envoie("play musique from 500"));
+    AttendSortie();
+    ASSERT_EQ(0u, Envoie("stop musique wait"));
+    AttendSortie();
+    ASSERT_EQ(0u, Envoie("close musique wait"));
+
+    bool finitSilencieux = false;
+    const std::vector<TPassage> passages = Passages(&finitSilencieux);
+    ASSERT_EQ(2u, passages.size()) << ::testing::PrintToString(passages);
+    EXPECT_EQ(12000, passages[0].Debut);
+    EXPECT_EQ(4000, passages[1].Debut);
+    EXPECT_GE(passages[1].SilenceAvant, SilenceApresArret);
+    EXPECT_TRUE(finitSilencieux);
+    // Stopped, the position is the end of what was played.
+    EXPECT_EQ((12000 + passages[0].Longueur) * 1000 / Rate, arret);
+}
+
+TEST_F(MciTest, PlayWithoutFromResumesWhereStopLeft) {
+    ASSERT_EQ(0u, Envoie(Ouvre(Musique)));
+    ASSERT_EQ(0u, Envoie("PLAY Musique FROM 1000"));
+    AttendSortie();
+    ASSERT_EQ(0u, Envoie("Stop MUSIQUE"));
+    AttendSortie();
+    ASSERT_EQ(0u, Envoie("play musique"));
+    AttendSortie();
+    ASSERT_EQ(0u, Envoie("close musique"));
+
+    const std::vector<TPassage> passages = Passages();
+    ASSERT_EQ(2u, passages.size()) << ::testing::PrintToString(passages);
+    EXPECT_EQ(8000, passages[0].Debut);
+    EXPECT_GE(passages[1].SilenceAvant, SilenceApresArret);
+    EXPECT_EQ(passages[0].Debut + passages[0].Longueur, passages[1].Debut);
+}
+
+TEST_F(MciTest, CloseThenOpenAgain) {
+    ASSERT_EQ(0u, Envoie(Ouvre(Musique)));
+    ASSERT_EQ(0u, Envoie("close musique wait"));
+    EXPECT_EQ(MciErrorUnknownDevice, Envoie("play musique from 0"));
+    EXPECT_FALSE(MciHasAudioOutput("musique"));
+
+    ASSERT_EQ(0u, Envoie(Ouvre(Musique)));
+    // Before the start: silence first, then the music from its beginning.
+    ASSERT_EQ(0u, Envoie("play musique from -250"));
+    AttendSortie();
+    ASSERT_EQ(0u, Envoie("close musique wait"));
+    const std::vector<TPassage> passages = Passages();
+    ASSERT_EQ(1u, passages.size()) << ::testing::PrintToString(passages);
+    EXPECT_EQ(0, passages[0].Debut);
+}
+
+TEST_F(MciTest, QuotedPathOpensExactlyThatFile) {
+    const fs::path dossier = Dossier / "mes morceaux";
+    fs::create_directory(dossier);
+    const fs::path piege = dossier / "play";
+    EcritMusique(piege);
+    const fs::path musique = dossier / "play musique from 0 alias x.wav";
+    EcritMusique(musique, 100000);
+
+    // Unquoted, the path ends at the first blank: refused, and nothing is opened.
+    EXPECT_NE(0u, Envoie("open " + musique.string() + " alias musique wait"));
+    EXPECT_EQ(MciErrorUnknownDevice, Envoie("play musique from 0"));
+
+    ASSERT_EQ(0u, Envoie(Ouvre(musique)));
+    ASSERT_EQ(0u, Envoie("play musique from 0"));
+    AttendSortie();
+    ASSERT_EQ(0u, Envoie("close musique wait"));
+    const std::vector<TPassage> passages = Passages();
+    ASSERT_EQ(1u, passages.size()) << ::testing::PrintToString(passages);
+    EXPECT_EQ(100000, passages[0].Debut);
+}
+
+TEST_F(MciTest, FailingCommandsAnswerTheirCode) {
+    const fs::path texte = Dossier / "notes.wav";
+    std::ofstream(texte) << "Ceci n'est pas de la musique.\n";
+    const fs::path vide = Dossier / "vide.wav";
+    std::ofstream{vide};
+    const struct {
+        std::string commande;
+        MCIERROR code;
+    } cas[] = {
+        {"", MciErrorUnrecognizedCommand},
+        {"  ", MciErrorUnrecognizedCommand},
+        {"rewind musique", MciErrorUnrecognizedCommand},
+        {"\"play\" musique", MciErrorUnrecognizedCommand},
+        {"play", MciErrorMissingParameter},
+        {"play musique", MciErrorUnknownDevice},
+        {"stop musique wait", MciErrorUnknownDevice},
+        {"close musique wait", MciErrorUnknownDevice},
+        {"open \"" + Musique.string() + "\" wait", MciErrorMissingParameter},
+        {"open \"" + Musique.string() + "\" alias", MciErrorMissingParameter},
+        {"open \"" + Musique.string() + " alias musique wait", MciErrorUnterminatedString},
+        {"open \"" + Musique.string() + "\" alias musique type waveaudio", MciErrorUnrecognizedKeyword},
+        {Ouvre(Dossier / "absente.wav"), MciErrorFileNotFound},
+        {Ouvre(Musique / "absente.wav"), MciErrorFileNotFound},
+        {Ouvre(texte), MciErrorInvalidFile},
+        {Ouvre(vide), MciErrorInvalidFile},
+        {Ouvre(Dossier), MciErrorInvalidFile},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(c.code, Envoie(c.commande)) << c.commande;
+        EXPECT_EQ(MciErrorUnknownDevice, Envoie("close musique")) << "opened by: " << c.commande;
+    }
+    EXPECT_EQ(MciErrorUnrecognizedCommand, mciSendString(nullptr, nullptr, 0, nullptr));
+}
+
+TEST_F(MciTest, BadOptionsLeaveTheDeviceUsable) {
+    ASSERT_EQ(0u, Envoie(Ouvre(Musique)));
+    const struct {
+        std::string commande;
+        MCIERROR code;
+    } cas[] = {
+        {Ouvre(Musique), MciErrorAliasInUse},
+        {"play musique from", MciErrorMissingParameter},
+        {"play musique from abc", MciErrorBadInteger},
+        {"play musique from 12x", MciErrorBadInteger},
+        {"play musique to 100", MciErrorUnrecognizedKeyword},
+        {"play musique wait", MciErrorUnrecognizedKeyword},
+        {"stop musique now", MciErrorUnrecognizedKeyword},
+        {"status musique", MciErrorMissingParameter},
+        {"status musique position", MciErrorParameterOverflow},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(c.code, Envoie(c.commande)) << c.commande;
+    char petit[1];
+    EXPECT_EQ(MciErrorParameterOverflow, mciSendString("status musique position", petit, sizeof petit, nullptr));
+    EXPECT_STREQ("", petit);
+    EXPECT_EQ(0, Position());
+    EXPECT_EQ(0u, Envoie("play musique from 250"));
+    AttendSortie();
+    EXPECT_EQ(0u, Envoie("close musique"));
+    const std::vector<TPassage> passages = Passages();
+    ASSERT_EQ(1u, passages.size()) << ::testing::PrintToString(passages);
+    EXPECT_EQ(2000, passages[0].Debut);
+}
+
+TEST_F(MciTest, WithoutAudioOutputTheMusicKeepsTimeSilently) {
+    setenv("SDL_AUDIODRIVER", "aucune-sortie", 1);
+    ASSERT_EQ(0u, Envoie(Ouvre(Musique)));
+    EXPECT_FALSE(MciHasAudioOutput("MUSIQUE"));
+    EXPECT_EQ(0, MciOutputLatencyMs("musique"));
+
+    ASSERT_EQ(0u, Envoie("play musique from 1500"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(0u, Envoie("stop musique"));
+    const std::int64_t arret = Position();
+    EXPECT_GE(arret, 1600);
+    EXPECT_LT(arret, 1500 + Seconds * 1000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(arret, Position());
+    EXPECT_EQ(0u, Envoie("play musique"));
+    EXPECT_GE(Position(), arret);
+    EXPECT_EQ(0u, Envoie("close musique wait"));
+    EXPECT_FALSE(fs::exists(Sortie));
+}
+
+} // namespace
