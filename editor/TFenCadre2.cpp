@@ -157,15 +157,22 @@ void TFenCadre2::TabSelChange() {
     pFenDesActive->MAJUnDo();
 }
 
-void TFenCadre2::AddFeuille() {
+bool TFenCadre2::AddFeuille() {
+    if (NbFeuilles >= NbMaxFeuilles)
+        return false;
     const int num = NbFeuilles + 1;
     TabFenDessin[NbFeuilles] = NouvelleFeuille(num);
     TabOnglets[NbFeuilles] = new TTabItem(LabelNumero(num).c_str());
     Onglets->Add(*TabOnglets[NbFeuilles]);
     ++NbFeuilles;
+    return true;
 }
 
 void TFenCadre2::InsereFeuille() {
+    if (NbFeuilles >= NbMaxFeuilles) {
+        pFenDesActive->MessageErreur("insertion impossible : 200 feuilles au plus");
+        return;
+    }
     const int k = pFenDesActive->NumFeuille;
     TFenDessin* feuille = NouvelleFeuille(k + 1);
     TTabItem* onglet = new TTabItem(LabelNumero(k + 1).c_str());

@@ -26,9 +26,9 @@ public:
     bool CanClose() override;
 
     void TabSelChange();
-    // Appends a sheet without activating it.
-    void AddFeuille();
-    // Inserts a sheet after the active one and activates it.
+    // Appends a sheet without activating it; false when the table is full.
+    bool AddFeuille();
+    // Inserts a sheet after the active one and activates it; refused when the table is full.
     void InsereFeuille();
     void SupprFeuille();
     void SupprFeuille(int n);

@@ -277,6 +277,17 @@ TEST_F(TFrame, ASheetHoldingAStartPointIsNotDeleted) {
     EXPECT_EQ(Cadre->pFenDesActive, Feuille(1));
 }
 
+TEST_F(TFrame, TheSheetTableHoldsAtMost200Sheets) {
+    while (Cadre->NbFeuilles < NbMaxFeuilles)
+        ASSERT_TRUE(Cadre->AddFeuille());
+    EXPECT_FALSE(Cadre->AddFeuille());
+    Cadre->InsereFeuille();
+    EXPECT_EQ(Cadre->NbFeuilles, NbMaxFeuilles);
+    EXPECT_EQ(Cadre->StatusBar->GetText(), "!!!! insertion impossible : 200 feuilles au plus");
+    EXPECT_EQ(Cadre->pFenDesActive, Feuille(1));
+    EXPECT_EQ(Labels().back(), "200 - ");
+}
+
 TEST_F(TFrame, TheOnlySheetLeftIsKept) {
     Cadre->SupprFeuille(2);
     ASSERT_EQ(Cadre->NbFeuilles, 1);
