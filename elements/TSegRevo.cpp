@@ -1,0 +1,37 @@
+#include "elements/TSegRevo.h"
+
+#include "elements/Outils.h"
+#include "elements/TBD.h"
+
+TSegRevo::TSegRevo(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV, float angle)
+    : TSegment(p, pFen, pFenListe, pListeCV), AngleRevo(angle) {}
+
+TSegRevo::TSegRevo(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV, float angle, bool)
+    : TSegRevo(p, pFen, pFenListe, pListeCV, angle) {}
+
+void TSegRevo::Set(int, int contrainte, float t2, float v2, float angle) {
+    Contrainte = contrainte;
+    Sett2(t2);
+    SetV(v2);
+    AngleRevo = angle;
+    if (pBD)
+        pBD->MiseAJourContrainte();
+}
+
+void TSegRevo::Paint(TDC& dc, int feuille, bool enSelection) { PaintTrajet(dc, feuille, enSelection, true); }
+
+float TSegRevo::GetAngle() { return static_cast<float>(AngleModulo2Pi(AngleRevo)); }
+
+// Elements are shown without a property bar until the pane builds them.
+void TSegRevo::OpenBD() {}
+
+TElt* TSegRevo::Copie(TListeCV* liste, bool memeNum) {
+    const TPointf p = Getp2Param();
+    auto* copie = new TSegRevo(TPoint(static_cast<int>(p.x), static_cast<int>(p.y)), pFen, pFenListe, liste,
+                               AngleRevo, true);
+    Copie2(copie, memeNum);
+    return copie;
+}
+
+// The 3D keys come with the demonstration.
+void TSegRevo::DirectX() {}

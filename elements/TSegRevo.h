@@ -1,0 +1,22 @@
+#pragma once
+
+#include "elements/TSegment.h"
+
+// A segment flown by a Révo kite, which holds an orientation of its own along it.
+class TSegRevo : public TSegment {
+public:
+    TSegRevo(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV, float angle);
+    TSegRevo(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV, float angle, bool);
+
+    void Paint(TDC& dc, int feuille, bool enSelection) override;
+    float GetAngle() override;
+    void OpenBD() override;
+    TElt* Copie(TListeCV* liste, bool memeNum) override;
+    void DirectX() override;
+
+    using TSegment::Set;
+    virtual void Set(int num, int contrainte, float t2, float v2, float angle);
+
+    // Orientation in degrees, any value; wrapped when read through GetAngle.
+    float AngleRevo;
+};
