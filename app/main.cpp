@@ -1,3 +1,5 @@
 #include "platform/owl/TApplication.h"
 
-int main(int argc, char** argv) { return OwlMain(argc, argv); }
+int main(int argc, char** argv) {
+    return OwlMain(argc, argv);
+}

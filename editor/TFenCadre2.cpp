@@ -17,8 +17,8 @@
 #include "platform/owl/TTextGadget.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
-#include "platform/win/WinConst.h"
 #include "platform/win/TFont.h"
+#include "platform/win/WinConst.h"
 #include "resources/Commandes.h"
 
 namespace {
@@ -27,9 +27,13 @@ constexpr int HauteurOnglets = 21;
 constexpr int HauteurOngletsPlaces = 31;
 constexpr int LargeurSeparateur = 20;
 
-std::string LabelNumero(int n) { return FormatString("%d - ", n); }
+std::string LabelNumero(int n) {
+    return FormatString("%d - ", n);
+}
 
-bool SurFeuille(TElt* e, TFenDessin* feuille) { return e && e->pFen == feuille; }
+bool SurFeuille(TElt* e, TFenDessin* feuille) {
+    return e && e->pFen == feuille;
+}
 
 } // namespace
 
@@ -192,7 +196,9 @@ void TFenCadre2::InsereFeuille() {
     pFenDesActive->MAJUnDo();
 }
 
-void TFenCadre2::SupprFeuille() { SupprFeuille(pFenDesActive->NumFeuille); }
+void TFenCadre2::SupprFeuille() {
+    SupprFeuille(pFenDesActive->NumFeuille);
+}
 
 void TFenCadre2::SupprFeuille(int n) {
     TFenDessin::pEltCourant = nullptr;
@@ -287,4 +293,6 @@ void TFenCadre2::ActiveFeuille(TFenDessin* s) {
     PlaceFeuille(s);
 }
 
-void TFenCadre2::PlaceFeuille(TFenDessin* s) { s->MoveWindow(0, HautBarres, LargeurClient, LargeurClient / 2); }
+void TFenCadre2::PlaceFeuille(TFenDessin* s) {
+    s->MoveWindow(0, HautBarres, LargeurClient, LargeurClient / 2);
+}

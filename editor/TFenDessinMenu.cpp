@@ -23,9 +23,10 @@ void TFenDessin::Trt_Menu(unsigned id) {
         pFenCadre->InsereFeuille();
         break;
     case CM_SUPPRFEUILLE:
-        if (MessageBox(pFenCadre,
-                       "Supprimer la feuille active avec tous ses éléments ? \n ATTENTION : Annulation impossible",
-                       "Suppression feuille", MB_OKCANCEL | MB_ICONQUESTION) == IDOK)
+        if (MessageBox(
+                pFenCadre,
+                "Supprimer la feuille active avec tous ses éléments ? \n ATTENTION : Annulation impossible",
+                "Suppression feuille", MB_OKCANCEL | MB_ICONQUESTION) == IDOK)
             pFenCadre->SupprFeuille();
         break;
     case CM_DEMO:

@@ -38,7 +38,9 @@ void TFenListe::EvLButtonDown(unsigned, const TPoint&) {
     MessageBox(this, texte.c_str(), "EvLButton()", MB_OK);
 }
 
-void TFenListe::RetraceBD() { ScrollBD(nullptr); }
+void TFenListe::RetraceBD() {
+    ScrollBD(nullptr);
+}
 
 void TFenListe::ScrollBD(TElt* cible) {
     const int unite = Scroller->YUnit;

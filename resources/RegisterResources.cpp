@@ -5,7 +5,9 @@
 #include <QtCore/qglobal.h>
 
 // Outside any namespace: the Qt resource initialiser must be named from the global scope.
-static void InitialiseRessourcesQt() { Q_INIT_RESOURCE(resources); }
+static void InitialiseRessourcesQt() {
+    Q_INIT_RESOURCE(resources);
+}
 
 void RegisterResources() {
     static bool fait = false;

@@ -47,7 +47,8 @@ TEST_F(Application, IdleCallsContinueOnlyWhileAScenePlays) {
         bool encore;
     };
     TApp app;
-    for (const Cas& c : {Cas{0, 0, false}, Cas{1, 0, false}, Cas{0, 1, false}, Cas{1, 1, true}, Cas{2, 1, false}}) {
+    for (const Cas& c :
+         {Cas{0, 0, false}, Cas{1, 0, false}, Cas{0, 1, false}, Cas{1, 1, true}, Cas{2, 1, false}}) {
         Globals.bActive = c.actif;
         Globals.bInitialized = c.initialise;
         EXPECT_EQ(app.IdleAction(0), c.encore) << c.actif << " " << c.initialise;

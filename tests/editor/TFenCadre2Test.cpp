@@ -1,10 +1,10 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
-#include <tuple>
-#include <algorithm>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
+#include <tuple>
 
 #include "FrameFixture.h"
 #include "editor/TFenListe.h"
@@ -54,8 +54,9 @@ TEST_F(TFrame, ToolBarHoldsTheCommandsInOrder) {
             suite.push_back(1);
         }
     }
-    EXPECT_EQ(suite, (std::vector<unsigned>{250, 0, 301, 305, 309, 0, 307, 304, 306, 308, 0, 310, 312, 311, 0,
-                                            330, 1, 331, 0, 333, 0, 335, 0, 302, 0, 303, 0}));
+    EXPECT_EQ(suite,
+              (std::vector<unsigned>{250, 0,   301, 305, 309, 0,   307, 304, 306, 308, 0, 310, 312, 311,
+                                     0,   330, 1,   331, 0,   333, 0,   335, 0,   302, 0, 303, 0}));
     EXPECT_EQ(Cadre->GadgetSynchro->GetNumChars(), 5);
     EXPECT_EQ(Cadre->GadgetCoord->GetNumChars(), 10);
     EXPECT_EQ(Cadre->StatusBar->GadgetWithId(0), Cadre->GadgetCoord);
@@ -153,9 +154,11 @@ TEST_F(TFrame, LayoutGivesEverySheetHalfItsWidthAndTheRestToTheListPane) {
         EXPECT_EQ(Cadre->HautBarres, haut);
         EXPECT_EQ(Cadre->LargeurClient, w);
         EXPECT_EQ(Cadre->HautListe, client.height() - Cadre->StatusBar->GetHeight() - haut);
-        EXPECT_EQ(Cadre->Onglets->GetHandle()->geometry(), QRect(-2, Cadre->ControlBar->GetHeight(), w + 4, 31));
+        EXPECT_EQ(Cadre->Onglets->GetHandle()->geometry(),
+                  QRect(-2, Cadre->ControlBar->GetHeight(), w + 4, 31));
         for (int num = 1; num <= Cadre->NbFeuilles; ++num)
-            EXPECT_EQ(Feuille(num)->GetHandle()->geometry(), QRect(0, haut, w, w / 2)) << w << " sheet " << num;
+            EXPECT_EQ(Feuille(num)->GetHandle()->geometry(), QRect(0, haut, w, w / 2))
+                << w << " sheet " << num;
         EXPECT_EQ(Cadre->pFenListe->GetHandle()->geometry(),
                   QRect(0, haut + w / 2, w, std::max(0, Cadre->HautListe - w / 2)))
             << w;
@@ -318,7 +321,8 @@ TEST_F(TFrame, DeletingTheActiveSheetAsksFirst) {
     ASSERT_EQ(TInteractionSeam::Records().size(), 1u);
     const TInteractionSeam::TRecord& question = TInteractionSeam::Records()[0];
     EXPECT_EQ(question.kind, "MessageBox");
-    EXPECT_EQ(question.text, "Supprimer la feuille active avec tous ses éléments ? \n ATTENTION : Annulation impossible");
+    EXPECT_EQ(question.text,
+              "Supprimer la feuille active avec tous ses éléments ? \n ATTENTION : Annulation impossible");
     EXPECT_EQ(question.caption, "Suppression feuille");
     EXPECT_EQ(question.type, MB_OKCANCEL | MB_ICONQUESTION);
 
@@ -358,8 +362,8 @@ TEST_F(TFrame, ClickingATabActivatesItsSheetAndMovesThePropertyBars) {
     EXPECT_EQ(Cadre->GetClientWindow(), Feuille(2));
     EXPECT_TRUE(Feuille(2)->IsWindowVisible());
     EXPECT_FALSE(Feuille(1)->IsWindowVisible());
-    EXPECT_EQ(Feuille(2)->GetHandle()->geometry(), QRect(0, Cadre->HautBarres, Cadre->LargeurClient,
-                                                         Cadre->LargeurClient / 2));
+    EXPECT_EQ(Feuille(2)->GetHandle()->geometry(),
+              QRect(0, Cadre->HautBarres, Cadre->LargeurClient, Cadre->LargeurClient / 2));
     EXPECT_EQ(sur1->pBD, nullptr);
     ASSERT_NE(sur2->pBD, nullptr);
     // The first bar of the pane: y = 1.
@@ -381,7 +385,8 @@ TEST_F(TFrame, DemoCommandAnnouncesTheDemonstration) {
 }
 
 TEST_F(TFrame, CommandsWithoutTheirPartYetChangeNothing) {
-    for (unsigned id : {CM_OUVRIR, CM_SEGMENT, CM_AJOUTSYNCHRO, CM_ANNULER, CM_AJOUTCV, CM_CALCULTEMPS, 9999u}) {
+    for (unsigned id :
+         {CM_OUVRIR, CM_SEGMENT, CM_AJOUTSYNCHRO, CM_ANNULER, CM_AJOUTCV, CM_CALCULTEMPS, 9999u}) {
         Cadre->EvCommand(id);
         EXPECT_EQ(Cadre->NbFeuilles, 2) << id;
         EXPECT_EQ(Cadre->pFenDesActive, Feuille(1)) << id;

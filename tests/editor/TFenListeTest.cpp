@@ -1,5 +1,5 @@
-#include "FrameFixture.h"
 #include "editor/TFenListe.h"
+#include "FrameFixture.h"
 #include "platform/owl/TScroller.h"
 #include "platform/win/Interaction.h"
 
