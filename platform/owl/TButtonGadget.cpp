@@ -22,6 +22,7 @@ QWidget* TButtonGadget::CreateWidget(QWidget* bar) {
     button->setCheckable(Type != Command);
     button->setAutoRepeat(Repeat);
     button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRaise(true);
     QObject::connect(button, &QToolButton::clicked, button, [this] { Clicked(); });
     Handle = button;
     ShowState();

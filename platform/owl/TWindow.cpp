@@ -59,7 +59,15 @@ TWindow::~TWindow() {
     delete Handle;
 }
 
-void TWindow::SetupWindow() {}
+void TWindow::SetupWindow() {
+    CreateChildren();
+}
+
+void TWindow::CreateChildren() {
+    const std::vector<TWindow*> children = Children;
+    for (TWindow* child : children)
+        child->Create();
+}
 
 bool TWindow::CanClose() {
     return std::all_of(Children.begin(), Children.end(), [](TWindow* c) { return c->CanClose(); });
@@ -91,9 +99,8 @@ void TWindow::Create() {
         Handle->setGeometry(Attr.X, Attr.Y, Attr.W, Attr.H);
     ApplyStyle();
     SetupWindow();
-    const std::vector<TWindow*> children = Children;
-    for (TWindow* child : children)
-        child->Create();
+    // For the windows whose SetupWindow does not call the base one.
+    CreateChildren();
     if (Parent || (Attr.Style & WS_VISIBLE))
         Handle->setVisible((Attr.Style & WS_VISIBLE) != 0);
 }
@@ -197,6 +204,9 @@ std::string TWindow::GetCaption() const {
 
 void TWindow::SetBkgndColor(TColor color) {
     Background = color;
+    QPalette colours = ClientArea->palette();
+    colours.setColor(QPalette::Window, QColor(color.Red(), color.Green(), color.Blue()));
+    ClientArea->setPalette(colours);
 }
 
 TColor TWindow::GetBkgndColor() const {
@@ -291,9 +301,6 @@ void TWindow::PaintFromWidget(const TRect& rect) {
     QPainter painter(ClientArea);
     const bool erase = EraseNext;
     EraseNext = false;
-    if (erase)
-        painter.fillRect(rect.left, rect.top, rect.Width(), rect.Height(),
-                         QColor(Background.Red(), Background.Green(), Background.Blue()));
     TDC dc(painter, GetClientRect().Size());
     TRect paintRect = rect;
     Paint(dc, erase, paintRect);

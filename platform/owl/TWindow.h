@@ -34,6 +34,7 @@ public:
     TWindow(const TWindow&) = delete;
     TWindow& operator=(const TWindow&) = delete;
 
+    // Called once by Create; the base one creates the child windows.
     virtual void SetupWindow();
     virtual bool CanClose();
     virtual void Paint(TDC& dc, bool erase, TRect& rect);
@@ -52,8 +53,9 @@ public:
     // A menu or tool-bar command; true when handled. The default passes it to the parent.
     virtual bool EvCommand(unsigned id);
 
-    // Calls SetupWindow once, then creates the children not created yet.
+    // Calls SetupWindow once, then creates the children still not created.
     void Create();
+    void CreateChildren();
     bool IsWindow() const;
     // Hides the window; it can be created again.
     void Destroy();

@@ -38,7 +38,11 @@ constexpr unsigned KF_REPEAT = 0x4000;
 TWindowWidget::TWindowWidget(TWindow* owner, QWidget* parent) : QWidget(parent), Owner(owner) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Qt fills the background before every paint, grabs included: Paint always finds it erased.
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    setPalette(colours);
 }
 
 unsigned TWindowWidget::VirtualKey(int qtKey) {

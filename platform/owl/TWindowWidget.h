@@ -5,7 +5,8 @@
 class TWindow;
 
 // The widget of a TWindow: hands Qt's events to the window's handlers. The window clears
-// Owner when it goes, so late events fall on nothing.
+// Owner when it goes, so late events fall on nothing. Qt fills the window's background
+// colour before each paint; Paint's erase flag tells whether an erase was asked for.
 class TWindowWidget : public QWidget {
 public:
     TWindowWidget(TWindow* owner, QWidget* parent);

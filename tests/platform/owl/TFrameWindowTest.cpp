@@ -39,6 +39,7 @@ public:
         : TDecoratedFrame(nullptr, "Essai", client), Client(client) {}
     TCommandClient* Client;
     std::vector<unsigned> Unhandled;
+    std::vector<unsigned> SizeTypes;
     bool AllowClose = true;
     int CloseAsked = 0;
 
@@ -48,6 +49,7 @@ public:
         Unhandled.push_back(id);
         return false;
     }
+    void EvSize(unsigned sizeType, const TSize&) override { SizeTypes.push_back(sizeType); }
     bool CanClose() override {
         ++CloseAsked;
         if (!AllowClose)
@@ -130,7 +132,10 @@ TEST_F(FrameTest, MnemonicsChooseCommandsFromTheKeyboard) {
     KeyInPopup(Qt::Key_2);
     // A menu-bar item without popup is a command of its own.
     QTest::keyClick(Frame->GetHandle(), Qt::Key_D, Qt::AltModifier);
-    EXPECT_EQ(Frame->Client->Seen, (std::vector<unsigned>{251, 257, 303}));
+    Frame->SetShortcut(252, "Ctrl+M");
+    Frame->SetShortcut(251, "Ctrl+O");
+    QTest::keyClick(Frame->GetHandle(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(Frame->Client->Seen, (std::vector<unsigned>{251, 257, 303, 251}));
     EXPECT_EQ(Frame->Unhandled, std::vector<unsigned>{303});
 }
 
@@ -232,6 +237,15 @@ TEST_F(FrameTest, RefusedCloseKeepsTheWindow) {
     EXPECT_FALSE(Frame->IsWindowVisible());
     EXPECT_TRUE(closed);
     EXPECT_EQ(Frame->CloseAsked, 3);
+}
+
+TEST_F(FrameTest, MinimisingAndRestoringReachEvSize) {
+    Frame->SizeTypes.clear();
+    Frame->Show(SW_SHOWMINIMIZED);
+    Frame->Show(SW_RESTORE);
+    ASSERT_GE(Frame->SizeTypes.size(), 2u);
+    EXPECT_EQ(Frame->SizeTypes.front(), SIZE_MINIMIZED);
+    EXPECT_EQ(Frame->SizeTypes.back(), SIZE_RESTORED);
 }
 
 TEST_F(FrameTest, FocusGivenToTheFrameGoesToItsClient) {
