@@ -1,0 +1,121 @@
+#include "platform/rm/IDirect3DRMInterpolator.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The keys on either side of time; both the same key outside the track.
+template <typename Value>
+bool Surrounding(const std::map<float, Value>& keys, float time, typename std::map<float, Value>::const_iterator& a,
+                 typename std::map<float, Value>::const_iterator& b, float& fraction) {
+    if (keys.empty())
+        return false;
+    b = keys.lower_bound(time);
+    if (b == keys.end()) {
+        a = b = std::prev(keys.end());
+    } else if (b == keys.begin() || b->first == time) {
+        a = b;
+    } else {
+        a = std::prev(b);
+    }
+    fraction = a == b ? 0.0f : (time - a->first) / (b->first - a->first);
+    return true;
+}
+
+template <typename Value>
+Value Pick(const typename std::map<float, Value>::const_iterator& a,
+           const typename std::map<float, Value>::const_iterator& b, float fraction) {
+    return fraction < 0.5f ? a->second : b->second;
+}
+
+} // namespace
+
+IDirect3DRMInterpolator::IDirect3DRMInterpolator(IDirect3DRM3* rm) : IDirect3DRMObject(rm), KeyFrame(*this) {}
+
+IDirect3DRMInterpolator::~IDirect3DRMInterpolator() {
+    for (IDirect3DRMFrame3* frame : Attached)
+        frame->Release();
+}
+
+void* IDirect3DRMInterpolator::Interface(REFIID iid) {
+    if (iid == IID_IDirect3DRMInterpolator)
+        return this;
+    if (iid == IID_IDirect3DRMFrame3)
+        return &KeyFrame;
+    return nullptr;
+}
+
+HRESULT IDirect3DRMInterpolator::SetIndex(D3DVALUE index) {
+    Index = index;
+    return D3DRM_OK;
+}
+
+HRESULT IDirect3DRMInterpolator::AttachObject(IDirect3DRMObject* object) {
+    auto* frame = dynamic_cast<IDirect3DRMFrame3*>(object);
+    if (!frame || frame == &KeyFrame)
+        return D3DRMERR_BADOBJECT;
+    if (std::find(Attached.begin(), Attached.end(), frame) != Attached.end())
+        return D3DRM_OK;
+    frame->AddRef();
+    Attached.push_back(frame);
+    return D3DRM_OK;
+}
+
+HRESULT IDirect3DRMInterpolator::DetachObject(IDirect3DRMObject* object) {
+    const auto it = std::find(Attached.begin(), Attached.end(), dynamic_cast<IDirect3DRMFrame3*>(object));
+    if (it == Attached.end())
+        return D3DRMERR_BADOBJECT;
+    IDirect3DRMFrame3* frame = *it;
+    Attached.erase(it);
+    frame->Release();
+    return D3DRM_OK;
+}
+
+HRESULT IDirect3DRMInterpolator::Interpolate(D3DVALUE time, IDirect3DRMObject* target,
+                                             D3DRMINTERPOLATIONOPTIONS options) {
+    if (options & (D3DRMINTERPOLATION_CLOSED | D3DRMINTERPOLATION_SPLINE))
+        return D3DRMERR_BADVALUE;
+    std::vector<IDirect3DRMFrame3*> frames = Attached;
+    if (target) {
+        auto* frame = dynamic_cast<IDirect3DRMFrame3*>(target);
+        if (!frame)
+            return D3DRMERR_BADOBJECT;
+        frames = {frame};
+    }
+    const bool nearest = (options & D3DRMINTERPOLATION_NEAREST) && !(options & D3DRMINTERPOLATION_LINEAR);
+
+    std::map<float, QVector3D>::const_iterator pa, pb;
+    float pf = 0;
+    if (Surrounding(PositionKeys, time, pa, pb, pf)) {
+        const QVector3D pos = nearest ? Pick<QVector3D>(pa, pb, pf) : pa->second + (pb->second - pa->second) * pf;
+        for (IDirect3DRMFrame3* frame : frames)
+            frame->SetWorldPosition(pos);
+    }
+    std::map<float, QQuaternion>::const_iterator oa, ob;
+    float of = 0;
+    if (Surrounding(OrientationKeys, time, oa, ob, of)) {
+        // Qt's slerp turns along the shorter way.
+        const QQuaternion q =
+            nearest ? Pick<QQuaternion>(oa, ob, of) : QQuaternion::slerp(oa->second, ob->second, of);
+        for (IDirect3DRMFrame3* frame : frames)
+            frame->SetWorldRotation(q.toRotationMatrix());
+    }
+    return D3DRM_OK;
+}
+
+HRESULT IDirect3DRMInterpolator::TKeyFrame::SetPosition(IDirect3DRMFrame3* ref, D3DVALUE x, D3DVALUE y,
+                                                        D3DVALUE z) {
+    Owner.PositionKeys[Owner.Index] = ReferenceWorld(ref, this).map(QVector3D(x, y, z));
+    return D3DRM_OK;
+}
+
+HRESULT IDirect3DRMInterpolator::TKeyFrame::SetOrientation(IDirect3DRMFrame3* ref, D3DVALUE dx, D3DVALUE dy,
+                                                           D3DVALUE dz, D3DVALUE ux, D3DVALUE uy, D3DVALUE uz) {
+    QMatrix3x3 basis;
+    if (!OrthonormalBasis({dx, dy, dz}, {ux, uy, uz}, basis))
+        return D3DRMERR_BADVALUE;
+    const QMatrix4x4 world = ReferenceWorld(ref, this) * QMatrix4x4(basis);
+    Owner.OrientationKeys[Owner.Index] = QQuaternion::fromRotationMatrix(RotationPart(world));
+    return D3DRM_OK;
+}

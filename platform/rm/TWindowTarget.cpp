@@ -1,0 +1,49 @@
+#include "platform/rm/TWindowTarget.h"
+
+TGLView::TGLView(QWidget* parent, int w, int h) : QOpenGLWidget(parent) {
+    // The window underneath keeps its mouse and keyboard.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, w, h);
+    show();
+}
+
+TGLView::~TGLView() {
+    makeCurrent();
+    Renderer.Release();
+    doneCurrent();
+}
+
+void TGLView::Show(const TDrawList& list) {
+    Shown = list;
+    update();
+}
+
+void TGLView::initializeGL() {
+    Renderer.Initialize();
+}
+
+void TGLView::paintGL() {
+    const qreal scale = devicePixelRatioF();
+    Renderer.Draw(Shown, int(width() * scale), int(height() * scale), scale);
+}
+
+TWindowTarget::TWindowTarget(QWidget* parent, int w, int h) : View(new TGLView(parent, w, h)) {}
+
+TWindowTarget::~TWindowTarget() {
+    delete View.data();
+}
+
+void TWindowTarget::Present(const TDrawList& list) {
+    if (View)
+        View->Show(list);
+}
+
+void TWindowTarget::Repaint() {
+    if (View)
+        View->update();
+}
+
+QImage TWindowTarget::Grab() {
+    return View ? View->grabFramebuffer() : QImage();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QOpenGLWidget>
+#include <QPointer>
+
+#include "platform/rm/TGLRenderer.h"
+#include "platform/rm/TRenderTarget.h"
+
+// An OpenGL widget laid over the top left of a window; it draws the last frame it was given
+// whenever it is painted.
+class TGLView : public QOpenGLWidget {
+public:
+    TGLView(QWidget* parent, int w, int h);
+    ~TGLView() override;
+
+    void Show(const TDrawList& list);
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+
+private:
+    TGLRenderer Renderer;
+    TDrawList Shown;
+};
+
+// The view may go with its window before the device lets it go.
+class TWindowTarget : public TRenderTarget {
+public:
+    TWindowTarget(QWidget* parent, int w, int h);
+    ~TWindowTarget() override;
+
+    void Present(const TDrawList& list) override;
+    void Repaint() override;
+    QImage Grab() override;
+
+private:
+    QPointer<TGLView> View;
+};

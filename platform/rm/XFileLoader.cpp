@@ -1,0 +1,78 @@
+#include "platform/rm/XFileLoader.h"
+
+#include <assimp/Importer.hpp>
+#include <assimp/material.h>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+
+#include "platform/rm/IDirect3DRM3.h"
+#include "platform/rm/IDirect3DRMFrame3.h"
+
+namespace {
+
+QMatrix4x4 ToMatrix(const aiMatrix4x4& m) {
+    return QMatrix4x4(m.a1, m.a2, m.a3, m.a4, m.b1, m.b2, m.b3, m.b4, m.c1, m.c2, m.c3, m.c4, m.d1, m.d2, m.d3,
+                      m.d4);
+}
+
+QVector3D MaterialColour(const aiMaterial* material, const char* key, unsigned type, unsigned index,
+                         const QVector3D& fallback) {
+    aiColor4D c;
+    if (material->Get(key, type, index, c) != AI_SUCCESS)
+        return fallback;
+    return {c.r, c.g, c.b};
+}
+
+// A root the reader adds above several top frames, or above meshes outside any frame.
+bool IsReaderRoot(const aiNode* node) {
+    return node->mName.length == 0 || node->mName.data[0] == '$';
+}
+
+TMesh ToMesh(const aiScene* scene, const aiMesh* source) {
+    TMesh mesh;
+    mesh.Positions.reserve(source->mNumVertices);
+    for (unsigned i = 0; i < source->mNumVertices; ++i)
+        mesh.Positions.emplace_back(source->mVertices[i].x, source->mVertices[i].y, source->mVertices[i].z);
+    for (unsigned f = 0; f < source->mNumFaces; ++f) {
+        const aiFace& face = source->mFaces[f];
+        if (face.mNumIndices == 3)
+            mesh.Indices.insert(mesh.Indices.end(), face.mIndices, face.mIndices + 3);
+    }
+    if (source->mMaterialIndex < scene->mNumMaterials) {
+        const aiMaterial* material = scene->mMaterials[source->mMaterialIndex];
+        mesh.Diffuse = MaterialColour(material, AI_MATKEY_COLOR_DIFFUSE, mesh.Diffuse);
+        mesh.Emissive = MaterialColour(material, AI_MATKEY_COLOR_EMISSIVE, mesh.Emissive);
+    }
+    return mesh;
+}
+
+void AddNode(const aiScene* scene, const aiNode* node, IDirect3DRMFrame3* parent) {
+    IDirect3DRMFrame3* frame = nullptr;
+    parent->GetRM()->CreateFrame(parent, &frame);
+    frame->SetTransform(ToMatrix(node->mTransformation));
+    if (!IsReaderRoot(node))
+        frame->SetName(node->mName.C_Str());
+    for (unsigned i = 0; i < node->mNumMeshes; ++i)
+        frame->AddMesh(ToMesh(scene, scene->mMeshes[node->mMeshes[i]]));
+    for (unsigned i = 0; i < node->mNumChildren; ++i)
+        AddNode(scene, node->mChildren[i], frame);
+    frame->Release();
+}
+
+} // namespace
+
+HRESULT LoadXFile(const std::string& path, IDirect3DRMFrame3* parent) {
+    Assimp::Importer importer;
+    // The reader turns the file to right-handed axes; converting back gives the file's data.
+    const aiScene* scene = importer.ReadFile(path, aiProcess_ConvertToLeftHanded | aiProcess_Triangulate);
+    if (!scene || !scene->mRootNode || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE))
+        return D3DRMERR_BADFILE;
+    const aiNode* root = scene->mRootNode;
+    if (IsReaderRoot(root) && root->mNumMeshes == 0) {
+        for (unsigned i = 0; i < root->mNumChildren; ++i)
+            AddNode(scene, root->mChildren[i], parent);
+    } else {
+        AddNode(scene, root, parent);
+    }
+    return D3DRM_OK;
+}

@@ -1,0 +1,146 @@
+#include <cmath>
+
+#include "RmFixture.h"
+#include "platform/rm/IDirect3DRMInterpolator.h"
+
+namespace {
+
+// One interpolator moving one model frame, keys recorded through its frame interface.
+class RmInterpolator : public RmFixture {
+protected:
+    void SetUp() override {
+        RmFixture::SetUp();
+        ASSERT_EQ(pRM->CreateObject(CLSID_CDirect3DRMFrameInterpolator, nullptr, IID_IDirect3DRMInterpolator,
+                                    reinterpret_cast<void**>(&pInterp)),
+                  D3DRM_OK);
+        ASSERT_EQ(pInterp->QueryInterface(IID_IDirect3DRMFrame3, reinterpret_cast<void**>(&pKeys)), S_OK);
+        // The interpolator keeps its frame interface alive.
+        pKeys->Release();
+        pModel = NewFrame(pRoot);
+        ASSERT_EQ(pInterp->AttachObject(pModel), D3DRM_OK);
+    }
+    void TearDown() override {
+        pInterp->Release();
+        pModel->Release();
+        RmFixture::TearDown();
+    }
+
+    void Position(float t, float x, float y, float z) {
+        pInterp->SetIndex(t);
+        ASSERT_EQ(pKeys->SetPosition(pRoot, x, y, z), D3DRM_OK);
+    }
+    void Heading(float t, float degrees) {
+        const float a = degrees * 3.14159265f / 180;
+        pInterp->SetIndex(t);
+        ASSERT_EQ(pKeys->SetOrientation(pRoot, 0, 0, 1, std::sin(a), std::cos(a), 0), D3DRM_OK);
+    }
+    D3DVECTOR At(float t) {
+        EXPECT_EQ(pInterp->Interpolate(t, nullptr, D3DRMINTERPOLATION_OPEN | D3DRMINTERPOLATION_LINEAR), D3DRM_OK);
+        D3DVECTOR pos;
+        pModel->GetPosition(pRoot, &pos);
+        return pos;
+    }
+    // The model's heading in degrees, and its z axis.
+    float HeadingAt(float t, D3DVECTOR* dir = nullptr) {
+        At(t);
+        D3DVECTOR z, y;
+        pModel->GetOrientation(pRoot, &z, &y);
+        if (dir)
+            *dir = z;
+        return std::atan2(y.x, y.y) * 180 / 3.14159265f;
+    }
+
+    IDirect3DRMInterpolator* pInterp = nullptr;
+    IDirect3DRMFrame3* pKeys = nullptr;
+    IDirect3DRMFrame3* pModel = nullptr;
+};
+
+TEST_F(RmInterpolator, PositionIsLinearBetweenKeysAndHeldOutside) {
+    Position(100, 0, 0, 0);
+    Position(300, 40, -20, 10);
+    Position(200, 20, 30, 0); // recorded out of order
+    ExpectVector(At(150), 10, 15, 0);
+    ExpectVector(At(250), 30, 5, 5);
+    ExpectVector(At(200), 20, 30, 0);
+    ExpectVector(At(0), 0, 0, 0);
+    ExpectVector(At(-50), 0, 0, 0);
+    ExpectVector(At(1000), 40, -20, 10);
+}
+
+TEST_F(RmInterpolator, OrientationTurnsTheShorterWay) {
+    struct TCase {
+        float From, To, Half;
+    };
+    const TCase cases[] = {
+        {0, 90, 45},     // a quarter turn, half way
+        {170, -170, 180}, // across the back, not through 0
+        {-45, 45, 0},
+        {0, 270, -45}, // 270 to the right is 90 to the left
+    };
+    // Each case keyed in a time window of its own.
+    float t = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.From);
+        Heading(t, c.From);
+        Heading(t + 100, c.To);
+        D3DVECTOR dir;
+        const float half = HeadingAt(t + 50, &dir);
+        t += 1000;
+        EXPECT_NEAR(std::remainder(half - c.Half, 360.0f), 0, 0.01f);
+        ExpectVector(dir, 0, 0, 1); // turning in the plane of the sail
+    }
+}
+
+TEST_F(RmInterpolator, OrientationIsHeldBeforeTheFirstAndAfterTheLastKey) {
+    Heading(10, 30);
+    Heading(20, 60);
+    EXPECT_NEAR(HeadingAt(0), 30, 0.01f);
+    EXPECT_NEAR(HeadingAt(500), 60, 0.01f);
+    // A key at a time already keyed replaces it.
+    Heading(20, 90);
+    EXPECT_NEAR(HeadingAt(20), 90, 0.01f);
+    EXPECT_EQ(pInterp->GetOrientationKeys().size(), 2u);
+}
+
+TEST_F(RmInterpolator, TheTwoTracksAreIndependent) {
+    Position(0, 0, 0, 0);
+    Position(100, 100, 0, 0);
+    Heading(30, 0);
+    Heading(40, 90);
+    ExpectVector(At(35), 35, 0, 0);
+    EXPECT_NEAR(HeadingAt(35), 45, 0.01f);
+    EXPECT_EQ(pInterp->GetPositionKeys().size(), 2u);
+    EXPECT_EQ(pInterp->GetOrientationKeys().size(), 2u);
+}
+
+TEST_F(RmInterpolator, ModelUnderAMovedParentGetsTheKeyedScenePose) {
+    IDirect3DRMFrame3* parent = NewFrame(pRoot);
+    parent->SetPosition(pRoot, 7, 8, 9);
+    parent->SetOrientation(pRoot, 1, 0, 0, 0, 1, 0);
+    IDirect3DRMFrame3* model = NewFrame(parent);
+    pInterp->AttachObject(model);
+    Position(0, 1, 2, 3);
+    Heading(0, 90);
+    At(0);
+    D3DVECTOR pos, dir, up;
+    model->GetPosition(pRoot, &pos);
+    model->GetOrientation(pRoot, &dir, &up);
+    ExpectVector(pos, 1, 2, 3);
+    ExpectVector(dir, 0, 0, 1);
+    ExpectVector(up, 1, 0, 0);
+    model->Release();
+    parent->Release();
+}
+
+TEST_F(RmInterpolator, RefusesWhatItCannotDo) {
+    EXPECT_EQ(pInterp->Interpolate(0, nullptr, D3DRMINTERPOLATION_CLOSED | D3DRMINTERPOLATION_LINEAR),
+              D3DRMERR_BADVALUE);
+    pInterp->SetIndex(5);
+    EXPECT_EQ(pKeys->SetOrientation(pRoot, 0, 0, 0, 0, 1, 0), D3DRMERR_BADVALUE);
+    EXPECT_TRUE(pInterp->GetOrientationKeys().empty());
+    EXPECT_EQ(pInterp->AttachObject(nullptr), D3DRMERR_BADOBJECT);
+    void* other = nullptr;
+    EXPECT_EQ(pRM->CreateObject(GUID{999}, nullptr, IID_IDirect3DRMInterpolator, &other), D3DRMERR_BADOBJECT);
+}
+
+} // namespace
