@@ -18,7 +18,9 @@ TCadrePeinture::TCadrePeinture(TElt& elt, TDC& dc, bool enSelection)
     PlumeMarque();
 }
 
-TCadrePeinture::~TCadrePeinture() { Termine(); }
+TCadrePeinture::~TCadrePeinture() {
+    Termine();
+}
 
 bool TCadrePeinture::EstSurFeuille(const TElt& elt, int feuille) {
     return elt.pFen && elt.pFen->NumFeuille == feuille;
@@ -29,7 +31,9 @@ TPoint TCadrePeinture::Point(const TPointf& p) const {
     return TPoint(d.x + Decalage, d.y + Decalage);
 }
 
-int TCadrePeinture::Ech(int pixels) const { return static_cast<int>(pixels * TFenDessin::EchIE); }
+int TCadrePeinture::Ech(int pixels) const {
+    return static_cast<int>(pixels * TFenDessin::EchIE);
+}
 
 void TCadrePeinture::PlumeTrajet(int largeur, int largeurImpression) {
     if (bImpression)
@@ -40,15 +44,22 @@ void TCadrePeinture::PlumeTrajet(int largeur, int largeurImpression) {
         Dc.SelectObject(TPen(Couleur, largeur));
 }
 
-void TCadrePeinture::PlumeMarque() { Dc.SelectObject(TPen(Couleur)); }
+void TCadrePeinture::PlumeMarque() {
+    Dc.SelectObject(TPen(Couleur));
+}
 
-void TCadrePeinture::BrosseMarque(bool pleine) { Dc.SelectObject(TBrush(pleine ? Couleur : TColor::White)); }
+void TCadrePeinture::BrosseMarque(bool pleine) {
+    Dc.SelectObject(TBrush(pleine ? Couleur : TColor::White));
+}
 
 void TCadrePeinture::SilhouetteRevo(const TPoint& c) {
     const int e1 = Ech(1);
     const int e5 = Ech(5);
     const int e7 = Ech(7);
-    const TPoint revo[] = {{c.x - e7, c.y - e1}, {c.x + e7, c.y - e1}, {c.x + e5, c.y + e5}, {c.x, c.y + e1},
+    const TPoint revo[] = {{c.x - e7, c.y - e1},
+                           {c.x + e7, c.y - e1},
+                           {c.x + e5, c.y + e5},
+                           {c.x, c.y + e1},
                            {c.x - e5, c.y + e5}};
     PlumeMarque();
     BrosseMarque(true);

@@ -42,21 +42,33 @@ void TDerapage::Paint(TDC& dc, int feuille, bool enSelection) {
     cadre.Reperes(Getp2Param());
 }
 
-void TDerapage::Translate(int dx, int dy, bool avecDebut) { TranslateDroit(*this, dx, dy, avecDebut); }
+void TDerapage::Translate(int dx, int dy, bool avecDebut) {
+    TranslateDroit(*this, dx, dy, avecDebut);
+}
 
-TVect TDerapage::GetVDir() { return GetVDirDroite(*this); }
+TVect TDerapage::GetVDir() {
+    return GetVDirDroite(*this);
+}
 
 // Wider than a segment's, for the triangle.
-TRect TDerapage::GetRectEcran(TDC&) { return GetRectEcranDroit(*this, {10, 7, 10, 8}); }
+TRect TDerapage::GetRectEcran(TDC&) {
+    return GetRectEcranDroit(*this, {10, 7, 10, 8});
+}
 
-bool TDerapage::Clic(TDC&, int feuille, const TPoint& p) { return ClicDroit(*this, feuille, p); }
+bool TDerapage::Clic(TDC&, int feuille, const TPoint& p) {
+    return ClicDroit(*this, feuille, p);
+}
 
 // Elements are shown without a property bar until the pane builds them.
 void TDerapage::OpenBD() {}
 
-float TDerapage::CalculLongueur() { return LongueurDroite(*this, "TDerapage:CalculLongueur():Long2< 0 !!!!"); }
+float TDerapage::CalculLongueur() {
+    return LongueurDroite(*this, "TDerapage:CalculLongueur():Long2< 0 !!!!");
+}
 
-float TDerapage::GetDureeConstante() { return 0.0f; }
+float TDerapage::GetDureeConstante() {
+    return 0.0f;
+}
 
 TElt* TDerapage::Copie(TListeCV* liste, bool memeNum) {
     const TPointf p = Getp2Param();

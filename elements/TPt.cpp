@@ -35,7 +35,9 @@ void TPt::Paint(TDC& dc, int feuille, bool enSelection) {
 void TPt::Translate(int, int, bool) {}
 
 // A trajectory starts heading straight up.
-TVect TPt::GetVDir() { return TVect(0, 1); }
+TVect TPt::GetVDir() {
+    return TVect(0, 1);
+}
 
 TRect TPt::GetRectEcran(TDC&) {
     const TPoint e = pFen ? pFen->LPtoDP(Getp2Param()) : TPoint();
@@ -43,14 +45,20 @@ TRect TPt::GetRectEcran(TDC&) {
 }
 
 // A start point is picked by its end-point test only.
-bool TPt::Clic(TDC&, int, const TPoint&) { return false; }
+bool TPt::Clic(TDC&, int, const TPoint&) {
+    return false;
+}
 
 // Elements are shown without a property bar until the pane builds them.
 void TPt::OpenBD() {}
 
-float TPt::CalculLongueur() { return 0.0f; }
+float TPt::CalculLongueur() {
+    return 0.0f;
+}
 
-float TPt::GetDureeConstante() { return 0.0f; }
+float TPt::GetDureeConstante() {
+    return 0.0f;
+}
 
 TElt* TPt::Copie(TListeCV* liste, bool memeNum) {
     const TPointf p = Getp2Param();

@@ -6,7 +6,8 @@
 TSegRevo::TSegRevo(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV, float angle)
     : TSegment(p, pFen, pFenListe, pListeCV), AngleRevo(angle) {}
 
-TSegRevo::TSegRevo(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV, float angle, bool)
+TSegRevo::TSegRevo(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV, float angle,
+                   bool)
     : TSegRevo(p, pFen, pFenListe, pListeCV, angle) {}
 
 void TSegRevo::Set(int, int contrainte, float t2, float v2, float angle) {
@@ -18,9 +19,13 @@ void TSegRevo::Set(int, int contrainte, float t2, float v2, float angle) {
         pBD->MiseAJourContrainte();
 }
 
-void TSegRevo::Paint(TDC& dc, int feuille, bool enSelection) { PaintTrajet(dc, feuille, enSelection, true); }
+void TSegRevo::Paint(TDC& dc, int feuille, bool enSelection) {
+    PaintTrajet(dc, feuille, enSelection, true);
+}
 
-float TSegRevo::GetAngle() { return static_cast<float>(AngleModulo2Pi(AngleRevo)); }
+float TSegRevo::GetAngle() {
+    return static_cast<float>(AngleModulo2Pi(AngleRevo));
+}
 
 // Elements are shown without a property bar until the pane builds them.
 void TSegRevo::OpenBD() {}

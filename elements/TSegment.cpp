@@ -21,7 +21,9 @@ void TSegment::Set(int, int contrainte, float t2, float v2) {
         pBD->MiseAJourContrainte();
 }
 
-void TSegment::Paint(TDC& dc, int feuille, bool enSelection) { PaintTrajet(dc, feuille, enSelection, false); }
+void TSegment::Paint(TDC& dc, int feuille, bool enSelection) {
+    PaintTrajet(dc, feuille, enSelection, false);
+}
 
 void TSegment::PaintTrajet(TDC& dc, int feuille, bool enSelection, bool silhouette) {
     TElt* precedent = GetEltPrecedent();
@@ -38,20 +40,32 @@ void TSegment::PaintTrajet(TDC& dc, int feuille, bool enSelection, bool silhouet
     cadre.Reperes(Getp2Param());
 }
 
-void TSegment::Translate(int dx, int dy, bool avecDebut) { TranslateDroit(*this, dx, dy, avecDebut); }
+void TSegment::Translate(int dx, int dy, bool avecDebut) {
+    TranslateDroit(*this, dx, dy, avecDebut);
+}
 
-TVect TSegment::GetVDir() { return GetVDirDroite(*this); }
+TVect TSegment::GetVDir() {
+    return GetVDirDroite(*this);
+}
 
-TRect TSegment::GetRectEcran(TDC&) { return GetRectEcranDroit(*this, {7, 7, 7, 9}); }
+TRect TSegment::GetRectEcran(TDC&) {
+    return GetRectEcranDroit(*this, {7, 7, 7, 9});
+}
 
-bool TSegment::Clic(TDC&, int feuille, const TPoint& p) { return ClicDroit(*this, feuille, p); }
+bool TSegment::Clic(TDC&, int feuille, const TPoint& p) {
+    return ClicDroit(*this, feuille, p);
+}
 
 // Elements are shown without a property bar until the pane builds them.
 void TSegment::OpenBD() {}
 
-float TSegment::CalculLongueur() { return LongueurDroite(*this, "TSegment:CalculLongueur():Long2< 0 !!!!"); }
+float TSegment::CalculLongueur() {
+    return LongueurDroite(*this, "TSegment:CalculLongueur():Long2< 0 !!!!");
+}
 
-float TSegment::GetDureeConstante() { return 0.0f; }
+float TSegment::GetDureeConstante() {
+    return 0.0f;
+}
 
 TElt* TSegment::Copie(TListeCV* liste, bool memeNum) {
     const TPointf p = Getp2Param();

@@ -45,15 +45,13 @@ protected:
     // The logical point shown at a device point (multiples of 4).
     static TPoint Logique(int dx, int dy) { return TPoint(dx / 4 - 112, 102 - dy / 4); }
 
-    template <class T, class... Args>
-    T* Ajoute(int cv, TPoint p, Args... args) {
+    template <class T, class... Args> T* Ajoute(int cv, TPoint p, Args... args) {
         auto* e = new T(p, &feuille, nullptr, &TabLElt[cv], args...);
         TabLElt[cv].Append(e);
         return e;
     }
     // A start point and a segment, a skid or a Révo segment between two device points.
-    template <class T, class... Args>
-    T* Trait(int cv, TPoint ds, TPoint de, Args... args) {
+    template <class T, class... Args> T* Trait(int cv, TPoint ds, TPoint de, Args... args) {
         Ajoute<TPt>(cv, Logique(ds.x, ds.y));
         return Ajoute<T>(cv, Logique(de.x, de.y), args...);
     }
@@ -135,8 +133,8 @@ TEST_F(StraightElements, SetStoresTheValuesAndRefreshesAnOpenBar) {
     auto* seg = Ajoute<TSegment>(0, TPoint(10, 0));
     auto* revo = Ajoute<TSegRevo>(0, TPoint(20, 0), 0.0f);
     auto* der = Ajoute<TDerapage>(0, TPoint(30, 0));
-    for (TElt* e : {static_cast<TElt*>(pt), static_cast<TElt*>(seg), static_cast<TElt*>(revo),
-                    static_cast<TElt*>(der)})
+    for (TElt* e :
+         {static_cast<TElt*>(pt), static_cast<TElt*>(seg), static_cast<TElt*>(revo), static_cast<TElt*>(der)})
         e->pBD = new TBDEssai;
 
     pt->Set(99, 2, 150.0f);
@@ -158,7 +156,7 @@ TEST_F(StraightElements, SetStoresTheValuesAndRefreshesAnOpenBar) {
         auto* bd = static_cast<TBDEssai*>(e->pBD);
         EXPECT_EQ(bd->MisesAJourContrainte, 1) << e->Num;
         EXPECT_EQ(bd->T, std::to_string(static_cast<int>(e->Gett2Param())));
-        EXPECT_EQ(e->Num, num++);  // the number passed is ignored
+        EXPECT_EQ(e->Num, num++); // the number passed is ignored
     }
     EXPECT_FALSE(static_cast<TBDEssai*>(seg->pBD)->V.empty());
     // The four-value Set of a segment stays reachable on a Révo segment and leaves the angle.
@@ -183,8 +181,8 @@ TEST_F(StraightElements, LengthAndExitDirection) {
     const Case cases[] = {
         {{10.7f, -3.9f}, std::hypot(10.7f, -3.9f), {10, -3}},
         {{-3.0f, 4.0f}, 5.0f, {-3, 4}},
-        {{0.5f, -0.3f}, std::hypot(0.5f, 0.3f), {0, 0}},  // shorter than a unit: no direction
-        {{0.0f, 0.0f}, 0.0f, {0, 1}},                     // on its start: the start point's heading
+        {{0.5f, -0.3f}, std::hypot(0.5f, 0.3f), {0, 0}}, // shorter than a unit: no direction
+        {{0.0f, 0.0f}, 0.0f, {0, 1}},                    // on its start: the start point's heading
     };
     for (TElt* e : elts) {
         for (const Case& c : cases) {
@@ -220,7 +218,7 @@ TEST_F(StraightElements, StraightHitTest) {
         bool touche;
     };
     const Case cases[] = {
-        {{150, 105}, true}, {{150, 95}, true},   {{150, 106}, false}, {{150, 94}, false},
+        {{150, 105}, true},  {{150, 95}, true},  {{150, 106}, false}, {{150, 94}, false},
         {{201, 100}, false}, {{100, 103}, true}, {{200, 100}, true},  {{99, 100}, false},
     };
     for (TElt* e : {static_cast<TElt*>(seg), static_cast<TElt*>(der), static_cast<TElt*>(revo)}) {
@@ -345,7 +343,7 @@ TEST_F(StraightElements, PathPenIsDottedForTheCurrentElementAndTheSelection) {
     auto* seg = Trait<TSegment>(1, TPoint(100, 200), TPoint(300, 200));
     const TColor rouge = TabLElt[1].Couleur;
     const TRect ligne(100, 200, 301, 201);
-    EXPECT_EQ(Count(Peint({{seg, false}}), rouge, ligne), 200);  // the last pixel is left out
+    EXPECT_EQ(Count(Peint({{seg, false}}), rouge, ligne), 200); // the last pixel is left out
     for (bool courant : {false, true}) {
         TFenDessin::pEltCourant = courant ? seg : nullptr;
         const int encre = Count(Peint({{seg, !courant}}), rouge, TRect(110, 200, 290, 201));
@@ -362,7 +360,8 @@ TEST_F(StraightElements, RevoSilhouetteOnlyWhenCurrentSkidTriangleAlways) {
 
     // Silhouette around (200, 200): wings at y 199..205, a notch at (200, 201).
     QImage image = Peint({{revo, true}, {der, false}});
-    EXPECT_EQ(Count(image, rouge, TRect(190, 190, 211, 200)) + Count(image, rouge, TRect(190, 201, 211, 211)), 0);
+    EXPECT_EQ(Count(image, rouge, TRect(190, 190, 211, 200)) + Count(image, rouge, TRect(190, 201, 211, 211)),
+              0);
     // Triangle around (200, 300): outlined, white inside.
     EXPECT_EQ(At(image, 200, 303), TColor::White);
     EXPECT_EQ(At(image, 200, 305), bleu);
@@ -378,7 +377,7 @@ TEST_F(StraightElements, RevoSilhouetteOnlyWhenCurrentSkidTriangleAlways) {
     image = Peint({{revo, false}});
     EXPECT_EQ(At(image, 197, 202), rouge);
     EXPECT_EQ(At(image, 203, 202), rouge);
-    EXPECT_EQ(At(image, 200, 204), TColor::White);  // the notch between the wings
+    EXPECT_EQ(At(image, 200, 204), TColor::White); // the notch between the wings
     EXPECT_EQ(At(image, 193, 199), rouge);
     EXPECT_EQ(At(image, 207, 199), rouge);
     EXPECT_EQ(At(image, 200, 198), TColor::White);
@@ -407,7 +406,7 @@ TEST_F(StraightElements, HandleLabelAndSheetChangeAfterThePath) {
     TFenDessin::pEltCourant = courant;
     pere->NumSynchro = 0;
     image = Peint({{courant, false}, {pere, false}});
-    EXPECT_EQ(At(image, 198, 98), noir);  // the filled handle
+    EXPECT_EQ(At(image, 198, 98), noir); // the filled handle
     EXPECT_EQ(At(image, 201, 101), noir);
     EXPECT_EQ(Count(image, rouge, TRect(290, 185, 311, 199)), 0);
 }
@@ -495,9 +494,9 @@ TEST_F(StraightElements, SheetWithTwoKitesASkidAndARevoSegment) {
 
     const TColor rouge = TabLElt[1].Couleur;
     const TPoint m = feuille.LPtoDP(TPointf(0, 40));
-    EXPECT_EQ(At(image, m.x - 3, m.y + 2), rouge);  // the silhouette on the current Révo segment
+    EXPECT_EQ(At(image, m.x - 3, m.y + 2), rouge); // the silhouette on the current Révo segment
     const TPoint t = feuille.LPtoDP(TPointf(-10, 70));
-    EXPECT_EQ(At(image, t.x, t.y + 3), TColor::White);  // the skid's triangle, not selected
+    EXPECT_EQ(At(image, t.x, t.y + 3), TColor::White); // the skid's triangle, not selected
     EXPECT_EQ(At(image, t.x, t.y + 5), TabLElt[0].Couleur);
     const TPoint triangle2 = feuille.LPtoDP(TPointf(25, 5));
     EXPECT_EQ(At(image, triangle2.x, triangle2.y - 5), TabLElt[2].Couleur);
