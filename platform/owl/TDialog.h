@@ -34,5 +34,4 @@ private:
     std::string ResourceName;
     TWindow* Owner;
     int Result = 0;
-    bool Ended = false;
 };

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace {
@@ -61,9 +62,10 @@ bool TFrameWindow::AssignMenu(const char* resourceName) {
     if (!items)
         return false;
     QMenuBar* bar = MainWindow->menuBar();
-    for (const auto& [id, action] : Commands)
-        MainWindow->removeAction(action);
     bar->clear();
+    qDeleteAll(bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
+    for (const auto& [id, action] : Commands)
+        delete action;
     Commands.clear();
     for (const TMenuItemResource& item : *items) {
         if (item.separator)

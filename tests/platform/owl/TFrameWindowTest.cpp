@@ -122,6 +122,9 @@ TEST_F(FrameTest, MenuIsBuiltFromTheResourceWithItsTextsAndCheckMarks) {
     EXPECT_EQ(Frame->GetMenuState(332), MF_CHECKED);
 
     EXPECT_FALSE(Frame->AssignMenu("absent"));
+    ASSERT_TRUE(Frame->AssignMenu(TestMenu));
+    EXPECT_EQ(MenuBar()->actions().size(), 3);
+    EXPECT_EQ(Frame->GetMenuState(334), MF_CHECKED);
 }
 
 TEST_F(FrameTest, MnemonicsChooseCommandsFromTheKeyboard) {
