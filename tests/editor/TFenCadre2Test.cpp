@@ -398,10 +398,6 @@ TEST_F(TFrame, EditorWindowLooksRight) {
     Redimensionne(800, 700);
     Ajoute(0, 1, 0);
     Feuille(1)->OpenBD();
-    // The window system erases what was invalidated; a grab repaints without any invalidation.
-    Cadre->Invalidate();
-    Feuille(1)->Invalidate();
-    Cadre->pFenListe->Invalidate();
     const QImage image = Cadre->GetHandle()->grab().toImage();
     image.save("editeur.png");
 
