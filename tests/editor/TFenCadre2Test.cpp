@@ -370,6 +370,19 @@ TEST_F(TFrame, ClickingATabActivatesItsSheetAndMovesThePropertyBars) {
     EXPECT_EQ(sur2->BD()->Position, TPoint(0, 1));
 }
 
+TEST_F(TFrame, SetClientFenDesMakesSheetOneActiveAgain) {
+    Cadre->Onglets->SetSel(1);
+    Cadre->TabSelChange();
+    ASSERT_EQ(Cadre->pFenDesActive, Feuille(2));
+
+    Cadre->SetClientFenDes();
+    EXPECT_EQ(Cadre->pFenDesActive, Feuille(1));
+    EXPECT_EQ(Cadre->GetClientWindow(), Feuille(1));
+    EXPECT_EQ(Cadre->Onglets->GetSel(), 0);
+    EXPECT_TRUE(Feuille(1)->IsWindowVisible());
+    EXPECT_FALSE(Feuille(2)->IsWindowVisible());
+}
+
 TEST_F(TFrame, DemoCommandAnnouncesTheDemonstration) {
     Ajoute(0, 1, 0);
     Ajoute(0, 1, 100);
