@@ -1,0 +1,102 @@
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QPointer>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <sys/resource.h>
+
+#include "editor/TFenCadre2.h"
+#include "editor/TFenDessin.h"
+#include "model/Routine.h"
+#include "platform/owl/ResourceRegistry.h"
+
+// Time from building a top-level window to its first paint: the editor frame against a bare
+// Qt main window of the same size shown the same way.
+
+namespace {
+
+class PaintWatcher : public QObject {
+public:
+    bool Painted = false;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            Painted = true;
+        return false;
+    }
+};
+
+void WaitForPaint(QWidget* watched, PaintWatcher& watcher) {
+    watched->installEventFilter(&watcher);
+    while (!watcher.Painted)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    watched->removeEventFilter(&watcher);
+}
+
+void ShowEditor() {
+    ReinitialiseRoutine();
+    auto frame = std::make_unique<TFenCadre2>(nullptr);
+    frame->AssignMenu("mnu2");
+    frame->Create();
+    frame->Show(SW_SHOW);
+    PaintWatcher watcher;
+    WaitForPaint(frame->pFenDesActive->GetHandle(), watcher);
+}
+
+void ShowBareWindow() {
+    auto window = std::make_unique<QMainWindow>();
+    window->setGeometry(20, 20, 600, 600);
+    auto* central = new QWidget;
+    window->setCentralWidget(central);
+    window->show();
+    PaintWatcher watcher;
+    WaitForPaint(central, watcher);
+}
+
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void BM_EditorFirstPaint(benchmark::State& state) {
+    for (auto _ : state)
+        ShowEditor();
+    state.counters["peak_kB"] = static_cast<double>(PeakKilobytes());
+}
+BENCHMARK(BM_EditorFirstPaint)->Unit(benchmark::kMillisecond);
+
+void BM_BareMainWindowFirstPaint(benchmark::State& state) {
+    for (auto _ : state)
+        ShowBareWindow();
+    state.counters["peak_kB"] = static_cast<double>(PeakKilobytes());
+}
+BENCHMARK(BM_BareMainWindowFirstPaint)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// With --probe=editor or --probe=bare: one cold start to the first paint, then the elapsed time
+// and the process's peak memory, for timing whole processes from outside.
+int main(int argc, char** argv) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QApplication app(argc, argv);
+    RegisterResources();
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--probe=editor") == 0 || std::strcmp(argv[i], "--probe=bare") == 0) {
+            if (argv[i][8] == 'e')
+                ShowEditor();
+            else
+                ShowBareWindow();
+            std::printf("first paint %lld ms, peak %ld kB\n", static_cast<long long>(sinceStart.elapsed()),
+                        PeakKilobytes());
+            return 0;
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
