@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+#include <string>
+
 #include "elements/TPointf.h"
 #include "platform/owl/TWindow.h"
 #include "platform/win/TDC.h"
@@ -41,6 +45,46 @@ public:
     void MAJUnDo();
     void Demo();
 
+    // Routine and figure files (files/).
+    void Ouvrir();
+    void Enregistrer();
+    void EnregistrerSous();
+    void EnregistrerFeuille();
+    void EnregistrerSelection();
+    void OuvrirMusique();
+    // The elements of a figure file, in a new list the caller owns; empty when it cannot be read.
+    TListeCV* OuvrirFigure(const char* nom);
+    // Replaces the routine by the file chemin, as "Ouvrir" does once a file is chosen.
+    void OuvrirRoutine(const std::string& chemin);
+    // Reads one line into the routine (liste null) or into the figure list liste; false for a
+    // damaged line, which changes nothing.
+    bool CreeElement(const char* ligne, TListeCV* liste);
+
+    // Construction, selection and editing with the mouse and the keyboard.
+    void EvLButtonDown(unsigned modKeys, const TPoint& point) override;
+    // A quick second click is one more click.
+    void EvLButtonDblClk(unsigned modKeys, const TPoint& point) override;
+    void EvMouseMove(unsigned modKeys, const TPoint& point) override;
+    void EvLButtonUp(unsigned modKeys, const TPoint& point) override;
+    void EvRButtonDown(unsigned modKeys, const TPoint& point) override;
+    void EvChar(unsigned key, unsigned repeatCount, unsigned flags) override;
+    // Commands 301, 305, 309, 311 and 312.
+    void ChoisitOutil(unsigned id);
+    void Echap();
+    // The next element of the drawing tool, ending at p; false when none was made.
+    bool CreerElt(const TPoint& p);
+    void ModifElt(TDC& dc, TElt* e, const TPointf& p);
+    bool ClicSelection(TDC& dc, const TPoint& p);
+    bool ModifieSelection(TDC& dc, unsigned flags, TElt* e);
+    bool EtendSelection(TDC& dc, TElt* e);
+
+    // Synchronisation and time update: commands 330, 331, 332, 334 and 335.
+    void Trt_Synchro(unsigned id);
+    bool PreleveSynchro();
+    void SupprSynchro(TElt* e);
+    void MiseAJourV(TElt* e, bool suite, bool amont);
+    void MiseAJourVTotale();
+
     TFenCadre2* pFenCadre;
     TFenListe* pFenListe;
     float EchelleX = 0.0f;
@@ -63,6 +107,22 @@ public:
     static bool MAJUp;
     static TImpression Imp;
     static float EchIE;
+    // Last snapped mouse point: moves within the same logical unit are ignored.
+    static TPoint DernierPointSouris;
     // Puts the shared editing state back to its start values (used when the routine is replaced).
     static void ReinitialiseEdition();
+
+private:
+    // Tries test on every element once, from depart through the end of its kite, the following
+    // kites (wrapping) and back to depart; answers the first that passes, or null.
+    static TElt* RechercheCyclique(TElt* depart, const std::function<bool(TElt*)>& test);
+    // Where the left button's search starts: the current element, or kite 0's first element.
+    static TElt* DepartRecherche();
+    // Drawing on the last sheet appends an empty one after it; false when the table is full.
+    bool GardeFeuilleDeReserve();
+    // The cursor of the active mode, on every sheet.
+    void MetCurseur();
+    // Mode 330 and 331 clicks.
+    void ClicAjoutSynchro(TDC& dc, const TPoint& point);
+    void ClicSupprSynchro(TDC& dc, const TPoint& point);
 };

@@ -1,0 +1,252 @@
+#include <QTest>
+#include <string>
+
+#include "SaisieFixture.h"
+#include "platform/win/Strings.h"
+
+namespace {
+
+class Synchro : public SaisieFixture {
+protected:
+    // Sheet 1: kite 0 a1 a2 a3, kite 1 b1 .. b4, kite 2 c1; all at 0.4 from their start at 0.
+    void Feuille1() {
+        Commande(CM_SEGMENT);
+        Trace({{-90, 10}, {-60, 10}, {-30, 10}, {0, 10}});
+        AjouteCV();
+        Commande(CM_SEGMENT);
+        Trace({{-90, 40}, {-40, 40}, {-20, 40}, {0, 40}, {30, 40}});
+        AjouteCV();
+        Commande(CM_SEGMENT);
+        Trace({{-90, 70}, {-60, 70}});
+    }
+    // Sheet 2: kite 3 d1, kite 4 e1.
+    void Feuille2() {
+        Onglet(2);
+        AjouteCV();
+        Commande(CM_SEGMENT);
+        Trace({{-90, 10}, {-60, 10}});
+        AjouteCV();
+        Commande(CM_SEGMENT);
+        Trace({{-90, 40}, {-60, 40}});
+    }
+    // Chooses the father by a click on its end point, then clicks the child in mode 330.
+    void Lie(TPoint pere, TPoint fils) {
+        Echap();
+        Clic(pere.x, pere.y);
+        Commande(CM_AJOUTSYNCHRO);
+        Clic(fils.x, fils.y);
+    }
+
+    static constexpr TPoint a1{-60, 10}, a2{-30, 10}, a3{0, 10};
+    static constexpr TPoint b1{-40, 40}, b2{-20, 40}, b3{0, 40}, b4{30, 40};
+    static constexpr TPoint c1{-60, 70}, d1{-60, 10}, e1{-60, 40};
+};
+
+TEST_F(Synchro, LinkNumbersCountPerSheetAndAChildLeadsToItsFather) {
+    Feuille1();
+    TElt* A1 = Elt(0, 1);
+    TElt* B1 = Elt(1, 1);
+    Echap();
+    Clic(a1.x, a1.y);
+    Commande(CM_AJOUTSYNCHRO);
+    EXPECT_EQ(Statut(), "- Synchronisation - Cliquez les éléments à synchroniser");
+    EXPECT_EQ(Ecran()->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(Cadre->GadgetSynchro->GetText(), FormatString("%d/75", A1->Num));
+    EXPECT_FLOAT_EQ(B1->Gett2Param(), 125.0f);
+    Clic(b1.x, b1.y);
+    EXPECT_EQ(B1->pPere, A1);
+    EXPECT_EQ(A1->NumSynchro, 1);
+    EXPECT_EQ(B1->Contrainte, ContrainteTemps);
+    EXPECT_FLOAT_EQ(B1->Gett2Param(), 75.0f);
+    // The child's successors are timed again from the new time: 75 + (20 + 20 + 30) / 0.4.
+    EXPECT_FLOAT_EQ(Elt(1, 4)->Gett2Param(), 250.0f);
+
+    Lie(a2, b2);
+    Lie(a3, b3);
+    EXPECT_EQ(Elt(0, 2)->NumSynchro, 2);
+    EXPECT_EQ(Elt(0, 3)->NumSynchro, 3);
+    EXPECT_EQ(Feuille(1)->NbSynchro, 3);
+
+    // Choosing a child as father takes its father: c1 joins link 1.
+    Lie(b1, c1);
+    EXPECT_EQ(TFenDessin::pEltSynchro, A1);
+    EXPECT_EQ(Elt(2, 1)->pPere, A1);
+    EXPECT_EQ(A1->NumSynchro, 1);
+    EXPECT_EQ(Feuille(1)->NbSynchro, 3);
+
+    Feuille2();
+    Lie(d1, e1);
+    EXPECT_EQ(Elt(4, 1)->pPere, Elt(3, 1));
+    EXPECT_EQ(Elt(3, 1)->NumSynchro, 1);
+    EXPECT_EQ(Feuille(2)->NbSynchro, 1);
+    EXPECT_EQ(Feuille(1)->NbSynchro, 3);
+
+    Echap();
+    EXPECT_EQ(TFenDessin::Fonction, 300);
+    EXPECT_EQ(Ecran()->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(Synchro, RefusalsLeaveTheLinksAsTheyWere) {
+    Commande(CM_AJOUTSYNCHRO);
+    EXPECT_EQ(Statut(), "!!!!  Synchronisation : sélectionnez un élément auparavant");
+    EXPECT_EQ(TFenDessin::Fonction, 300);
+
+    Feuille1();
+    Feuille2();
+    Onglet(1);
+    Lie(a1, b1);
+    ASSERT_EQ(Elt(1, 1)->pPere, Elt(0, 1));
+
+    struct Cas {
+        TPoint pere;
+        TPoint fils;
+        bool autreFeuille;
+        std::string message;
+    };
+    const Cas cas[] = {
+        {a2, b1, false, "!!!! impossible : élément déjà synchronisé"},
+        {a2, a1, false, "!!!! impossible : élément déjà synchronisé"},
+        {b2, a2, false, FormatString("!!!! Element N°%d : Synchro impossible :  N°CV trop faible", Elt(0, 2)->Num)},
+        {a1, b4, false, "!!!! Impossible :CV déjà synchro / cet élément"},
+        {a2, d1, true, FormatString("!!!! Element N°%d : Synchro impossible : pas sur la même feuille", Elt(3, 1)->Num)},
+    };
+    for (const Cas& c : cas) {
+        Onglet(1);
+        Echap();
+        Clic(c.pere.x, c.pere.y);
+        Commande(CM_AJOUTSYNCHRO);
+        if (c.autreFeuille)
+            Onglet(2);
+        Clic(c.fils.x, c.fils.y);
+        EXPECT_EQ(Statut(), c.message);
+        EXPECT_EQ(Elt(0, 1)->NumSynchro, 1);
+        EXPECT_EQ(Elt(0, 2)->NumSynchro, 0);
+        EXPECT_EQ(Elt(1, 4)->pPere, nullptr);
+        EXPECT_EQ(Elt(3, 1)->pPere, nullptr);
+        EXPECT_EQ(Elt(0, 2)->pPere, nullptr);
+    }
+    EXPECT_EQ(Feuille(1)->NbSynchro, 1);
+
+    Onglet(1);
+    Commande(CM_SUPPRSYNCHRO);
+    Clic(a1.x, a1.y);
+    EXPECT_EQ(Statut(), "!!!! impossible à supprimer  : élément synchronisant");
+    Commande(CM_SUPPRSYNCHRO);
+    TInteractionSeam::ClearRecords();
+    Clic(a2.x, a2.y);
+    EXPECT_EQ(TInteractionSeam::CountBeeps(), 1);
+    EXPECT_EQ(Statut(), "- Cliquez les synchronisations à supprimer");
+}
+
+TEST_F(Synchro, RemovalKeepsTheTimeAndNeverHandsTheNumberOutAgain) {
+    Feuille1();
+    Lie(a1, b1);
+    Lie(a1, c1);
+    TElt* A1 = Elt(0, 1);
+    Commande(CM_SUPPRSYNCHRO);
+    EXPECT_EQ(Statut(), "- Cliquez les synchronisations à supprimer");
+    EXPECT_EQ(Ecran()->cursor().shape(), Qt::BitmapCursor);
+    Clic(b1.x, b1.y);
+    EXPECT_EQ(Elt(1, 1)->pPere, nullptr);
+    EXPECT_EQ(Elt(1, 1)->Contrainte, ContrainteTemps);
+    EXPECT_FLOAT_EQ(Elt(1, 1)->Gett2Param(), 75.0f);
+    EXPECT_EQ(A1->NumSynchro, 1);
+    Clic(c1.x, c1.y);
+    EXPECT_EQ(A1->NumSynchro, 0);
+    for (TElt* fils : A1->Fils)
+        EXPECT_EQ(fils, nullptr);
+
+    Lie(a2, b2);
+    EXPECT_EQ(Elt(0, 2)->NumSynchro, 2);
+    Lie(a1, b1);
+    EXPECT_EQ(A1->NumSynchro, 3);
+}
+
+TEST_F(Synchro, UpdateOptionsAreExclusiveAndBeep) {
+    auto coches = [this] {
+        return std::pair(Cadre->GetMenuState(CM_MAJPERMANENTE) == MF_CHECKED,
+                         Cadre->GetMenuState(CM_MAJPARTIELLE) == MF_CHECKED);
+    };
+    EXPECT_EQ(coches(), std::pair(false, true));
+    struct Cas {
+        unsigned commande;
+        bool permanente;
+        bool partielle;
+    };
+    const Cas cas[] = {{CM_MAJPERMANENTE, true, false},
+                       {CM_MAJPERMANENTE, false, false},
+                       {CM_MAJPARTIELLE, false, true},
+                       {CM_MAJPERMANENTE, true, false},
+                       {CM_MAJPARTIELLE, false, true},
+                       {CM_MAJPARTIELLE, false, false}};
+    for (const Cas& c : cas) {
+        TInteractionSeam::ClearRecords();
+        Commande(c.commande);
+        EXPECT_EQ(TFenDessin::MAJPermanente, c.permanente);
+        EXPECT_EQ(TFenDessin::MAJUp, c.partielle);
+        EXPECT_EQ(coches(), std::pair(c.permanente, c.partielle));
+        EXPECT_EQ(TInteractionSeam::CountBeeps(), 1);
+    }
+}
+
+struct CasGlisse {
+    unsigned option; // 0: the start-up options
+    float pendant;   // end of the last element while the button is still down
+    float apres;     // after the button is released
+};
+
+class SynchroGlisse : public Synchro, public ::testing::WithParamInterface<CasGlisse> {};
+
+// 40 + 40 units at 0.4 end at 200; dragged up by 30 they are 50 + 50 long and end at 250.
+TEST_P(SynchroGlisse, TimesAfterADragFollowTheOptions) {
+    const CasGlisse& c = GetParam();
+    Commande(CM_SEGMENT);
+    Trace({{-80, 20}, {-40, 20}, {0, 20}});
+    if (c.option)
+        Commande(c.option);
+    ASSERT_FLOAT_EQ(Elt(0, 2)->Gett2Param(), 200.0f);
+    QTest::mousePress(Ecran(), Qt::LeftButton, {}, Pixel(-40, 20));
+    QTest::mouseMove(Ecran(), Pixel(-40, 50));
+    EXPECT_FLOAT_EQ(Elt(0, 2)->Gett2Param(), c.pendant);
+    QTest::mouseRelease(Ecran(), Qt::LeftButton, {}, Pixel(-40, 50));
+    EXPECT_FLOAT_EQ(Elt(0, 2)->Gett2Param(), c.apres);
+    Commande(CM_CALCULTEMPS);
+    EXPECT_FLOAT_EQ(Elt(0, 1)->Gett2Param(), 125.0f);
+    EXPECT_FLOAT_EQ(Elt(0, 2)->Gett2Param(), 250.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, SynchroGlisse,
+                         ::testing::Values(CasGlisse{0, 200, 250}, CasGlisse{CM_MAJPERMANENTE, 250, 250},
+                                           CasGlisse{CM_MAJPARTIELLE, 200, 200}));
+
+// A kind that passes the update on, as the Axel does.
+class TEltPassant : public TEltEssai {
+public:
+    using TEltEssai::TEltEssai;
+    bool IsCalculV() override { return true; }
+};
+
+TEST_F(Synchro, UpdateEndsBetweenTwoPassingElementsAndReachesEveryRun) {
+    TListeCV& liste = TabLElt[0];
+    auto ajoute = [&](TElt* e) {
+        liste.Append(e);
+        return e;
+    };
+    TFenDessin* f = Feuille(1);
+    ajoute(new TEltEssai(TPoint(0, 0), f, &liste, ContrainteTemps));
+    TElt* w = ajoute(new TEltEssai(TPoint(0, 0), f, &liste, ContrainteVConstante, 60.0f));
+    TElt* x = ajoute(new TEltPassant(TPoint(0, 0), f, &liste, ContrainteTemps));
+    x->Sett2Param(300.0f);
+    TElt* y = ajoute(new TEltPassant(TPoint(0, 0), f, &liste, ContrainteDuree, 0.0f, 100.0f));
+    TElt* z = ajoute(new TEltEssai(TPoint(0, 0), f, &liste, ContrainteVConstante, 40.0f));
+
+    // y passes the update back to x, and x, ending its run, forward to y again.
+    f->MiseAJourV(y, false, false);
+    EXPECT_FLOAT_EQ(y->Gett2Param(), 400.0f);
+    EXPECT_FLOAT_EQ(z->Gett2Param(), 500.0f);
+    // x's own run, before it, is timed again: 60 units in 300.
+    EXPECT_FLOAT_EQ(w->GetV(), 0.2f);
+    EXPECT_FLOAT_EQ(w->Gett2Param(), 300.0f);
+}
+
+} // namespace
