@@ -1,0 +1,209 @@
+#include "editor/TFenDessin.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "editor/TFenCadre2.h"
+#include "elements/Elt.h"
+#include "elements/TPt.h"
+#include "files/EcritureElt.h"
+#include "files/FichierTexte.h"
+#include "files/TBD_Feuille.h"
+#include "model/Routine.h"
+#include "platform/owl/TFileDialog.h"
+#include "platform/win/Interaction.h"
+#include "platform/win/Strings.h"
+#include "platform/win/WinConst.h"
+
+namespace {
+
+const char* const MessageLectureSeule =
+    "Problème d'enregistrement : vérifiez \n que le fichier n'est pas en 'lecture seule'!!! ";
+
+// A routine of several kites cannot go into a figure, a file whose extension is "fig".
+bool EstFigureInterdite(const std::string& chemin) {
+    const auto point = chemin.find_last_of('.');
+    const std::string extension = point == std::string::npos ? chemin : chemin.substr(point + 1);
+    return extension == "fig" && nbCV > 1;
+}
+
+bool RefuseFigure(TWindow* fenetre, const std::string& chemin) {
+    if (!EstFigureInterdite(chemin))
+        return false;
+    MessageBox(fenetre, "Impossible : une figure ne peut contenir qu'une trajectoire", "Enregistrer figure", MB_OK);
+    return true;
+}
+
+// False when the file exists and the user keeps it.
+bool AccepteEcrasement(TWindow* fenetre, const std::string& chemin, const char* titre) {
+    struct stat etat;
+    if (::stat(chemin.c_str(), &etat) != 0)
+        return true;
+    return MessageBox(fenetre, "fichier existe : écraser ? ", titre, MB_OKCANCEL) == IDOK;
+}
+
+void MontreFichier(TFenCadre2* cadre) {
+    cadre->SetCaption(FormatString("Dessin Trajectoires : %s", FichierRoutine.c_str()).c_str());
+}
+
+int Tronque(float f) { return static_cast<int>(std::trunc(f)); }
+
+// Sheets de to a of every kite, numbered from 1 and timed from the earliest start among the kites.
+void EcritFeuilles(int fichier, int de, int a) {
+    auto dansPlage = [de, a](TElt* e) { return e->pFen && e->pFen->NumFeuille >= de && e->pFen->NumFeuille <= a; };
+    std::vector<TElt*> premiers(nbCV, nullptr);
+    int feuilleMin = 0;
+    float tempsMin = 0.0f;
+    bool trouve = false;
+    for (int k = 0; k < nbCV; ++k) {
+        int index = 0;
+        for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant(), ++index) {
+            if (!dansPlage(e))
+                continue;
+            premiers[k] = e;
+            TElt* avant = e->GetEltPrecedent();
+            TabLElt[k].IndexBase = avant ? index - 1 : index;
+            const float debut = static_cast<float>(Tronque((avant ? avant : e)->Gett2Param()));
+            if (!trouve || e->pFen->NumFeuille < feuilleMin)
+                feuilleMin = e->pFen->NumFeuille;
+            if (!trouve || debut < tempsMin)
+                tempsMin = debut;
+            trouve = true;
+            break;
+        }
+    }
+    const int decalFeuille = feuilleMin - 1;
+    for (int k = 0; k < nbCV; ++k) {
+        for (TElt* e = premiers[k]; e; e = e->GetEltSuivant()) {
+            if (!dansPlage(e))
+                continue;
+            TElt* avant = e->GetEltPrecedent();
+            if (e == premiers[k] && avant) {
+                const TPointf p = avant->Getp2Param();
+                TPt debut(TPoint(Tronque(p.x), Tronque(p.y)), e->pFen, e->pFenListe, &TabLElt[k]);
+                debut.Set(debut.Num, ContrainteTemps, static_cast<float>(Tronque(avant->Gett2Param())));
+                EcritElement(debut, fichier, decalFeuille, tempsMin);
+            }
+            EcritElement(*e, fichier, decalFeuille, tempsMin);
+        }
+    }
+    for (int k = 0; k < NbMaxCV; ++k)
+        TabLElt[k].IndexBase = 0;
+}
+
+} // namespace
+
+void TFenDessin::Enregistrer() {
+    if (FichierRoutine.empty()) {
+        EnregistrerSous();
+        return;
+    }
+    if (RefuseFigure(this, FichierRoutine))
+        return;
+    if (!EcritFichierSur(FichierRoutine, EcritRoutine)) {
+        MessageBox(this, MessageLectureSeule, " Enregistrer routine", MB_OK);
+        EnregistrerSous();
+    }
+}
+
+void TFenDessin::EnregistrerSous() {
+    static TOpenSaveDialog::TData donnees(OFN_HIDEREADONLY,
+                                          "fichiers routine ROU | *.rou|fichiers routine FIG | *.fig|", "rou");
+    if (TFileSaveDialog(this, donnees, "Enregistrer Fichier Routine").Execute() != IDOK)
+        return;
+    const std::string chemin = donnees.FileName;
+    if (RefuseFigure(this, chemin) || !AccepteEcrasement(this, chemin, "Enregistrer routine"))
+        return;
+    FichierRoutine = chemin;
+    MontreFichier(pFenCadre);
+    if (!EcritFichierSur(chemin, EcritRoutine))
+        MessageBox(this, MessageLectureSeule, " Enregistrer routine", MB_OK);
+}
+
+void TFenDessin::EnregistrerFeuille() {
+    static ParamTBDFeuille param;
+    static TOpenSaveDialog::TData donnees(OFN_HIDEREADONLY, "fichiers routine ROU | *.rou|", "rou");
+    if (TBD_Feuille(this, "BD_FEUILLE", &param).Execute() != IDOK)
+        return;
+    if (param.Tout) {
+        EnregistrerSous();
+        return;
+    }
+    const int n = pFenCadre->NbFeuilles;
+    const char* erreur = nullptr;
+    if (param.De < 1 || param.De > n)
+        erreur = "Première feuille incorrecte !!!";
+    else if (param.A < 1 || param.A > n)
+        erreur = "Dernière feuille incorrecte !!!";
+    else if (param.De > param.A)
+        erreur = "N° dernière feuille < N° première feuille !!!";
+    if (erreur) {
+        MessageBox(this, erreur, "Pb Enregistrer feuilles", MB_OK);
+        return;
+    }
+    const std::string titre = FormatString("Enregistrer feuilles %d à %d ", param.De, param.A);
+    if (TFileSaveDialog(this, donnees, titre.c_str()).Execute() != IDOK)
+        return;
+    const std::string chemin = donnees.FileName;
+    if (!AccepteEcrasement(this, chemin, "Enregistrer feuilles"))
+        return;
+    const int de = param.De;
+    const int a = param.A;
+    if (!EcritFichierSur(chemin, [de, a](int fichier) { EcritFeuilles(fichier, de, a); }))
+        MessageBox(this, MessageLectureSeule, " Enregistrer feuilles ", MB_OK);
+}
+
+void TFenDessin::EnregistrerSelection() {
+    static TOpenSaveDialog::TData donnees(OFN_HIDEREADONLY, "fichiers figures FIG | *.fig", "fig");
+    if (!pEltCourant2 || !pEltCourant) {
+        MessageErreur("Sélection Vide");
+        return;
+    }
+    // A range that starts a trajectory starts the figure at its own start point.
+    TElt* avant = pEltCourant2->GetEltPrecedent();
+    TElt* premier = avant ? pEltCourant2 : pEltCourant2->GetEltSuivant();
+    TElt* origine = avant ? avant : pEltCourant2;
+    const TPointf depart = origine->Getp2Param();
+    const float tempsDepart = origine->Gett2Param();
+
+    TListeCV copies;
+    copies.SetNumCoul(0, TColor::Black);
+    const int nbSelection = [&] {
+        int nb = 0;
+        for (TElt* e = pEltCourant2; e; e = e->GetEltSuivant()) {
+            ++nb;
+            if (e == pEltCourant)
+                break;
+        }
+        return nb;
+    }();
+    if (nbSelection < 2) {
+        MessageErreur("Enregistrement de la sélection impossible : vide");
+        return;
+    }
+    for (TElt* e = premier; e; e = e->GetEltSuivant()) {
+        copies.Append(e->Copie(&copies, false));
+        if (e == pEltCourant)
+            break;
+    }
+    if (TFileSaveDialog(this, donnees, "Enregistrer une Figure").Execute() != IDOK)
+        return;
+    const std::string chemin = donnees.FileName;
+    if (!AccepteEcrasement(this, chemin, "Enregistrer Figure"))
+        return;
+    TPt debut(TPoint(Tronque(depart.x), Tronque(depart.y)), this, pFenListe, &copies);
+    debut.Set(debut.Num, ContrainteTemps, 0.0f);
+    const bool ecrit = EcritFichierSur(chemin, [&](int fichier) {
+        EcritElement(debut, fichier, 0, 0.0f);
+        for (TElt* e = static_cast<TElt*>(copies.Init2()); e; e = e->GetEltSuivant()) {
+            e->Sett2Param(e->Gett2Param() - tempsDepart);
+            EcritElement(*e, fichier, 0, 0.0f);
+        }
+    });
+    if (!ecrit)
+        MessageBox(this, MessageLectureSeule, " Enregistrer figure", MB_OK);
+}

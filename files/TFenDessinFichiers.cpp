@@ -1,0 +1,173 @@
+#include "editor/TFenDessin.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "editor/TFenCadre2.h"
+#include "editor/TFenListe.h"
+#include "elements/Elt.h"
+#include "files/Encodage.h"
+#include "files/FichierTexte.h"
+#include "files/LigneElt.h"
+#include "files/TTypeElt.h"
+#include "files/TypesDroits.h"
+#include "model/Routine.h"
+#include "platform/owl/TFileDialog.h"
+#include "platform/owl/TTextGadget.h"
+#include "platform/win/Cursor.h"
+#include "platform/win/Interaction.h"
+#include "platform/win/Strings.h"
+#include "platform/win/WinConst.h"
+
+namespace {
+
+constexpr std::size_t BlocRoutine = 300;
+constexpr std::size_t BlocFigure = 255;
+constexpr int TeamMax = 5;
+
+// Removes every element of the kites in use with its bar, the undo copies that name the sheets,
+// and every link number, as a new routine starts.
+void VideRoutine(TFenCadre2* cadre) {
+    for (int k = 0; k < nbCV; ++k)
+        while (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()))
+            e->Supprime();
+    for (int k = 0; k < NbMaxCV; ++k) {
+        AncTabLElt[k].Vide();
+        TLE[k].Vide();
+    }
+    TFenDessin::Fonction = 300;
+    TFenDessin::Etape = 1;
+    TFenDessin::pEltCourant = nullptr;
+    TFenDessin::pEltCourant2 = nullptr;
+    TFenDessin::pEltSel = nullptr;
+    TFenDessin::pEltSynchro = nullptr;
+    cadre->GadgetSynchro->SetText(" / ");
+    nbCV = 1;
+    TElt::NbElt = 0;
+    for (int i = 0; i < cadre->NbFeuilles; ++i)
+        cadre->TabFenDessin[i]->NbSynchro = 0;
+}
+
+// A link must name an element already read.
+bool ReferenceValide(const TLigneElt& l) {
+    if (l.CVPere == -1 && l.IndexPere == -1)
+        return true;
+    return l.CVPere >= 0 && l.CVPere < NbMaxCV && l.IndexPere >= 0 && l.IndexPere < TabLElt[l.CVPere].nbNoeud();
+}
+
+} // namespace
+
+bool TFenDessin::CreeElement(const char* ligne, TListeCV* liste) {
+    const std::vector<std::string_view> mots = Mots(ligne);
+    if (mots.empty())
+        return true;
+    if (mots[0] == "MUSIQUE") {
+        if (mots.size() < 2)
+            return false;
+        _FichierMusique = VersUtf8(mots[1]);
+        return true;
+    }
+    if (mots[0] == "TEAM") {
+        int team = 0;
+        if (mots.size() < 2 || !LitEntier(mots[1], team) || team < 1 || team > TeamMax)
+            return false;
+        Team = team;
+        return true;
+    }
+    const TTypeElt* type = TrouveType(std::string(mots[0]).c_str());
+    if (!type)
+        return true;
+    TLigneElt l;
+    if (!LitLigneElt(mots, *type, l) || l.CV < 0 || l.CV >= NbMaxCV)
+        return false;
+    TListeCV* cible = liste ? liste : &TabLElt[l.CV];
+    // Every trajectory starts with its start point: the other kinds need a predecessor.
+    if (cible->IsVide() && type != &TypePt)
+        return false;
+    TFenDessin* feuille = this;
+    if (!liste) {
+        if (l.Feuille < 1 || l.Feuille > NbMaxFeuilles || (type->LitSynchro && !ReferenceValide(l)))
+            return false;
+        NbFenDesOuvertes = std::max(NbFenDesOuvertes, l.Feuille);
+        // A spare empty sheet always follows the last one read.
+        while (pFenCadre->NbFeuilles <= l.Feuille && pFenCadre->AddFeuille()) {
+        }
+        feuille = pFenCadre->TabFenDessin[l.Feuille - 1];
+    }
+    TElt* e = type->Cree(l, TPoint(static_cast<int>(l.X), static_cast<int>(l.Y)), feuille, pFenListe, &TabLElt[l.CV]);
+    cible->Append(e);
+    type->Set(*e, l);
+    if (!liste) {
+        if (type->LitSynchro)
+            Synchronise(e, l.CVPere, TabLElt, l.IndexPere, feuille);
+        nbCV = std::max(nbCV, l.CV + 1);
+    }
+    return true;
+}
+
+void TFenDessin::Ouvrir() {
+    static TOpenSaveDialog::TData donnees(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
+                                          "fichiers routine ROU | *.rou|fichiers figure  FIG | *.fig|", "rou");
+    NbFenDesOuvertes = 0;
+    if (TFileOpenDialog(this, donnees, "Ouvrir Fichier Routine").Execute() != IDOK)
+        return;
+    OuvrirRoutine(donnees.FileName);
+}
+
+// This sheet may be one of the surplus sheets removed at the end: past that point only the frame is used.
+void TFenDessin::OuvrirRoutine(const std::string& chemin) {
+    TFenCadre2* cadre = pFenCadre;
+    std::string octets;
+    // The routine being edited stays when the file cannot be read.
+    if (!LitFichier(chemin, octets)) {
+        MessageBox(this, "Problème d'ouverture !!! ", " Ouvrir routine", MB_OK);
+        return;
+    }
+    cadre->SetCursor(TCursor(IDC_WAIT));
+    FichierRoutine = chemin;
+    cadre->SetCaption(FormatString("Dessin Trajectoires : %s", chemin.c_str()).c_str());
+    _FichierMusique.clear();
+    Team = 1;
+    ChargementFichierEnCours = true;
+    NbFenDesOuvertes = 0;
+    VideRoutine(cadre);
+
+    TBilanLecture bilan;
+    LitLignes(octets, BlocRoutine, [this](const char* ligne) { return CreeElement(ligne, nullptr); }, bilan);
+
+    while (cadre->NbFeuilles > std::max(NbFenDesOuvertes, 1) + 1)
+        cadre->SupprFeuille(cadre->NbFeuilles);
+    cadre->SetClientFenDes();
+    TFenDessin* active = cadre->pFenDesActive;
+    active->OpenBD();
+    ChargementFichierEnCours = false;
+    active->Demo();
+    cadre->SetCursor(TCursor(IDC_ARROW));
+    active->MetAJourOnglets();
+    const std::string rapport = MessageLignesIgnorees(bilan);
+    if (!rapport.empty())
+        active->MessageErreur(rapport.c_str());
+}
+
+TListeCV* TFenDessin::OuvrirFigure(const char* nom) {
+    auto* liste = new TListeCV;
+    std::string octets;
+    if (!LitFichier(nom ? nom : "", octets)) {
+        MessageBox(this, "Problème d'ouverture figure '!!! ", " Ouvrir Figure", MB_OK);
+        return liste;
+    }
+    TBilanLecture bilan;
+    LitLignes(octets, BlocFigure, [this, liste](const char* ligne) { return CreeElement(ligne, liste); }, bilan);
+    const std::string rapport = MessageLignesIgnorees(bilan);
+    if (!rapport.empty())
+        MessageErreur(rapport.c_str());
+    return liste;
+}
+
+void TFenDessin::OuvrirMusique() {
+    static TOpenSaveDialog::TData donnees(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "fichiers musique WAV | *.wav",
+                                          "wav");
+    if (TFileOpenDialog(this, donnees, "Ouvrir Fichier Musique").Execute() == IDOK)
+        _FichierMusique = donnees.FileName;
+}

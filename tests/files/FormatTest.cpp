@@ -1,0 +1,134 @@
+#include <string>
+#include <vector>
+
+#include "files/EcritureElt.h"
+#include "files/Encodage.h"
+#include "files/LigneElt.h"
+#include "files/TypesDroits.h"
+#include "model/Routine.h"
+#include "tests/files/FichiersFixture.h"
+
+namespace {
+
+class FormatTest : public FichiersFixture {
+protected:
+    std::string Ligne(TElt& e, int decalFeuille = 0, float decalTemps = 0.0f) {
+        const std::string chemin = Chemin("ligne.txt");
+        EXPECT_TRUE(EcritFichierSur(chemin, [&](int f) { EcritElement(e, f, decalFeuille, decalTemps); }));
+        return Contenu(chemin);
+    }
+};
+
+TEST_F(FormatTest, SegmentLineHasTheExactBytes) {
+    Point(0, 1, 0, 0, 0);
+    Point(1, 1, 0, 0, 0);
+    TSegment* s = Segment(1, 2, -45.25f, 30.0f, 1234.5f, ContrainteVConstante);
+    s->SetNum(7);
+    EXPECT_EQ(Ligne(*s), "SEGMENT \t1\t7\t3\t2\t1234.5\t\t-45.25  30\t\t0.4\t\t\n");
+}
+
+TEST_F(FormatTest, EachKindWritesItsLiteralFieldsAndLink) {
+    TPt* p0 = Point(0, 1, 10, 20, 0);
+    TSegment* s0 = Segment(0, 1, 123.456f, 5, 300);
+    Point(1, 1, 0, 0, 0);
+    auto* revo = Place<TSegRevo>(1, 1, 1, 2, 12.5f);
+    revo->Set(0, ContrainteVConstante, 99.25f, 0.125f, 12.5f);
+    auto* skid = Place<TDerapage>(1, 1, -3, 4);
+    skid->Set(0, ContrainteVConstante, 400, 0.4f);
+    TFenDessin::Synchronise(skid, 0, TabLElt, 1, Feuille(1));
+    ASSERT_EQ(skid->pPere, s0);
+
+    EXPECT_EQ(Ligne(*p0), "POINT   \t0\t0\t2\t1\t0\t\t10  20\t\t0.4\t\t\n");
+    EXPECT_EQ(Ligne(*s0), "SEGMENT \t0\t1\t2\t1\t300\t\t123.5  5\t\t0.4\t\t\n");
+    EXPECT_EQ(Ligne(*revo), "SEGREVO \t1\t3\t3\t1\t99.25\t\t1  2\t\t0.125\t\t12.5\t\n");
+    EXPECT_EQ(Ligne(*skid), "DERAPAGE\t1\t4\t2\t1\t300\t\t-3  4\t\t0.4\t\t\t0\t1\n");
+    // Offsets of a range of sheets: sheet and time counted from them.
+    EXPECT_EQ(Ligne(*s0, 0, 100.0f), "SEGMENT \t0\t1\t2\t1\t200\t\t123.5  5\t\t0.4\t\t\n");
+}
+
+TEST(LigneEltTest, WordsAndNumbers) {
+    EXPECT_EQ(Mots(" \tSEGMENT\t 1  2\r"), (std::vector<std::string_view>{"SEGMENT", "1", "2"}));
+    int n = 0;
+    float f = 0;
+    EXPECT_TRUE(LitEntier("+12", n));
+    EXPECT_EQ(n, 12);
+    EXPECT_FALSE(LitEntier("1.5", n));
+    EXPECT_FALSE(LitEntier("x", n));
+    EXPECT_TRUE(LitReel("1e+06", f));
+    EXPECT_EQ(f, 1e6f);
+    EXPECT_TRUE(LitReel("-45.25", f));
+    EXPECT_EQ(f, -45.25f);
+    EXPECT_FALSE(LitReel("1,5", f));
+    EXPECT_FALSE(LitReel("nan", f));
+}
+
+TEST(LigneEltTest, FieldsOfEachShapeOfLine) {
+    struct Cas {
+        const TTypeElt* type;
+        const char* ligne;
+        bool lu;
+        int cvPere;
+        int indexPere;
+    };
+    const Cas cas[] = {
+        {&TypeSegment, "SEGMENT 1 7 3 2 1234.5 -45.25 30 0.4", true, -1, -1},
+        {&TypeSegment, "SEGMENT 1 7 3 2 1234.5 -45.25 30 0.4 0 4", true, 0, 4},
+        {&TypeSegment, "SEGMENT 1 7 3 2 1234.5 -45.25 30 0.4 0", false, 0, -1},
+        {&TypeSegment, "SEGMENT 1 7 3 2 1234.5 -45.25 30", false, -1, -1},
+        {&TypeSegment, "SEGMENT 1 7 3 2 1234.5 -4e12 30 0.4", false, -1, -1},
+        {&TypeSegRevo, "SEGREVO 1 7 3 2 10 1 2 0.4 45 0 3", true, 0, 3},
+        {&TypeSegRevo, "SEGREVO 1 7 3 2 10 1 2 0.4", false, -1, -1},
+        // A start point's link is written when it has one, and never read.
+        {&TypePt, "POINT 0 0 2 1 0 10 20 0.4 1 2", true, -1, -1},
+    };
+    for (const Cas& c : cas) {
+        TLigneElt l;
+        EXPECT_EQ(LitLigneElt(Mots(c.ligne), *c.type, l), c.lu) << c.ligne;
+        if (!c.lu)
+            continue;
+        EXPECT_EQ(l.CVPere, c.cvPere) << c.ligne;
+        EXPECT_EQ(l.IndexPere, c.indexPere) << c.ligne;
+    }
+    TLigneElt l;
+    ASSERT_TRUE(LitLigneElt(Mots("SEGREVO 1 7 3 2 1234.5 -45.25 30 0.4 -190.5"), TypeSegRevo, l));
+    EXPECT_EQ(l.CV, 1);
+    EXPECT_EQ(l.Num, 7);
+    EXPECT_EQ(l.Contrainte, 3);
+    EXPECT_EQ(l.Feuille, 2);
+    EXPECT_EQ(l.T, 1234.5f);
+    EXPECT_EQ(l.X, -45.25f);
+    EXPECT_EQ(l.Reels[0], -190.5f);
+}
+
+TEST(LitLignesTest, LineEndsEmptyLinesAndTheBlockLimit) {
+    std::vector<std::string> lues;
+    auto lit = [&](const char* l) {
+        lues.emplace_back(l);
+        return std::string(l) != "mauvaise";
+    };
+    TBilanLecture bilan;
+    LitLignes("un\r\n\r\n\ndeux\nmauvaise\n" + std::string(9, 'a') + "\n" + std::string(10, 'b') + "\nfin", 10, lit,
+              bilan);
+    EXPECT_EQ(lues, (std::vector<std::string>{"un", "deux", "mauvaise", std::string(9, 'a'), "fin"}));
+    EXPECT_EQ(bilan.NbIgnorees, 2);
+    EXPECT_EQ(bilan.PremiereIgnoree, 5);
+    EXPECT_EQ(MessageLignesIgnorees(bilan), "Lecture : ligne 5 illisible, 2 ligne(s) ignorée(s)");
+    EXPECT_EQ(MessageLignesIgnorees(TBilanLecture{}), "");
+
+    // The carriage return counts in the block: 9 bytes of line and CR do not fit in 10.
+    lues.clear();
+    TBilanLecture long_;
+    LitLignes(std::string(8, 'c') + "\r\n" + std::string(9, 'd') + "\r\n", 10, lit, long_);
+    EXPECT_EQ(lues, std::vector<std::string>{std::string(8, 'c')});
+    EXPECT_EQ(long_.NbIgnorees, 1);
+}
+
+TEST(EncodageTest, Utf8StaysAndWindowsNamesAreConverted) {
+    EXPECT_EQ(VersUtf8("C:/musique/Boléro.wav"), "C:/musique/Boléro.wav");
+    EXPECT_EQ(VersUtf8("Bol\xE9ro \x80\x93.wav"), "Boléro €“.wav");
+    // An overlong form is no UTF-8.
+    EXPECT_EQ(VersUtf8("\xC0\xAF"), "À¯");
+    EXPECT_EQ(VersUtf8("a\xC3"), "aÃ");
+}
+
+} // namespace
