@@ -39,32 +39,40 @@ const QVector3D Gris{0.18f, 0.18f, 0.2f};
 
 enum { Voile, Decor, Fourreau };
 
-// One cut: the right half of the sail between its leading edge (nose to tip) and the inner
-// chain (nose down the spine, then the trailing edge out to the tip), both taken at s in 0..1.
+// One cut: the right half of the sail between its leading edge (nose to tip, taken at s in
+// 0..1) and the inner chain through its corners (nose down the spine, then the trailing edge
+// out to the tip).
 struct TCoupe {
     std::function<QVector3D(float)> BordAttaque;
-    std::function<QVector3D(float)> Interieur;
+    std::vector<QVector3D> Interieur;
     float Diedre;   // how far the tips come forward
     float Creux;    // how far the sail billows back between its edges
-    std::function<int(float x, float y, float v)> Panneau; // material at a point, v across 0..1
+    std::function<int(float s, float v)> Panneau; // material of a cell, s along, v across 0..1
 };
 
 QVector3D Lerp(const QVector3D& a, const QVector3D& b, float t) {
     return a + (b - a) * t;
 }
 
-// A polyline through points, taken at s in 0..1 by length.
-std::function<QVector3D(float)> Trace(std::vector<QVector3D> points) {
-    std::vector<float> cumul{0};
-    for (size_t i = 1; i < points.size(); ++i)
-        cumul.push_back(cumul.back() + (points[i] - points[i - 1]).length());
-    return [points, cumul](float s) {
-        const float d = s * cumul.back();
-        for (size_t i = 1; i < points.size(); ++i)
-            if (d <= cumul[i] || i + 1 == points.size())
-                return Lerp(points[i - 1], points[i], (d - cumul[i - 1]) / (cumul[i] - cumul[i - 1]));
-        return points.back();
-    };
+// n + 1 points along a polyline, its corners among them, spaced about evenly.
+std::vector<QVector3D> Echantillons(const std::vector<QVector3D>& coins, int n) {
+    const int segments = int(coins.size()) - 1;
+    float total = 0;
+    for (int k = 0; k < segments; ++k)
+        total += (coins[k + 1] - coins[k]).length();
+    std::vector<int> parts(segments);
+    int reste = n;
+    for (int k = 0; k < segments; ++k) {
+        parts[k] = std::max(1, int(std::lround(n * (coins[k + 1] - coins[k]).length() / total)));
+        reste -= parts[k];
+    }
+    // What rounding left over goes to the longest piece.
+    parts[std::max_element(parts.begin(), parts.end()) - parts.begin()] += reste;
+    std::vector<QVector3D> points{coins[0]};
+    for (int k = 0; k < segments; ++k)
+        for (int i = 1; i <= parts[k]; ++i)
+            points.push_back(Lerp(coins[k], coins[k + 1], float(i) / parts[k]));
+    return points;
 }
 
 // Delta stunt kites: nose at (0, nose), tips at (demiEnvergure, pointe), tail at (0, -2.7),
@@ -79,36 +87,33 @@ std::function<QVector3D(float)> BordDelta(float nez, float demiEnvergure, float 
 
 TCoupe Coupe(int team) {
     switch (team) {
-    case 1: // classic delta, straight trailing edge, white band across the middle
-        return {BordDelta(1.6f, 5.0f, -1.2f, 0.15f),
-                Trace({{0, 1.6f, 0}, {0, -2.7f, 0}, {2.4f, -2.1f, 0}, {5.0f, -1.2f, 0}}), 1.0f, 0.25f,
-                [](float, float y, float v) { return v < 0.1f ? Fourreau : (y > -1.0f && y < -0.3f) ? Decor : Voile; }};
+    case 1: // classic delta, white chevron across the wings
+        return {BordDelta(1.9f, 4.8f, -1.9f, 0.1f),
+                std::vector<QVector3D>{{0, 1.9f, 0}, {0, -2.7f, 0}, {0.6f, -2.2f, 0}, {2.6f, -2.05f, 0}, {4.8f, -1.9f, 0}},
+                1.0f, 0.25f,
+                [](float, float v) { return v < 0.15f ? Fourreau : (v > 0.45f && v < 0.65f) ? Decor : Voile; }};
     case 2: // swept delta with a scalloped trailing edge and white tips
-        return {BordDelta(1.8f, 5.2f, -1.6f, 0.1f),
-                Trace({{0, 1.8f, 0}, {0, -2.7f, 0}, {1.3f, -2.1f, 0}, {2.6f, -2.5f, 0}, {3.9f, -1.9f, 0},
-                       {5.2f, -1.6f, 0}}),
-                1.2f, 0.3f, [](float x, float, float v) { return v < 0.1f ? Fourreau : x > 3.7f ? Decor : Voile; }};
+        return {BordDelta(1.8f, 5.0f, -2.3f, 0.1f),
+                std::vector<QVector3D>{{0, 1.8f, 0}, {0, -2.7f, 0}, {0.8f, -2.1f, 0}, {1.8f, -2.45f, 0}, {2.9f, -2.0f, 0},
+                                       {4.0f, -2.35f, 0}, {5.0f, -2.3f, 0}},
+                1.2f, 0.3f, [](float s, float v) { return v < 0.15f ? Fourreau : s > 0.8f ? Decor : Voile; }};
     case 3: // wide, narrow-chord delta with a deep tail notch and a white nose
-        return {BordDelta(1.2f, 5.6f, -1.0f, 0.1f),
-                Trace({{0, 1.2f, 0}, {0, -1.6f, 0}, {0.5f, -2.7f, 0}, {1.6f, -1.7f, 0}, {5.6f, -1.0f, 0}}), 0.9f,
-                0.2f, [](float, float y, float v) { return v < 0.1f ? Fourreau : y > 0.2f ? Decor : Voile; }};
-    case 4: // quad-line kite: wide leading edge curved in an arc, short straight chord
+        return {BordDelta(1.3f, 5.2f, -1.6f, 0.1f),
+                std::vector<QVector3D>{{0, 1.3f, 0}, {0, -1.8f, 0}, {0.5f, -2.7f, 0}, {1.4f, -1.9f, 0}, {5.2f, -1.6f, 0}},
+                0.9f, 0.2f, [](float s, float v) { return v < 0.15f ? Fourreau : s < 0.15f ? Decor : Voile; }};
+    case 4: // quad-line kite: wide leading edge curved in an arc, short scalloped chord, white band
         return {[](float s) {
                     const float x = 5.2f * s;
-                    return QVector3D(x, 0.9f - 1.3f * (x / 5.2f) * (x / 5.2f), 0);
+                    return QVector3D(x, 0.9f - 1.4f * s * s, 0);
                 },
-                Trace({{0, 0.9f, 0}, {0, -2.7f, 0}, {3.0f, -2.45f, 0}, {4.7f, -2.1f, 0}, {5.2f, -1.3f, 0},
-                       {5.2f, -0.4f, 0}}),
+                std::vector<QVector3D>{{0, 0.9f, 0}, {0, -2.7f, 0}, {0.9f, -2.4f, 0}, {1.8f, -2.7f, 0}, {2.7f, -2.4f, 0},
+                                       {3.6f, -2.65f, 0}, {4.5f, -2.3f, 0}, {5.2f, -1.5f, 0}, {5.2f, -0.5f, 0}},
                 1.6f, 0.35f,
-                [](float x, float, float v) {
-                    if (v < 0.12f)
-                        return int(Fourreau);
-                    return (std::fabs(x - 1.8f) < 0.3f || std::fabs(x - 3.6f) < 0.3f) ? int(Decor) : int(Voile);
-                }};
-    default: // short, wide-nosed delta with a convex trailing edge and a white leading edge
-        return {BordDelta(1.9f, 4.9f, -1.3f, 0.2f),
-                Trace({{0, 1.9f, 0}, {0, -2.7f, 0}, {1.6f, -2.6f, 0}, {3.3f, -2.1f, 0}, {4.9f, -1.3f, 0}}), 1.1f,
-                0.25f, [](float, float, float v) { return v < 0.18f ? Decor : Voile; }};
+                [](float, float v) { return v < 0.15f ? Fourreau : (v > 0.45f && v < 0.65f) ? Decor : Voile; }};
+    default: // wide-nosed delta with a convex trailing edge and a white leading edge
+        return {BordDelta(1.3f, 4.9f, -1.9f, 0.2f),
+                std::vector<QVector3D>{{0, 1.3f, 0}, {0, -2.7f, 0}, {1.6f, -2.55f, 0}, {3.3f, -2.3f, 0}, {4.9f, -1.9f, 0}},
+                1.1f, 0.25f, [](float, float v) { return v < 0.15f ? Decor : Voile; }};
     }
 }
 
@@ -128,10 +133,11 @@ std::vector<TTriangle> Cerf(int team) {
     constexpr int N = 20; // along the edges
     constexpr int M = 5;  // across the sail
     const float demiEnvergure = coupe.BordAttaque(1).x();
+    const std::vector<QVector3D> chaine = Echantillons(coupe.Interieur, N);
     auto point = [&](int i, int j, float signe) {
         const float s = float(i) / N;
         const float v = float(j) / M;
-        const QVector3D bord = coupe.BordAttaque(s), interieur = coupe.Interieur(s);
+        const QVector3D bord = coupe.BordAttaque(s), interieur = chaine[i];
         const QVector3D p = Lerp(bord, interieur, v);
         // The billow fades where the edges meet.
         const float corde = std::min((bord - interieur).length() / 3.0f, 1.0f);
@@ -144,8 +150,7 @@ std::vector<TTriangle> Cerf(int team) {
             for (int j = 0; j < M; ++j) {
                 const QVector3D a = point(i, j, signe), b = point(i + 1, j, signe);
                 const QVector3D c = point(i + 1, j + 1, signe), d = point(i, j + 1, signe);
-                const QVector3D centre = (a + b + c + d) / 4;
-                const int m = coupe.Panneau(std::fabs(centre.x()), centre.y(), (j + 0.5f) / M);
+                const int m = coupe.Panneau((i + 0.5f) / N, (j + 0.5f) / M);
                 AjouteFace(faces, a, b, c, m);
                 AjouteFace(faces, a, c, d, m);
             }
@@ -169,9 +174,6 @@ bool EcritModele(const std::string& chemin, int team, int kite) {
     if (!f)
         return false;
     std::fprintf(f, "xof 0303txt 0032\n\n");
-    for (const TMateriau& m : materiaux)
-        std::fprintf(f, "Material %s {\n %s;1.000000;;\n 0.000000;\n 0.000000;0.000000;0.000000;;\n %s;;\n}\n\n",
-                     m.Nom, Couleur(m.Couleur).c_str(), Couleur(m.Couleur * 0.15f).c_str());
     std::fprintf(f, "Frame FRAME_CV%d {\n FrameTransformMatrix {\n  1.000000,0.000000,0.000000,0.000000,"
                     "0.000000,1.000000,0.000000,0.000000,0.000000,0.000000,1.000000,0.000000,"
                     "0.000000,0.000000,0.000000,1.000000;;\n }\n",
@@ -205,7 +207,12 @@ bool EcritModele(const std::string& chemin, int team, int kite) {
         std::fprintf(f, "  MeshMaterialList {\n   1;\n   %zu;\n", liste.size());
         for (size_t i = 0; i < liste.size(); ++i)
             std::fprintf(f, "   0%s\n", i + 1 == liste.size() ? ";" : ",");
-        std::fprintf(f, "   {%s}\n  }\n }\n", materiaux[m].Nom);
+        // The material is written in place: the reader resolves references by name poorly.
+        const TMateriau& mat = materiaux[m];
+        std::fprintf(f,
+                     "   Material %s {\n    %s;1.000000;;\n    0.000000;\n    0.000000;0.000000;0.000000;;\n"
+                     "    %s;;\n   }\n  }\n }\n",
+                     mat.Nom, Couleur(mat.Couleur).c_str(), Couleur(mat.Couleur * 0.3f).c_str());
     }
     std::fprintf(f, "}\n");
     return std::fclose(f) == 0;
