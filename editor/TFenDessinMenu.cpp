@@ -19,6 +19,38 @@ void TFenDessin::Trt_Menu(unsigned id) {
     pFenCadre->SetFocus();
 
     switch (id) {
+    case CM_OUVRIR:
+        Ouvrir();
+        break;
+    case CM_MUSIQUE:
+        OuvrirMusique();
+        break;
+    case CM_ENREGISTRERSOUS:
+        EnregistrerSous();
+        break;
+    case CM_ENREGISTRER:
+        Enregistrer();
+        break;
+    case CM_ENREGISTRERFEUILLES:
+        EnregistrerFeuille();
+        break;
+    case CM_ENREGISTRERSELECTION:
+        EnregistrerSelection();
+        break;
+    case CM_SEGMENT:
+    case CM_ARC:
+    case CM_DERAPAGE:
+    case CM_SEGMENTREVO:
+    case CM_ARCREVO:
+        ChoisitOutil(id);
+        break;
+    case CM_AJOUTSYNCHRO:
+    case CM_SUPPRSYNCHRO:
+    case CM_MAJPERMANENTE:
+    case CM_MAJPARTIELLE:
+    case CM_CALCULTEMPS:
+        Trt_Synchro(id);
+        break;
     case CM_INSEREFEUILLE:
         pFenCadre->InsereFeuille();
         break;

@@ -397,12 +397,51 @@ TEST_F(TFrame, DemoCommandAnnouncesTheDemonstration) {
     EXPECT_EQ(Cadre->StatusBar->GetText(), "!!!! Démo impossible : liste  vide");
 }
 
+TEST_F(TFrame, CommandsReachTheirHandlers) {
+    struct Cas {
+        unsigned id;
+        const char* demande; // kind of the modal asked, or null
+        const char* titre;   // its caption, or the status text when no modal is asked
+    };
+    const Cas cas[] = {
+        {CM_OUVRIR, "OpenFile", "Ouvrir Fichier Routine"},
+        {CM_MUSIQUE, "OpenFile", "Ouvrir Fichier Musique"},
+        {CM_ENREGISTRERSOUS, "SaveFile", "Enregistrer Fichier Routine"},
+        {CM_ENREGISTRER, "SaveFile", "Enregistrer Fichier Routine"},
+        {CM_ENREGISTRERFEUILLES, "Dialog", "Enregistrer Feuilles"},
+        {CM_ENREGISTRERSELECTION, nullptr, "!!!! Sélection Vide"},
+        {CM_SEGMENT, nullptr, "- Segment -"},
+        {CM_ARCREVO, nullptr, "- Arc Révo-"},
+        {CM_SUPPRSYNCHRO, nullptr, "- Cliquez les synchronisations à supprimer"},
+    };
+    for (const Cas& c : cas) {
+        TInteractionSeam::ClearRecords();
+        Cadre->StatusBar->SetText("");
+        Cadre->EvCommand(c.id);
+        if (c.demande) {
+            ASSERT_FALSE(TInteractionSeam::Records().empty()) << c.id;
+            EXPECT_EQ(TInteractionSeam::Records()[0].kind, c.demande) << c.id;
+            EXPECT_EQ(TInteractionSeam::Records()[0].caption, c.titre) << c.id;
+        } else {
+            EXPECT_EQ(Cadre->StatusBar->GetText(), c.titre) << c.id;
+        }
+    }
+
+    Cadre->EvCommand(CM_MAJPERMANENTE);
+    EXPECT_EQ(Cadre->GetMenuState(CM_MAJPERMANENTE), MF_CHECKED);
+    EXPECT_EQ(Cadre->GetMenuState(CM_MAJPARTIELLE), MF_UNCHECKED);
+    TInteractionSeam::ClearRecords();
+    Cadre->EvCommand(CM_CALCULTEMPS);
+    EXPECT_EQ(TInteractionSeam::CountBeeps(), 1);
+}
+
 TEST_F(TFrame, CommandsWithoutTheirPartYetChangeNothing) {
-    for (unsigned id :
-         {CM_OUVRIR, CM_SEGMENT, CM_AJOUTSYNCHRO, CM_ANNULER, CM_AJOUTCV, CM_CALCULTEMPS, 9999u}) {
+    for (unsigned id : {CM_INSERERFIGURE, CM_IMPRIMER1X1, CM_MISEENPAGE, CM_INSERERFICHIER, CM_POSE, CM_AXEL,
+                        CM_ALLERA, CM_ANNULER, CM_COPIER, CM_COLLER, CM_AJOUTCV, 9999u}) {
         Cadre->EvCommand(id);
         EXPECT_EQ(Cadre->NbFeuilles, 2) << id;
         EXPECT_EQ(Cadre->pFenDesActive, Feuille(1)) << id;
+        EXPECT_EQ(Cadre->StatusBar->GetText(), "") << id;
     }
     EXPECT_TRUE(TInteractionSeam::Records().empty());
 }
