@@ -163,6 +163,7 @@ void TFenDessin::EnregistrerSelection() {
         MessageErreur("Sélection Vide");
         return;
     }
+    MiseAJourVTotale();
     // A range that starts a trajectory starts the figure at its own start point.
     TElt* avant = pEltCourant2->GetEltPrecedent();
     TElt* premier = avant ? pEltCourant2 : pEltCourant2->GetEltSuivant();
