@@ -250,3 +250,62 @@ TEST_F(Synchro, UpdateEndsBetweenTwoPassingElementsAndReachesEveryRun) {
 }
 
 } // namespace
+
+namespace {
+
+using Vue = SaisieFixture;
+
+TEST_F(Vue, ASheetShowsTwoKitesARangeALinkAndASheetChange) {
+    Commande(CM_SEGMENT);
+    Clic(-80, 20);
+    for (TPoint p : {TPoint(-40, 50), TPoint(0, 30), TPoint(40, 60)}) {
+        Bouge(p.x, p.y);
+        Clic(p.x, p.y);
+    }
+    Bouge(60, 60);
+    Onglet(2);
+    Bouge(-60, 40);
+    Clic(-60, 40);
+    Echap();
+    Onglet(1);
+    AjouteCV();
+    Commande(CM_DERAPAGE);
+    Trace({{-80, 80}, {-40, 80}, {0, 70}, {40, 85}});
+    Clic(0, 30);
+    Commande(CM_AJOUTSYNCHRO);
+    Clic(0, 70);
+    Echap();
+    Clic(40, 60);
+    Clic(-40, 50, Qt::ShiftModifier);
+    ASSERT_EQ(TFenDessin::pEltCourant2, Elt(0, 1));
+
+    // Pixels of a colour in the square of half-side h around a logical point of the grab.
+    auto compte = [this](const QImage& image, TPoint p, int h, QColor couleur) {
+        const TPoint d = Active()->LPtoDP(TPointf(p));
+        int n = 0;
+        for (int y = d.y - h; y <= d.y + h; ++y)
+            for (int x = d.x - h; x <= d.x + h; ++x)
+                n += image.valid(x, y) && image.pixelColor(x, y) == couleur;
+        return n;
+    };
+    const QColor noir(Qt::black);
+    const QColor rouge(255, 0, 0);
+    const QImage feuille1 = Ecran()->grab().toImage();
+    feuille1.save("vue-construction-1.png");
+    // The link number beside both ends, each in its kite's colour.
+    EXPECT_GT(compte(feuille1, {0, 70}, 8, rouge), 10);
+    EXPECT_GT(compte(feuille1, {0, 30}, 8, noir), 10);
+    // Where kite 0 leaves the sheet: the square of the change.
+    EXPECT_GE(compte(feuille1, {40, 60}, 3, noir), 20);
+
+    Cadre->GetHandle()->grab().save("vue-construction-cadre.png");
+
+    Onglet(2);
+    const QImage feuille2 = Ecran()->grab().toImage();
+    feuille2.save("vue-construction-2.png");
+    // Where it comes in on sheet 2: the cross, and the line from there.
+    EXPECT_GE(compte(feuille2, {40, 60}, 4, noir), 9);
+    EXPECT_EQ(compte(feuille2, {0, 70}, 8, rouge), 0);
+}
+
+} // namespace
