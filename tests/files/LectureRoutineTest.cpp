@@ -238,4 +238,20 @@ TEST_F(LectureRoutineTest, FigureFileGoesIntoItsOwnList) {
     delete absente;
 }
 
+TEST_F(LectureRoutineTest, BundledSamplesAreExactlyInTheFormat) {
+    const std::string exemple = std::string(VOLTIGE_DATA_DIR) + "/Exemple.rou";
+    Feuille(1)->OuvrirRoutine(exemple);
+    EXPECT_EQ(Statut(), "");
+    EXPECT_EQ(nbCV, 2);
+    EXPECT_EQ(Cadre->NbFeuilles, 3);
+    EXPECT_EQ(static_cast<TElt*>(TabLElt[1].GetPt(2))->pPere, TabLElt[0].GetPt(2));
+    const std::string copie = Chemin("copie.rou");
+    Enregistre(copie);
+    EXPECT_EQ(Contenu(copie), Contenu(exemple));
+
+    TListeCV* figure = Feuille(1)->OuvrirFigure((std::string(VOLTIGE_DATA_DIR) + "/Carre.fig").c_str());
+    EXPECT_EQ(figure->nbNoeud(), 5);
+    delete figure;
+}
+
 } // namespace
