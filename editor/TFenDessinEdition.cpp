@@ -304,6 +304,9 @@ void TFenDessin::EvLButtonUp(unsigned, const TPoint&) {
 void TFenDessin::EvRButtonDown(unsigned modKeys, const TPoint& point) {
     SetFocus();
     pFenCadre->SetFocus();
+    // The element following the mouse stays current: another one would be dragged by its end.
+    if (EstOutilDessin(Fonction) && Etape == 3)
+        return;
     TClientDC dc(*this);
     SetEchelle(dc);
     TElt* depart = pEltCourant ? SuivantCyclique(pEltCourant) : PremierDepuis(0);

@@ -171,6 +171,17 @@ TEST_F(Construction, RightClicksCycleThroughElementsLyingOnOnePoint) {
     // The left button keeps the current one rather than jumping to the other kite.
     Clic(0, 50);
     EXPECT_EQ(TFenDessin::pEltCourant, b);
+
+    // While an element follows the mouse, it stays the current one.
+    Commande(CM_SEGMENT);
+    Clic(0, 50);
+    Bouge(20, 20);
+    TElt* suit = TFenDessin::pEltCourant;
+    ClicDroit(0, 50);
+    EXPECT_EQ(TFenDessin::pEltCourant, suit);
+    Bouge(30, 20);
+    EXPECT_EQ(Bout(1, 3), TPointf(30, 20));
+    EXPECT_EQ(Bout(0, 1), TPointf(0, 50));
 }
 
 TEST_F(Construction, ARangeNeverStartsAtTheStartPointAndMovesRigidly) {

@@ -36,12 +36,8 @@ protected:
         return QPoint(d.x, d.y);
     }
 
-    void Commande(unsigned id) {
-        if (id >= CM_AJOUTSYNCHRO)
-            Active()->Trt_Synchro(id);
-        else
-            Active()->ChoisitOutil(id);
-    }
+    // A menu or tool-bar command, as the frame routes it.
+    void Commande(unsigned id) { Cadre->EvCommand(id); }
     void Bouge(int x, int y) { QTest::mouseMove(Ecran(), Pixel(x, y)); }
     void Clic(int x, int y, Qt::KeyboardModifiers touches = {}) {
         QTest::mouseClick(Ecran(), Qt::LeftButton, touches, Pixel(x, y));
