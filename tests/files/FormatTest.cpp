@@ -1,6 +1,9 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "files/CheminFigure.h"
 #include "files/EcritureElt.h"
 #include "files/Encodage.h"
 #include "files/LigneElt.h"
@@ -129,6 +132,21 @@ TEST(EncodageTest, Utf8StaysAndWindowsNamesAreConverted) {
     // An overlong form is no UTF-8.
     EXPECT_EQ(VersUtf8("\xC0\xAF"), "À¯");
     EXPECT_EQ(VersUtf8("a\xC3"), "aÃ");
+}
+
+TEST_F(FormatTest, FigureIsLookedUpBesideTheRoutineThenHere) {
+    std::filesystem::create_directory(Dossier / "ici");
+    Ecrit(Chemin("voisine.fig"), "");
+    Ecrit(Chemin("ici/locale.fig"), "");
+    Ecrit(Chemin("ici/voisine.fig"), "");
+    const std::string routine = Chemin("r.rou");
+    const auto ancien = std::filesystem::current_path();
+    std::filesystem::current_path(Dossier / "ici");
+    EXPECT_EQ(CheminFigure("C:\\figures\\voisine.fig", routine), Chemin("voisine.fig"));
+    EXPECT_EQ(CheminFigure("/ailleurs/locale.fig", routine), "locale.fig");
+    EXPECT_EQ(CheminFigure("absente.fig", routine), "");
+    EXPECT_EQ(CheminFigure("rien/", routine), "");
+    std::filesystem::current_path(ancien);
 }
 
 } // namespace
