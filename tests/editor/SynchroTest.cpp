@@ -249,6 +249,34 @@ TEST_F(Synchro, UpdateEndsBetweenTwoPassingElementsAndReachesEveryRun) {
     EXPECT_FLOAT_EQ(w->Gett2Param(), 300.0f);
 }
 
+// Counts the end times it stores.
+class TEltCompte : public TEltEssai {
+public:
+    using TEltEssai::TEltEssai;
+    using TEltEssai::Sett2;
+    void Sett2(float t2) override {
+        ++Calculs;
+        TEltEssai::Sett2(t2);
+    }
+    int Calculs = 0;
+};
+
+TEST_F(Synchro, ATotalUpdateComputesEachEndTimeOnce) {
+    TListeCV& liste = TabLElt[0];
+    TFenDessin* f = Feuille(1);
+    liste.Append(new TEltEssai(TPoint(0, 0), f, &liste, ContrainteTemps));
+    auto* a = new TEltCompte(TPoint(0, 0), f, &liste, ContrainteVConstante, 40.0f);
+    auto* b = new TEltCompte(TPoint(0, 0), f, &liste, ContrainteVConstante, 40.0f);
+    liste.Append(a);
+    liste.Append(b);
+    // b's run needs a's end time twice: once as its own start, once for b's speed.
+    Commande(CM_CALCULTEMPS);
+    EXPECT_EQ(a->Calculs, 1);
+    EXPECT_EQ(b->Calculs, 1);
+    EXPECT_FLOAT_EQ(b->Gett2Param(), 200.0f);
+    EXPECT_FALSE(MiseAJourVTotaleEnCours);
+}
+
 } // namespace
 
 namespace {
