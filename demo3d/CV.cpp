@@ -1,0 +1,345 @@
+#include "demo3d/CV.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/Globals.h"
+#include "demo3d/TD3DDemo.h"
+#include "editor/TFenDessin.h"
+#include "elements/Outils.h"
+#include "platform/rm/IDirect3DRMInterpolator.h"
+#include "platform/win/Strings.h"
+
+namespace {
+
+constexpr float Pi = 3.14159265f;
+constexpr float DeuxPi = 6.2831855f;
+constexpr D3DVECTOR N{0, 0, 1};
+constexpr D3DVECTOR U{0, 1, 0};
+constexpr D3DVECTOR Ventre{0, 1, 0};
+constexpr D3DVECTOR Dos{0, 0, 1};
+
+// The nose of a kite flying in the plane of the flight area at heading a, in degrees.
+D3DVECTOR Cap(float a) {
+    const float r = a * Pi / 180.0f;
+    return {std::sin(r), std::cos(r), 0.0f};
+}
+
+} // namespace
+
+CV::CV() : tCourant(-1.0f), z(0.0f) {}
+
+void CV::Trajectoire(IDirect3DRMInterpolator* pInterp, IDirect3DRMFrame3* pFrameInterp) {
+    pInterpolateur = pInterp;
+    pFrame = pFrameInterp;
+}
+
+void CV::Refuse(int num, const char* simple, const char* figure) {
+    if (!pFenDes0)
+        return;
+    const std::string texte = num < 0 && figure ? FormatString(figure, -num) : FormatString(simple, num);
+    pFenDes0->MessageErreur(texte.c_str());
+}
+
+bool CV::TempsValide(int num, float t, const char* simple, const char* figure) {
+    if (t > tCourant && std::isfinite(t))
+        return true;
+    Refuse(num, simple, figure);
+    return false;
+}
+
+void CV::ClePosition(float tau, float px, float py, float pz) {
+    pInterpolateur->SetIndex(tau);
+    pFrame->SetPosition(_lpD3DRMF3World, px, py, pz);
+}
+
+void CV::CleOrientation(float tau, const D3DVECTOR& vz, const D3DVECTOR& vy) {
+    pInterpolateur->SetIndex(tau);
+    pFrame->SetOrientation(_lpD3DRMF3World, vz.x, vz.y, vz.z, vy.x, vy.y, vy.z);
+}
+
+void CV::CleComplete(float tau, const D3DVECTOR& vz, const D3DVECTOR& vy) {
+    ClePosition(tau, x, y, z);
+    CleOrientation(tau, vz, vy);
+}
+
+void CV::Point(int, float t, float xp, float yp) {
+    tCourant = t;
+    x = xp;
+    y = yp;
+    z = 0.0f;
+    VecteurZ = N;
+    VecteurY = U;
+    ClePosition(t, x, y, z);
+}
+
+void CV::Segment(int num, float t, float xs, float ys, float dtVirage) {
+    if (!TempsValide(num, t, "Fonction Segment N°%d : durée <= 0!!!",
+                     "Fonction Segment de la FigureN°%d : durée <= 0!!!"))
+        return;
+    if (xs == x && ys == y) {
+        Refuse(num, "Fonction Segment N°%d: longueur nulle!!!", nullptr);
+        return;
+    }
+    const float dx = xs - x;
+    const float dy = ys - y;
+    const float l = std::sqrt(dx * dx + dy * dy);
+    VecteurY.x = dx / l;
+    VecteurY.y = dy / l;
+    // The kite has turned into the new direction dtVirage after the corner.
+    CleOrientation(tCourant + dtVirage, VecteurZ, VecteurY);
+    tCourant = t;
+    x = xs;
+    y = ys;
+    CleComplete(t, VecteurZ, VecteurY);
+}
+
+void CV::SegRevo(int num, float t, float xs, float ys, float angle) {
+    if (!TempsValide(num, t, "Fonction SegRevo N°%d : durée <= 0!!!",
+                     "Fonction SegRevo de la FigureN°%d : durée <= 0!!!"))
+        return;
+    if (xs == x && ys == y) {
+        Refuse(num, "Fonction SegRevo N°%d: longueur nulle!!!", nullptr);
+        return;
+    }
+    Rotation(t, angle);
+    tCourant = t;
+    x = xs;
+    y = ys;
+    const D3DVECTOR cap = Cap(angle);
+    VecteurY.x = cap.x;
+    VecteurY.y = cap.y;
+    CleComplete(t, VecteurZ, VecteurY);
+}
+
+void CV::TrajetArc(float t, float cx, float cy, float xa, float ya, bool sens, bool tourne) {
+    const float t0 = tCourant;
+    float a0 = std::atan2(y - cy, x - cx);
+    float a1 = std::atan2(ya - cy, xa - cx);
+    // Equal polar angles at start and end make a full circle.
+    if (sens && a1 <= a0)
+        a1 += DeuxPi;
+    if (!sens && a0 <= a1)
+        a0 += DeuxPi;
+    const float omega = (a1 - a0) / (t - t0);
+    const float r = std::sqrt((xa - cx) * (xa - cx) + (ya - cy) * (ya - cy));
+    // A step every 10 units; the first one too is kept within the arc's own time.
+    for (int k = 1;; ++k) {
+        const float tau = std::min(t0 + 10.0f * static_cast<float>(k), t);
+        const float a = a0 + omega * (tau - t0);
+        x = cx + r * std::cos(a);
+        y = cy + r * std::sin(a);
+        ClePosition(tau, x, y, z);
+        if (tourne) {
+            float tx = sens ? -(y - cy) : y - cy;
+            float ty = sens ? x - cx : -(x - cx);
+            const float l = std::sqrt(tx * tx + ty * ty);
+            tx /= l;
+            ty /= l;
+            VecteurZ = N;
+            VecteurY = {tx, ty, 0.0f};
+            CleOrientation(tau, VecteurZ, VecteurY);
+        }
+        if (t0 + 10.0f * static_cast<float>(k + 1) >= t + 9.0f)
+            break;
+    }
+}
+
+void CV::Arc(int num, float t, float cx, float cy, float xa, float ya, bool sens) {
+    if (!TempsValide(num, t, "Fonction Arc N°%d : durée <= 0!!!",
+                     "Fonction Arc de la Figure N°%d : durée <= 0!!!"))
+        return;
+    if ((x == cx && y == cy) || (xa == cx && ya == cy)) {
+        Refuse(num, "Fonction Arc N°%d : rayon nul!!!", nullptr);
+        return;
+    }
+    TrajetArc(t, cx, cy, xa, ya, sens, true);
+    tCourant = t;
+}
+
+void CV::ArcRevo(int num, float t, float cx, float cy, float xa, float ya, bool sens, float angle) {
+    if (!TempsValide(num, t, "Fonction ArcRevo N°%d : durée <= 0!!!",
+                     "Fonction ArcREvo de la Figure N°%d : durée <= 0!!!"))
+        return;
+    if ((x == cx && y == cy) || (xa == cx && ya == cy)) {
+        Refuse(num, "Fonction ArcRevo N°%d : rayon nul!!!", nullptr);
+        return;
+    }
+    TrajetArc(t, cx, cy, xa, ya, sens, false);
+    Rotation(t, angle);
+    tCourant = t;
+    const D3DVECTOR cap = Cap(angle);
+    VecteurY.x = cap.x;
+    VecteurY.y = cap.y;
+    CleComplete(t, VecteurZ, VecteurY);
+}
+
+void CV::Derapage(int num, float t, float xd, float yd) {
+    if (!TempsValide(num, t, "Fonction Dérapage N°%d : durée <= 0!!!",
+                     "Fonction Dérapage de la Figure N°%d : durée <= 0!!!"))
+        return;
+    if (xd == x && yd == y) {
+        Refuse(num, "Fonction Dérapage N°%d: longueur nulle!!!",
+               "Fonction Dérapage de la Figure N°%d: longueur nulle!!!");
+        return;
+    }
+    CleOrientation(tCourant + 20.0f, N, U);
+    tCourant = t;
+    x = xd;
+    y = yd;
+    VecteurZ = N;
+    VecteurY = U;
+    CleComplete(t, N, U);
+}
+
+void CV::Pose(int num, float tArrivee, float t, const char* simple, const char* figure, float hauteur,
+              const D3DVECTOR& attitude, float tToucher) {
+    if (t <= tCourant || tArrivee < tCourant) {
+        Refuse(num, simple, figure);
+        return;
+    }
+    // The landing attitude is taken in place first when there is time for it.
+    if (tCourant + 20.0f < tArrivee)
+        CleComplete(tCourant + 20.0f, N, attitude);
+    y = hauteur;
+    CleComplete(tToucher, N, attitude);
+    CleComplete(t, N, attitude);
+    tCourant = t;
+    VecteurZ = N;
+    VecteurY = attitude;
+}
+
+void CV::Pose2(int num, float tArrivee, float t) {
+    Pose(num, tArrivee, t, "Fonction Posé2 N°%d : durée trop faible!!!",
+         "Fonction Posé2 de la Figure N°%d : durée trop faible!!!", 2.7f, {0, 1, 0}, tArrivee + 1.0f);
+}
+
+void CV::PoseGauche(int num, float tArrivee, float t) {
+    Pose(num, tArrivee, t, "Fonction Posé Gauche N°%d : durée trop faible!!!",
+         "Fonction Posé Gauche de la Figure N°%d : durée trop faible!!!", 5.0f, {-1, 0.5f, 0}, tArrivee);
+}
+
+void CV::PoseDroite(int num, float tArrivee, float t) {
+    Pose(num, tArrivee, t, "Fonction Posé Droite N°%d : durée trop faible!!!",
+         "Fonction Posé Droite de la Figure N°%d : durée trop faible!!!", 5.0f, {1, 0.5f, 0}, tArrivee);
+}
+
+void CV::Axel(float t, float duree, const D3DVECTOR& penche, const D3DVECTOR& redresse,
+              const D3DVECTOR& nez) {
+    const float t0 = tCourant;
+    float d = duree;
+    float r = (t - t0) - d;
+    // An element shorter than its figure compresses the figure; a longer one holds nose up first.
+    if (r < 0) {
+        r = 0;
+        d = t - t0;
+    }
+    const float s = d / 11.0f;
+    CleOrientation(t0 + s, N, U);
+    CleOrientation(t0 + r + 2 * s, N, U);
+    CleOrientation(t0 + r + 3 * s, penche, U);
+    CleOrientation(t0 + r + 4 * s, redresse, U);
+    CleOrientation(t0 + r + 8 * s, Ventre, Dos);
+    CleComplete(t0 + r + 11 * s, N, nez);
+    tCourant = t;
+    VecteurZ = N;
+    VecteurY = nez;
+}
+
+void CV::AxelG(int num, float t, float duree) {
+    if (TempsValide(num, t, "Fonction AxelG N°%d: Pb Durée Axel!!!",
+                    "Fonction AxelG de la Figure N°%d: Pb Durée Axel!!!"))
+        Axel(t, duree, {0.24f, 0, 0.97f}, N, {-1, 0, 0});
+}
+
+void CV::AxelD(int num, float t, float duree) {
+    if (TempsValide(num, t, "Fonction AxelD N°%d: Pb Temps Axel Droite!!!",
+                    "Fonction AxelD de la Figure N°%d: Pb Temps Axel Droite!!!"))
+        Axel(t, duree, {-0.24f, 0, 0.97f}, {0.1f, 0, 0.99f}, {1, 0, 0});
+}
+
+// cote: -1 for the left 540, +1 for the right one.
+void CV::Flat540(float t, float cote) {
+    const float t0 = tCourant;
+    const float s = (t - t0) / 9.0f;
+    CleOrientation(t0 + 2 * s, Ventre, {0.5f * cote, 0, 1});
+    CleOrientation(t0 + 3 * s, Ventre, {cote, 0, 0});
+    CleOrientation(t0 + 6 * s, Ventre, {-cote, 0, 0});
+    CleOrientation(t0 + 7 * s, Ventre, Dos);
+    tCourant = t0 + 9 * s;
+    VecteurZ = N;
+    VecteurY = {cote, 0, 0};
+    CleComplete(tCourant, VecteurZ, VecteurY);
+}
+
+void CV::Flat540G(int num, float t) {
+    if (TempsValide(num, t, "Fonction 540 N°%d: Pb Temps 540 Gauche!!!",
+                    "Fonction 540 de la Figure N°%d: Pb Temps 540 Gauche!!!"))
+        Flat540(t, -1.0f);
+}
+
+void CV::Flat540D(int num, float t) {
+    if (TempsValide(num, t, "Fonction 540D N°%d: Pb Temps 540 Droite!!!",
+                    "Fonction 540D de la Figure  N°%d: Pb Temps 540 Droite!!!"))
+        Flat540(t, 1.0f);
+}
+
+void CV::Stop(int num, float t) {
+    if (!TempsValide(num, t, "Fonction Stop N°%d : durée  <= 0!!!",
+                     "Fonction Stop de la Figureb N°%d : durée  <= 0!!!"))
+        return;
+    CleOrientation(tCourant + 10.0f, N, U);
+    tCourant = t;
+    VecteurZ = N;
+    VecteurY = U;
+    CleComplete(t, N, U);
+}
+
+void CV::Rot(int num, float t, float angle) {
+    if (!TempsValide(num, t, "Fonction Rotation N°%d : durée  <= 0!!!",
+                     "Fonction Rotation de la Figureb N°%d : durée  <= 0!!!"))
+        return;
+    Rotation(t, angle);
+    tCourant = t;
+    VecteurZ = N;
+    VecteurY = Cap(angle);
+    CleComplete(t, VecteurZ, VecteurY);
+}
+
+void CV::Va(int num, float t, float xv, float yv, float zv, float Zx, float Zy, float Zz, float Yx, float Yy,
+            float Yz) {
+    if (!TempsValide(num, t, "Fonction Aller A N°%d : durée <= 0!!!",
+                     "Fonction Aller A fe la figure N°%d : durée <= 0!!!"))
+        return;
+    tCourant = t;
+    x = xv;
+    y = yv;
+    z = zv;
+    VecteurZ = {Zx, Zy, Zz};
+    VecteurY = {Yx, Yy, Yz};
+    CleComplete(t, VecteurZ, VecteurY);
+}
+
+void CV::Rotation(float t, float angle) {
+    // A heading that is a whole number of degrees but for rounding (a nose set at 180 degrees
+    // reads -179.99999) counts as that number, not as the one truncation gives.
+    float cap = std::atan2(VecteurY.x, VecteurY.y) * 180.0f / Pi;
+    if (std::fabs(cap - std::round(cap)) < 1e-3f)
+        cap = std::round(cap);
+    const int h = AngleModulo2Pi(cap);
+    // An endless turn records nothing.
+    if (!std::isfinite(angle) || std::fabs(angle - static_cast<float>(h)) < 3.0f)
+        return;
+    const float omega = (angle - static_cast<float>(h)) / (t - tCourant);
+    const float s = angle > static_cast<float>(h) ? 1.0f : -1.0f;
+    // One key per quarter turn; the count, not a running sum, keeps long turns exact.
+    for (int k = 1;; ++k) {
+        const float a = static_cast<float>(h) + 90.0f * s * static_cast<float>(k);
+        if ((s > 0 && a > angle) || (s < 0 && a < angle))
+            break;
+        const D3DVECTOR cap = Cap(a);
+        VecteurY.x = cap.x;
+        VecteurY.y = cap.y;
+        CleOrientation(tCourant + std::fabs((a - static_cast<float>(h)) / omega), N, cap);
+    }
+}

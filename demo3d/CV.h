@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/rm/RmTypes.h"
+
+class IDirect3DRMFrame3;
+class IDirect3DRMInterpolator;
+
+// Writes the 3D track of one kite: each element of the kite, in list order, turns into a few
+// position and orientation keys on the kite's frame interpolator, starting from the pose the
+// previous element left. A refused element records nothing and leaves the pose as it was.
+// Headings are in degrees, 0 nose up, 90 nose to the right.
+class CV {
+public:
+    CV();
+
+    void Trajectoire(IDirect3DRMInterpolator* pInterp, IDirect3DRMFrame3* pFrameInterp);
+
+    void Point(int num, float t, float x, float y);
+    void Segment(int num, float t, float x, float y, float dtVirage);
+    void SegRevo(int num, float t, float x, float y, float angle);
+    void Arc(int num, float t, float cx, float cy, float x, float y, bool sens);
+    void ArcRevo(int num, float t, float cx, float cy, float x, float y, bool sens, float angle);
+    void Derapage(int num, float t, float x, float y);
+    void Pose2(int num, float tArrivee, float t);
+    void PoseGauche(int num, float tArrivee, float t);
+    void PoseDroite(int num, float tArrivee, float t);
+    void AxelG(int num, float t, float duree);
+    void AxelD(int num, float t, float duree);
+    void Flat540G(int num, float t);
+    void Flat540D(int num, float t);
+    void Stop(int num, float t);
+    void Rot(int num, float t, float angle);
+    void Va(int num, float t, float x, float y, float z, float Zx, float Zy, float Zz, float Yx, float Yy,
+            float Yz);
+    // The quarter-turn keys of a turn on the spot from the current heading, between tCourant and t.
+    void Rotation(float t, float angle);
+
+    IDirect3DRMFrame3* pFrame = nullptr;
+    IDirect3DRMInterpolator* pInterpolateur = nullptr;
+    float tCourant;
+    float x = 0;
+    float y = 0;
+    float z;
+    D3DVECTOR VecteurZ;
+    D3DVECTOR VecteurY;
+
+private:
+    // A negative num is minus the number of the figure the element belongs to: the figure form,
+    // when there is one, names the figure.
+    static void Refuse(int num, const char* simple, const char* figure);
+    // Refuses, with its message, an element that does not end after the current time, or never.
+    bool TempsValide(int num, float t, const char* simple, const char* figure);
+    // The steps of an arc around (cx, cy) up to (xa, ya), leaving x and y at the last point.
+    void TrajetArc(float t, float cx, float cy, float xa, float ya, bool sens, bool tourne);
+    void Pose(int num, float tArrivee, float t, const char* simple, const char* figure, float hauteur,
+              const D3DVECTOR& attitude, float tToucher);
+    void Axel(float t, float duree, const D3DVECTOR& penche, const D3DVECTOR& redresse, const D3DVECTOR& nez);
+    void Flat540(float t, float cote);
+    void ClePosition(float tau, float px, float py, float pz);
+    void CleOrientation(float tau, const D3DVECTOR& vz, const D3DVECTOR& vy);
+    void CleComplete(float tau, const D3DVECTOR& vz, const D3DVECTOR& vy);
+};
