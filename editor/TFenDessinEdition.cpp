@@ -191,6 +191,7 @@ void TFenDessin::EvLButtonDown(unsigned modKeys, const TPoint& point) {
                 Etape = 2;
                 TElt* depart = new TPt(q, this, pFenListe, &liste);
                 liste.Append(depart);
+                depart->Invalid(dc, false, 0);
                 pEltSel = depart;
                 MAJUnDo();
             } else {

@@ -1,3 +1,5 @@
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 #include <cmath>
 #include <string>
@@ -10,7 +12,34 @@
 
 namespace {
 
-using Construction = SaisieFixture;
+class Construction : public SaisieFixture {
+protected:
+    // Whether the sheet is invalidated around p at any moment since the last call.
+    bool RepeintAutour(QPoint p) {
+        QApplication::processEvents();
+        const bool repeint = Repeinte.contains(QRect(p - QPoint(3, 3), QSize(7, 7)));
+        Repeinte = QRegion();
+        return repeint;
+    }
+
+    void SetUp() override {
+        SaisieFixture::SetUp();
+        QApplication::processEvents();
+        Ecran()->installEventFilter(&Filtre);
+    }
+
+    struct TFiltre : QObject {
+        explicit TFiltre(QRegion& r) : Region(r) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                Region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+        QRegion& Region;
+    };
+    QRegion Repeinte;
+    TFiltre Filtre{Repeinte};
+};
 
 float Longueur(TPointf a, TPointf b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
@@ -21,6 +50,8 @@ TEST_F(Construction, DrawsAChainPerKiteAndEscapeDropsTheElementFollowingTheMouse
     Clic(-50, 20);
     ASSERT_EQ(TabLElt[0].nbNoeud(), 1);
     EXPECT_NE(dynamic_cast<TPt*>(Elt(0, 0)), nullptr);
+    // The start point is repainted at once, before the mouse moves on.
+    EXPECT_TRUE(RepeintAutour(Pixel(-50, 20)));
     Bouge(-40, 30);
     EXPECT_EQ(TabLElt[0].nbNoeud(), 2);
     EXPECT_EQ(Cadre->GadgetCoord->GetText(), "-40 , 30");
@@ -203,6 +234,22 @@ TEST_F(Construction, ARangeNeverStartsAtTheStartPointAndMovesRigidly) {
     Clic(0, 0);
     EXPECT_EQ(TFenDessin::pEltCourant2, nullptr);
     EXPECT_EQ(TFenDessin::pEltCourant, Elt(0, 4));
+}
+
+TEST_F(Construction, MovingARangeRepaintsTheLinesOnEitherSide) {
+    Commande(CM_SEGMENT);
+    Trace({{-80, 20}, {-60, 20}, {-40, 20}, {-20, 20}, {0, 20}});
+    Clic(-20, 20);
+    Clic(-40, 20, Qt::ShiftModifier);
+    ASSERT_EQ(TFenDessin::pEltCourant2, Elt(0, 2));
+    RepeintAutour(QPoint());
+    Glisse(-30, 20, -30, 50);
+    EXPECT_EQ(Bout(0, 1), TPointf(-60, 50));
+    EXPECT_EQ(Bout(0, 4), TPointf(0, 20));
+    // The middles of the new lines before and after the range.
+    EXPECT_TRUE(RepeintAutour(Pixel(-70, 35)));
+    Glisse(-30, 50, -30, 60);
+    EXPECT_TRUE(RepeintAutour(Pixel(-10, 40)));
 }
 
 TEST_F(Construction, DraggingAnEndPointMovesOnlyThatPoint) {
