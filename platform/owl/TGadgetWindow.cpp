@@ -2,7 +2,10 @@
 
 #include "platform/owl/TGadget.h"
 
+#include <QLayout>
 #include <QWidget>
+
+#include <algorithm>
 
 TGadgetWindow::TGadgetWindow(TWindow* parent, QWidget* handle) : TWindow(parent, nullptr, handle) {
     SetGadgetFont(FontPoints);
@@ -38,4 +41,20 @@ TGadget* TGadgetWindow::GadgetWithId(int id) const {
 
 int TGadgetWindow::GetHeight() const {
     return GetHandle()->sizeHint().height();
+}
+
+int TGadgetWindow::GetDesiredWidth() const {
+    const QWidget* bar = GetHandle();
+    bar->ensurePolished();
+    const QLayout* layout = bar->layout();
+    const int spacing = layout ? std::max(0, layout->spacing()) : 0;
+    const QMargins marges = layout ? layout->contentsMargins() : QMargins();
+    int largeur = marges.left() + marges.right();
+    for (const TGadget* gadget : Gadgets) {
+        if (const QWidget* w = gadget->GetHandle()) {
+            w->ensurePolished();
+            largeur += std::max(w->sizeHint().width(), w->minimumWidth()) + spacing;
+        }
+    }
+    return largeur;
 }

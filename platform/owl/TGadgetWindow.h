@@ -18,6 +18,8 @@ public:
     TGadget* GadgetWithId(int id) const;
     // Height of the bar as laid out in its frame.
     int GetHeight() const;
+    // Width the bar needs to show every gadget.
+    int GetDesiredWidth() const;
 
 protected:
     TGadgetWindow(TWindow* parent, QWidget* handle);

@@ -77,7 +77,9 @@ TEST_F(Application, OwlMainRunsTheEditorUntilTheCloseIsConfirmed) {
     EXPECT_EQ(OwlMain(1, arguments), 0);
 
     EXPECT_TRUE(visible);
-    EXPECT_EQ(taille, QSize(600, 600));
+    // 600 x 600, widened if the tool bar needs more.
+    EXPECT_GE(taille.width(), 600);
+    EXPECT_EQ(taille.height(), 600);
     EXPECT_EQ(onglets, (std::vector<std::string>{"1 - ", "2 - "}));
     EXPECT_TRUE(refusee);
     int questions = 0;
