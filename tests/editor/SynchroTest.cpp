@@ -249,6 +249,17 @@ TEST_F(Synchro, UpdateEndsBetweenTwoPassingElementsAndReachesEveryRun) {
     EXPECT_FLOAT_EQ(w->Gett2Param(), 300.0f);
 }
 
+TEST_F(Synchro, AnElementOutsideItsKiteListIsReportedAndNotUpdated) {
+    TEltEssai seul(TPoint(0, 0), Feuille(1), &TabLElt[0], ContrainteVConstante, 40.0f);
+    TInteractionSeam::ClearRecords();
+    Feuille(1)->MiseAJourV(&seul, true, true);
+    ASSERT_EQ(TInteractionSeam::Records().size(), 1u);
+    EXPECT_EQ(TInteractionSeam::Records()[0].kind, "MessageBox");
+    EXPECT_EQ(TInteractionSeam::Records()[0].text, "pE = NULL");
+    EXPECT_EQ(TInteractionSeam::Records()[0].caption, "MiseAJourV");
+    EXPECT_FLOAT_EQ(seul.Gett2Param(), 0.0f);
+}
+
 // Counts the end times it stores.
 class TEltCompte : public TEltEssai {
 public:
