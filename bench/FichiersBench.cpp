@@ -1,0 +1,105 @@
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "editor/TFenCadre2.h"
+#include "editor/TFenDessin.h"
+#include "editor/TFenListe.h"
+#include "elements/TPt.h"
+#include "elements/TSegment.h"
+#include "files/EcritureElt.h"
+#include "files/FichierTexte.h"
+#include "model/Routine.h"
+#include "platform/owl/ResourceRegistry.h"
+#include "platform/win/Interaction.h"
+
+// Opening and saving routines of six kites, 120 and 2000 elements each, 20 elements a sheet and
+// with or without one element in four of kites 1 to 5 linked to kite 0. The per-line cost should
+// not grow with the size of the routine.
+
+namespace {
+
+constexpr int ParFeuille = 20;
+
+class TBanc {
+public:
+    TBanc(int nbElements, bool liens) {
+        ReinitialiseRoutine();
+        Cadre = std::make_unique<TFenCadre2>(nullptr);
+        Cadre->Create();
+        char modele[] = "/tmp/voltige-bench-XXXXXX";
+        Dossier = mkdtemp(modele);
+        Chemin = (Dossier / "banc.rou").string();
+        for (int k = 0; k < NbMaxCV; ++k) {
+            for (int i = 0; i < nbElements; ++i) {
+                const int feuille = i / ParFeuille + 1;
+                while (Cadre->NbFeuilles <= feuille)
+                    Cadre->AddFeuille();
+                TFenDessin* f = Cadre->TabFenDessin[feuille - 1];
+                const TPoint p(i % 200 - 100, (i * 7 + k * 13) % 100);
+                if (i == 0) {
+                    auto* e = new TPt(p, f, Cadre->pFenListe, &TabLElt[k]);
+                    TabLElt[k].Append(e);
+                    e->Set(0, ContrainteTemps, 0.0f);
+                    continue;
+                }
+                auto* e = new TSegment(p, f, Cadre->pFenListe, &TabLElt[k]);
+                TabLElt[k].Append(e);
+                e->Set(0, ContrainteTemps, static_cast<float>(i * 100), 0.4f);
+                if (liens && k > 0 && i % 4 == 1)
+                    TFenDessin::Synchronise(e, 0, TabLElt, i, f);
+            }
+        }
+        nbCV = NbMaxCV;
+        EcritFichierSur(Chemin, EcritRoutine);
+    }
+    ~TBanc() {
+        ReinitialiseRoutine();
+        Cadre.reset();
+        std::filesystem::remove_all(Dossier);
+    }
+
+    std::unique_ptr<TFenCadre2> Cadre;
+    std::filesystem::path Dossier;
+    std::string Chemin;
+};
+
+void BM_Ouvrir(benchmark::State& state) {
+    TBanc banc(static_cast<int>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state)
+        banc.Cadre->TabFenDessin[0]->OuvrirRoutine(banc.Chemin);
+    const double lignes = static_cast<double>(NbMaxCV * state.range(0) + 1);
+    state.counters["par_ligne"] =
+        benchmark::Counter(lignes * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate |
+                                                                                  benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Ouvrir)->ArgsProduct({{120, 2000}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+void BM_Enregistrer(benchmark::State& state) {
+    TBanc banc(static_cast<int>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state)
+        EcritFichierSur(banc.Chemin, EcritRoutine);
+    const double lignes = static_cast<double>(NbMaxCV * state.range(0) + 1);
+    state.counters["par_ligne"] =
+        benchmark::Counter(lignes * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate |
+                                                                                  benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Enregistrer)->ArgsProduct({{120, 2000}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    RegisterResources();
+    TInteractionSeam::SetScripted(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
