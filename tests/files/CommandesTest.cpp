@@ -1,5 +1,9 @@
-#include <QFocusEvent>
 #include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
 #include <string>
 
@@ -219,6 +223,36 @@ TEST_F(CommandesTest, SheetDialogKeepsItsChoiceAndFocusPicksARange) {
     Feuille(1)->EnregistrerFeuille();
     TDialog::QueueScript([](TDialog& d) { EXPECT_EQ(static_cast<TEdit*>(d.GetControl(IdFeuilleDe))->GetText(), "2"); });
     Feuille(1)->EnregistrerFeuille();
+}
+
+TEST_F(CommandesTest, SheetDialogShownForRealIsBuiltFromItsTemplate) {
+    ParamTBDFeuille param;
+    param.De = 3;
+    param.A = 4;
+    TBD_Feuille dialogue(Cadre.get(), "BD_FEUILLE", &param);
+    QWidget* fenetre = dialogue.GetHandle();
+    std::vector<std::string> textes;
+    QTimer::singleShot(0, fenetre, [&] {
+        for (QRadioButton* b : fenetre->findChildren<QRadioButton*>())
+            textes.push_back(b->text().toStdString() + (b->isChecked() ? "*" : ""));
+        for (QLineEdit* e : fenetre->findChildren<QLineEdit*>())
+            textes.push_back(e->text().toStdString());
+        fenetre->findChildren<QLineEdit*>().front()->setText("2");
+        for (QPushButton* b : fenetre->findChildren<QPushButton*>())
+            if (b->text() == "OK")
+                b->click();
+        if (fenetre->isVisible())
+            dialogue.CmCancel();
+    });
+    TInteractionSeam::SetScripted(false);
+    const int reponse = dialogue.Execute();
+    TInteractionSeam::SetScripted(true);
+    EXPECT_EQ(reponse, IDOK);
+    EXPECT_EQ(dialogue.GetCaption(), "Enregistrer Feuilles");
+    EXPECT_EQ(textes, (std::vector<std::string>{"Tout", "Feuilles :*", "3", "4"}));
+    EXPECT_EQ(param.De, 2);
+    EXPECT_EQ(param.A, 4);
+    EXPECT_TRUE(param.Feuilles);
 }
 
 TEST_F(CommandesTest, SelectionIsSavedAsAFigure) {

@@ -1,8 +1,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "files/CheminFigure.h"
 #include "files/EcritureElt.h"
 #include "files/Encodage.h"
