@@ -1,0 +1,219 @@
+#include <cmath>
+
+#include "SceneFixture.h"
+#include "demo3d/DXError.h"
+#include "platform/rm/IDirect3DRMDevice3.h"
+#include "platform/rm/RmResults.h"
+#include "platform/win/Interaction.h"
+#include "platform/win/WinConst.h"
+
+namespace {
+
+TEST(DXError, EachWriterNamesItsFamilyAndAppends) {
+    QTemporaryDir dossier;
+    const std::string fichier = dossier.filePath("DXError.txt").toStdString();
+    DXERROR_Direct3DRM(fichier.c_str(), 30, D3DRMERR_FILENOTFOUND);
+    DXERROR_DirectDraw(fichier.c_str(), 1, DDERR_NOHWND);
+    DXERROR_Com(fichier.c_str(), 5, S_FALSE);
+    DXERROR_Com(fichier.c_str(), 5, E_NOINTERFACE);
+    DXERROR_Direct3DRM(fichier.c_str(), 1, E_NOINTERFACE);
+    DXERROR_Direct3DRM(fichier.c_str(), 2, 12345);
+    DXERROR_DirectDraw(fichier.c_str(), 0, D3DRMERR_BADVALUE);
+    DXERROR_Direct3DRM(fichier.c_str(), 3, DDERR_INVALIDPARAMS);
+    DXERROR_Com(fichier.c_str(), 5, D3DRMERR_BADOBJECT);
+    QFile f(QString::fromStdString(fichier));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(),
+              "(30) D3DRMERR_FILENOTFOUND\n(1) DDERR_NOHWND\n(5) S_FALSE\n"
+              "(5) E_NOINTERFACE\n(1) E_NOINTERFACE\n(2) UNKNOWN !\n(0) UNKNOWN !\n"
+              "(3) UNKNOWN !\n(5) UNKNOWN !\n");
+}
+
+using Scene = SceneFixture;
+
+TEST_F(Scene, WithoutWindowTheCooperativeLevelFailsAndIsLogged) {
+    int ok = 0;
+    pDemo = std::make_unique<TD3DDemo>(nullptr, nullptr, &ok, 2, 1000, 1);
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(Journal(), "(1) DDERR_NOHWND\n");
+    EXPECT_EQ(pDemo->pD3DRM, nullptr);
+}
+
+TEST_F(Scene, WindowWithoutAreaFailsTheDevice) {
+    EXIGER_OPENGL();
+    Fenetre->MoveWindow(0, 0, 0, 0);
+    EXPECT_FALSE(Construire(1, 1000));
+    EXPECT_EQ(Journal(), "(0) D3DRMERR_BADVALUE\n");
+    EXPECT_EQ(pDemo->pDevice, nullptr);
+}
+
+TEST_F(Scene, ConstructionValuesAndAResizeKeepsTheKeys) {
+    EXIGER_OPENGL();
+    ASSERT_TRUE(Construire(2, 1000));
+    EXPECT_EQ(Journal(), "");
+    EXPECT_TRUE(TInteractionSeam::Records().empty());
+    EXPECT_FLOAT_EQ(pDemo->SoleilX, -0.7f);
+    EXPECT_EQ(pDemo->Vitesse, 10);
+    EXPECT_EQ(pDemo->Pas, 80);
+    EXPECT_FLOAT_EQ(pDemo->DistanceCamera, 215);
+    EXPECT_EQ(pDemo->pDevice->GetWidth(), Largeur);
+    EXPECT_EQ(pDemo->pDevice->GetHeight(), Hauteur);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(_lpD3DRMIFrameInterpolator[i] != nullptr, i < 2) << i;
+    EXPECT_EQ(pDemo->TabCV[1].pInterpolateur, _lpD3DRMIFrameInterpolator[1]);
+    Cle(0, 0, 10, 20, 0);
+
+    Fenetre->MoveWindow(0, 0, 600, 300);
+    ASSERT_TRUE(pDemo->blCreateDeviceAndViewport());
+    EXPECT_EQ(pDemo->pDevice->GetWidth(), 600);
+    EXPECT_EQ(_lpD3DRMIFrameInterpolator[0]->GetPositionKeys().size(), 1u);
+    GoA(Tick);
+    EXPECT_EQ(Journal(), "");
+}
+
+// One case of the clock: a scene from start time debut to end fin, frames at the given tick
+// offsets, each with the mode set before it and the expected time and mode after it.
+struct TImage {
+    int dt;
+    int mode;
+    uint32 t;
+    int modeApres;
+};
+
+struct TCasHorloge {
+    const char* nom;
+    int debut;
+    float fin;
+    std::vector<TImage> images;
+};
+
+class Horloge : public SceneFixture, public ::testing::WithParamInterface<TCasHorloge> {};
+
+TEST_P(Horloge, TimeFollowsTheTickCountByMode) {
+    EXIGER_OPENGL();
+    const TCasHorloge& cas = GetParam();
+    ASSERT_TRUE(Construire(1, cas.fin, 1, cas.debut));
+    for (size_t i = 0; i < cas.images.size(); ++i) {
+        const TImage& im = cas.images[i];
+        pDemo->Mode = im.mode;
+        EXPECT_EQ(GoA(Tick + im.dt), im.t) << "frame " << i;
+        EXPECT_EQ(pDemo->Mode, im.modeApres) << "frame " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, Horloge,
+    ::testing::Values(
+        // 10.5 hundredths are kept as 10 and a half: the next 5 ms make 11.
+        TCasHorloge{"Forwards", 0, 1000, {{0, 1, 0, 1}, {105, 1, 10, 1}, {5, 1, 11, 1}, {1000, 1, 111, 1}}},
+        TCasHorloge{
+            "StopsBeforeTheEnd", 0, 100, {{0, 1, 0, 1}, {980, 1, 98, 1}, {50, 1, 99, 1}, {5000, 1, 99, 1}}},
+        TCasHorloge{
+            "Backwards",
+            20,
+            1000,
+            {{0, 3, 20, 3}, {0, 1, 20, 1}, {400, 1, 60, 1}, {200, 2, 40, 2}, {500, 2, 20, 2}, {9, 1, 20, 1}}},
+        TCasHorloge{"PauseHoldsAndResumesWithoutJump",
+                    0,
+                    1000,
+                    {{0, 1, 0, 1}, {300, 1, 30, 1}, {5000, 3, 30, 3}, {100, 1, 40, 1}}},
+        TCasHorloge{
+            "StartHeld", 250, 1000, {{0, 1, 250, 1}, {500, 1, 300, 1}, {500, 4, 250, 4}, {500, 4, 250, 4}}},
+        TCasHorloge{"StepBackFrom30", 0, 1000, {{0, 1, 0, 1}, {300, 1, 30, 1}, {0, 5, 0, 8}, {700, 8, 0, 8}}},
+        TCasHorloge{"StepForthThenHold",
+                    0,
+                    1000,
+                    {{0, 1, 0, 1}, {300, 1, 30, 1}, {0, 6, 110, 7}, {700, 7, 110, 7}, {0, 5, 30, 8}}},
+        TCasHorloge{"StepForthStopsBeforeTheEnd", 0, 100, {{0, 1, 0, 1}, {300, 1, 30, 1}, {0, 6, 99, 7}}},
+        TCasHorloge{"StartAtTheEndIsTakenAsZero", 1000, 1000, {{0, 3, 0, 3}, {200, 1, 20, 1}}},
+        TCasHorloge{"NegativeStartIsTakenAsZero", -50, 1000, {{0, 3, 0, 3}, {300, 2, 0, 2}}}),
+    [](const ::testing::TestParamInfo<TCasHorloge>& info) { return std::string(info.param.nom); });
+
+TEST_F(Scene, ManySmallTicksDoNotDrift) {
+    EXIGER_OPENGL();
+    ASSERT_TRUE(Construire(1, 100000));
+    pDemo->Mode = 1;
+    GoA(Tick);
+    for (int i = 0; i < 1001; ++i)
+        GoA(Tick + 3);
+    EXPECT_EQ(pDemo->T, 300u);
+    pDemo->Vitesse = 20;
+    for (int i = 0; i < 1000; ++i)
+        GoA(Tick + 7);
+    EXPECT_EQ(pDemo->T, 650u);
+}
+
+TEST_F(Scene, MusicFollowsModeAndSpeedChangesOnly) {
+    EXIGER_OPENGL();
+    ASSERT_TRUE(Construire(1, 100000));
+    MusiqueEnCours = true;
+    const auto envoyes = [this](auto&& changer, uint32 dt) {
+        Commandes.clear();
+        changer();
+        GoA(Tick + dt);
+        return Commandes;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(envoyes([] {}, 0), V{"stop musique"}); // the clock restarts
+    EXPECT_EQ(envoyes([] {}, 100), V{});
+    EXPECT_EQ(envoyes([this] { pDemo->Mode = 1; }, 0), V{"play musique from 0"});
+    EXPECT_EQ(envoyes([] {}, 1234), V{});
+    EXPECT_EQ(envoyes([this] { pDemo->Vitesse = 8; }, 0), V{"stop musique"});
+    EXPECT_EQ(envoyes([] {}, 80), V{});
+    EXPECT_EQ(envoyes([this] { pDemo->Vitesse = 10; }, 0), V{"play musique from 1330"});
+    EXPECT_EQ(envoyes([this] { pDemo->Mode = 2; }, 0), V{"stop musique"});
+    EXPECT_EQ(envoyes([this] { pDemo->Mode = 6; }, 0), V{"stop musique"});
+    EXPECT_EQ(envoyes([] {}, 0), V{}); // mode 7 holds
+    EXPECT_EQ(envoyes([this] { pDemo->Mode = 1; }, 0), V{"play musique from 2130"});
+    EXPECT_EQ(envoyes([] { _Debut = true; }, 0), V{"play musique from 0"});
+    EXPECT_TRUE(TInteractionSeam::Records().empty());
+
+    MusiqueEnCours = false;
+    EXPECT_EQ(envoyes([this] { pDemo->Mode = 3; }, 0), V{});
+    EXPECT_EQ(envoyes([this] { pDemo->Mode = 1; }, 0), V{});
+}
+
+TEST_F(Scene, FailedMusicCommandIsShownAndPlayGoesOn) {
+    EXIGER_OPENGL();
+    ASSERT_TRUE(Construire(1, 100000));
+    MusiqueEnCours = true;
+    ReponseMusique = 263;
+    pDemo->Mode = 1;
+    GoA(Tick);
+    ASSERT_EQ(TInteractionSeam::Records().size(), 1u);
+    const TInteractionSeam::TRecord& r = TInteractionSeam::Records()[0];
+    EXPECT_EQ(r.kind, "MessageBox");
+    EXPECT_EQ(r.text, "play ou stop  raté :263 ");
+    EXPECT_EQ(r.caption, "fonction go()");
+    EXPECT_TRUE(r.type & MB_ICONEXCLAMATION);
+    EXPECT_EQ(GoA(Tick + 500), 50u);
+}
+
+TEST_F(Scene, CameraOrbitsTheVerticalAxisLookingAtIt) {
+    EXIGER_OPENGL();
+    ASSERT_TRUE(Construire(1, 1000));
+    GoA(Tick);
+    D3DVECTOR pos, dir, haut;
+    _lpD3DRMF3View->GetPosition(_lpD3DRMF3World, &pos);
+    _lpD3DRMF3View->GetOrientation(_lpD3DRMF3World, &dir, &haut);
+    EXPECT_NEAR(pos.x, 0, 1e-3);
+    EXPECT_NEAR(pos.y, 54, 1e-3);
+    EXPECT_NEAR(pos.z, -215, 1e-3);
+    EXPECT_NEAR(dir.z, 1, 1e-5);
+
+    pDemo->AngleCamera = float(M_PI / 2);
+    GoA(Tick);
+    _lpD3DRMF3View->GetPosition(_lpD3DRMF3World, &pos);
+    _lpD3DRMF3View->GetOrientation(_lpD3DRMF3World, &dir, &haut);
+    EXPECT_NEAR(pos.x, -215, 1e-3);
+    EXPECT_NEAR(pos.y, 54, 1e-3);
+    EXPECT_NEAR(pos.z, 0, 1e-3);
+    EXPECT_NEAR(dir.x, 1, 1e-5);
+    EXPECT_NEAR(dir.y, 0, 1e-5);
+    EXPECT_NEAR(dir.z, 0, 1e-5);
+    EXPECT_NEAR(haut.y, 1, 1e-5);
+    EXPECT_NEAR(pDemo->DirCamera[0], 1, 1e-6);
+    EXPECT_NEAR(pDemo->DirCamera[1], 0, 1e-6);
+}
+
+} // namespace
