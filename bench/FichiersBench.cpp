@@ -74,8 +74,8 @@ void BM_Ouvrir(benchmark::State& state) {
         banc.Cadre->TabFenDessin[0]->OuvrirRoutine(banc.Chemin);
     const double lignes = static_cast<double>(NbMaxCV * state.range(0) + 1);
     state.counters["par_ligne"] =
-        benchmark::Counter(lignes * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate |
-                                                                                  benchmark::Counter::kInvert);
+        benchmark::Counter(lignes * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Ouvrir)->ArgsProduct({{120, 2000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
@@ -85,8 +85,8 @@ void BM_Enregistrer(benchmark::State& state) {
         EcritFichierSur(banc.Chemin, EcritRoutine);
     const double lignes = static_cast<double>(NbMaxCV * state.range(0) + 1);
     state.counters["par_ligne"] =
-        benchmark::Counter(lignes * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate |
-                                                                                  benchmark::Counter::kInvert);
+        benchmark::Counter(lignes * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Enregistrer)->ArgsProduct({{120, 2000}, {0, 1}})->Unit(benchmark::kMillisecond);
 

@@ -73,7 +73,8 @@ bool Compose(const std::function<void(int)>& ecrit, std::string& octets) {
     octets.resize(static_cast<std::size_t>(taille));
     std::size_t lus = 0;
     while (lus < octets.size()) {
-        const ssize_t n = ::pread(tampon.Get(), octets.data() + lus, octets.size() - lus, static_cast<off_t>(lus));
+        const ssize_t n =
+            ::pread(tampon.Get(), octets.data() + lus, octets.size() - lus, static_cast<off_t>(lus));
         if (n <= 0)
             return false;
         lus += static_cast<std::size_t>(n);
@@ -185,7 +186,7 @@ bool EcritFichierSur(const std::string& chemin, const std::function<void(int)>& 
     if (fichier.Get() < 0)
         return false;
     const bool complet = ::fchmod(fichier.Get(), mode) == 0 && EcritTexte(fichier.Get(), octets) &&
-                        ::fsync(fichier.Get()) == 0;
+                         ::fsync(fichier.Get()) == 0;
     const bool ferme = fichier.Ferme();
     if (!complet || !ferme || ::rename(temporaire.data(), cible.c_str()) != 0) {
         ::unlink(temporaire.data());

@@ -5,7 +5,9 @@
 
 namespace {
 
-bool EstBlanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\n'; }
+bool EstBlanc(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\n';
+}
 
 std::string_view SansPlus(std::string_view mot) {
     if (mot.size() > 1 && mot[0] == '+' && mot[1] != '-')

@@ -25,8 +25,8 @@ void LitNombre(const std::string& texte, int32& champ) {
 } // namespace
 
 TBD_Feuille::TBD_Feuille(TWindow* parent, const char* ressource, ParamTBDFeuille* param)
-    : TDialog(parent, ressource), Param(param),
-      BoutonTout(new TRadioButton(this, IdFeuilleTout)), BoutonFeuilles(new TRadioButton(this, IdFeuilleFeuilles)),
+    : TDialog(parent, ressource), Param(param), BoutonTout(new TRadioButton(this, IdFeuilleTout)),
+      BoutonFeuilles(new TRadioButton(this, IdFeuilleFeuilles)),
       EditDe(new TEdit(this, IdFeuilleDe, LongueurEdit)), EditA(new TEdit(this, IdFeuilleA, LongueurEdit)) {
     RegisterBD_FEUILLE();
     // Typing a sheet number means a range.

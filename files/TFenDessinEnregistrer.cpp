@@ -34,7 +34,8 @@ bool EstFigureInterdite(const std::string& chemin) {
 bool RefuseFigure(TWindow* fenetre, const std::string& chemin) {
     if (!EstFigureInterdite(chemin))
         return false;
-    MessageBox(fenetre, "Impossible : une figure ne peut contenir qu'une trajectoire", "Enregistrer figure", MB_OK);
+    MessageBox(fenetre, "Impossible : une figure ne peut contenir qu'une trajectoire", "Enregistrer figure",
+               MB_OK);
     return true;
 }
 
@@ -50,11 +51,15 @@ void MontreFichier(TFenCadre2* cadre) {
     cadre->SetCaption(FormatString("Dessin Trajectoires : %s", FichierRoutine.c_str()).c_str());
 }
 
-int Tronque(float f) { return static_cast<int>(std::trunc(f)); }
+int Tronque(float f) {
+    return static_cast<int>(std::trunc(f));
+}
 
 // Sheets de to a of every kite, numbered from 1 and timed from the earliest start among the kites.
 void EcritFeuilles(int fichier, int de, int a) {
-    auto dansPlage = [de, a](TElt* e) { return e->pFen && e->pFen->NumFeuille >= de && e->pFen->NumFeuille <= a; };
+    auto dansPlage = [de, a](TElt* e) {
+        return e->pFen && e->pFen->NumFeuille >= de && e->pFen->NumFeuille <= a;
+    };
     std::vector<TElt*> premiers(nbCV, nullptr);
     int feuilleMin = 0;
     float tempsMin = 0.0f;
@@ -111,8 +116,8 @@ void TFenDessin::Enregistrer() {
 }
 
 void TFenDessin::EnregistrerSous() {
-    static TOpenSaveDialog::TData donnees(OFN_HIDEREADONLY,
-                                          "fichiers routine ROU | *.rou|fichiers routine FIG | *.fig|", "rou");
+    static TOpenSaveDialog::TData donnees(
+        OFN_HIDEREADONLY, "fichiers routine ROU | *.rou|fichiers routine FIG | *.fig|", "rou");
     if (TFileSaveDialog(this, donnees, "Enregistrer Fichier Routine").Execute() != IDOK)
         return;
     const std::string chemin = donnees.FileName;

@@ -53,7 +53,8 @@ void VideRoutine(TFenCadre2* cadre) {
 bool ReferenceValide(const TLigneElt& l) {
     if (l.CVPere == -1 && l.IndexPere == -1)
         return true;
-    return l.CVPere >= 0 && l.CVPere < NbMaxCV && l.IndexPere >= 0 && l.IndexPere < TabLElt[l.CVPere].nbNoeud();
+    return l.CVPere >= 0 && l.CVPere < NbMaxCV && l.IndexPere >= 0 &&
+           l.IndexPere < TabLElt[l.CVPere].nbNoeud();
 }
 
 } // namespace
@@ -95,7 +96,8 @@ bool TFenDessin::CreeElement(const char* ligne, TListeCV* liste) {
         }
         feuille = pFenCadre->TabFenDessin[l.Feuille - 1];
     }
-    TElt* e = type->Cree(l, TPoint(static_cast<int>(l.X), static_cast<int>(l.Y)), feuille, pFenListe, &TabLElt[l.CV]);
+    TElt* e = type->Cree(l, TPoint(static_cast<int>(l.X), static_cast<int>(l.Y)), feuille, pFenListe,
+                         &TabLElt[l.CV]);
     cible->Append(e);
     type->Set(*e, l);
     if (!liste) {
@@ -108,7 +110,8 @@ bool TFenDessin::CreeElement(const char* ligne, TListeCV* liste) {
 
 void TFenDessin::Ouvrir() {
     static TOpenSaveDialog::TData donnees(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
-                                          "fichiers routine ROU | *.rou|fichiers figure  FIG | *.fig|", "rou");
+                                          "fichiers routine ROU | *.rou|fichiers figure  FIG | *.fig|",
+                                          "rou");
     NbFenDesOuvertes = 0;
     if (TFileOpenDialog(this, donnees, "Ouvrir Fichier Routine").Execute() != IDOK)
         return;
@@ -134,7 +137,8 @@ void TFenDessin::OuvrirRoutine(const std::string& chemin) {
     VideRoutine(cadre);
 
     TBilanLecture bilan;
-    LitLignes(octets, BlocRoutine, [this](const char* ligne) { return CreeElement(ligne, nullptr); }, bilan);
+    LitLignes(
+        octets, BlocRoutine, [this](const char* ligne) { return CreeElement(ligne, nullptr); }, bilan);
 
     while (cadre->NbFeuilles > std::max(NbFenDesOuvertes, 1) + 1)
         cadre->SupprFeuille(cadre->NbFeuilles);
@@ -158,7 +162,8 @@ TListeCV* TFenDessin::OuvrirFigure(const char* nom) {
         return liste;
     }
     TBilanLecture bilan;
-    LitLignes(octets, BlocFigure, [this, liste](const char* ligne) { return CreeElement(ligne, liste); }, bilan);
+    LitLignes(
+        octets, BlocFigure, [this, liste](const char* ligne) { return CreeElement(ligne, liste); }, bilan);
     const std::string rapport = MessageLignesIgnorees(bilan);
     if (!rapport.empty())
         MessageErreur(rapport.c_str());
@@ -166,8 +171,8 @@ TListeCV* TFenDessin::OuvrirFigure(const char* nom) {
 }
 
 void TFenDessin::OuvrirMusique() {
-    static TOpenSaveDialog::TData donnees(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "fichiers musique WAV | *.wav",
-                                          "wav");
+    static TOpenSaveDialog::TData donnees(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
+                                          "fichiers musique WAV | *.wav", "wav");
     if (TFileOpenDialog(this, donnees, "Ouvrir Fichier Musique").Execute() == IDOK)
         _FichierMusique = donnees.FileName;
 }

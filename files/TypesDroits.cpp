@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string SansChamps(TElt&) { return {}; }
+std::string SansChamps(TElt&) {
+    return {};
+}
 
 } // namespace
 

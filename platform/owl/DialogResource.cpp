@@ -11,11 +11,15 @@ std::map<QString, TDialogResource>& Registry() {
     return registry;
 }
 
-QString Key(const char* name) { return QString::fromUtf8(name ? name : "").toUpper(); }
+QString Key(const char* name) {
+    return QString::fromUtf8(name ? name : "").toUpper();
+}
 
 } // namespace
 
-void RegisterDialogResource(const char* name, TDialogResource dialog) { Registry()[Key(name)] = std::move(dialog); }
+void RegisterDialogResource(const char* name, TDialogResource dialog) {
+    Registry()[Key(name)] = std::move(dialog);
+}
 
 const TDialogResource* FindDialogResource(const char* name) {
     const auto it = Registry().find(Key(name));

@@ -49,7 +49,9 @@ TDialog::TDialog(TWindow* parent, const char* resourceName)
 
 TDialog::~TDialog() = default;
 
-void TDialog::QueueScript(std::function<void(TDialog&)> script) { Scripts().push_back(std::move(script)); }
+void TDialog::QueueScript(std::function<void(TDialog&)> script) {
+    Scripts().push_back(std::move(script));
+}
 
 TWindow* TDialog::GetControl(int id) const {
     for (TWindow* child : GetChildren())
@@ -122,9 +124,13 @@ int TDialog::Execute() {
     return Result;
 }
 
-void TDialog::CmOk() { CloseWindow(IDOK); }
+void TDialog::CmOk() {
+    CloseWindow(IDOK);
+}
 
-void TDialog::CmCancel() { CloseWindow(IDCANCEL); }
+void TDialog::CmCancel() {
+    CloseWindow(IDCANCEL);
+}
 
 void TDialog::CloseWindow(int result) {
     Result = result;

@@ -28,8 +28,14 @@ TEdit::TEdit(TWindow* parent, int resId, unsigned textLimit) : TWindow(parent, n
     edit->installEventFilter(new TFocusWatcher(edit, FocusHandler));
 }
 
-std::string TEdit::GetText() const { return static_cast<const QLineEdit*>(GetHandle())->text().toStdString(); }
+std::string TEdit::GetText() const {
+    return static_cast<const QLineEdit*>(GetHandle())->text().toStdString();
+}
 
-void TEdit::SetText(const char* text) { static_cast<QLineEdit*>(GetHandle())->setText(QString::fromUtf8(text ? text : "")); }
+void TEdit::SetText(const char* text) {
+    static_cast<QLineEdit*>(GetHandle())->setText(QString::fromUtf8(text ? text : ""));
+}
 
-void TEdit::SetFocusHandler(std::function<void()> handler) { FocusHandler = std::move(handler); }
+void TEdit::SetFocusHandler(std::function<void()> handler) {
+    FocusHandler = std::move(handler);
+}

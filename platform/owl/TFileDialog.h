@@ -44,10 +44,12 @@ private:
 
 class TFileOpenDialog : public TOpenSaveDialog {
 public:
-    TFileOpenDialog(TWindow* parent, TData& data, const char* title) : TOpenSaveDialog(parent, data, title, false) {}
+    TFileOpenDialog(TWindow* parent, TData& data, const char* title)
+        : TOpenSaveDialog(parent, data, title, false) {}
 };
 
 class TFileSaveDialog : public TOpenSaveDialog {
 public:
-    TFileSaveDialog(TWindow* parent, TData& data, const char* title) : TOpenSaveDialog(parent, data, title, true) {}
+    TFileSaveDialog(TWindow* parent, TData& data, const char* title)
+        : TOpenSaveDialog(parent, data, title, true) {}
 };

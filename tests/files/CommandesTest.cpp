@@ -37,8 +37,10 @@ protected:
     // The next sheet-range dialog gets these entries and is answered OK.
     static void Plage(const char* de, const char* a, bool tout = false) {
         TDialog::QueueScript([=](TDialog& d) {
-            static_cast<TRadioButton*>(d.GetControl(IdFeuilleTout))->SetCheck(tout ? BF_CHECKED : BF_UNCHECKED);
-            static_cast<TRadioButton*>(d.GetControl(IdFeuilleFeuilles))->SetCheck(tout ? BF_UNCHECKED : BF_CHECKED);
+            static_cast<TRadioButton*>(d.GetControl(IdFeuilleTout))
+                ->SetCheck(tout ? BF_CHECKED : BF_UNCHECKED);
+            static_cast<TRadioButton*>(d.GetControl(IdFeuilleFeuilles))
+                ->SetCheck(tout ? BF_UNCHECKED : BF_CHECKED);
             static_cast<TEdit*>(d.GetControl(IdFeuilleDe))->SetText(de);
             static_cast<TEdit*>(d.GetControl(IdFeuilleA))->SetText(a);
         });
@@ -221,7 +223,8 @@ TEST_F(CommandesTest, SheetDialogKeepsItsChoiceAndFocusPicksARange) {
     // Cancel changes nothing.
     TDialog::QueueScript([](TDialog& d) { static_cast<TEdit*>(d.GetControl(IdFeuilleDe))->SetText("4"); });
     Feuille(1)->EnregistrerFeuille();
-    TDialog::QueueScript([](TDialog& d) { EXPECT_EQ(static_cast<TEdit*>(d.GetControl(IdFeuilleDe))->GetText(), "2"); });
+    TDialog::QueueScript(
+        [](TDialog& d) { EXPECT_EQ(static_cast<TEdit*>(d.GetControl(IdFeuilleDe))->GetText(), "2"); });
     Feuille(1)->EnregistrerFeuille();
 }
 

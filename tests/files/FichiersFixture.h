@@ -41,8 +41,7 @@ protected:
             Cadre->AddFeuille();
     }
 
-    template <class T, class... Args>
-    T* Place(int k, int feuille, float x, float y, Args... args) {
+    template <class T, class... Args> T* Place(int k, int feuille, float x, float y, Args... args) {
         Feuilles(feuille);
         auto* e = new T(TPoint(0, 0), Feuille(feuille), Cadre->pFenListe, &TabLElt[k], args...);
         e->Setp2Param(TPointf(x, y));

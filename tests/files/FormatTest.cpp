@@ -108,8 +108,8 @@ TEST(LitLignesTest, LineEndsEmptyLinesAndTheBlockLimit) {
         return std::string(l) != "mauvaise";
     };
     TBilanLecture bilan;
-    LitLignes("un\r\n\r\n\ndeux\nmauvaise\n" + std::string(9, 'a') + "\n" + std::string(10, 'b') + "\nfin", 10, lit,
-              bilan);
+    LitLignes("un\r\n\r\n\ndeux\nmauvaise\n" + std::string(9, 'a') + "\n" + std::string(10, 'b') + "\nfin",
+              10, lit, bilan);
     EXPECT_EQ(lues, (std::vector<std::string>{"un", "deux", "mauvaise", std::string(9, 'a'), "fin"}));
     EXPECT_EQ(bilan.NbIgnorees, 2);
     EXPECT_EQ(bilan.PremiereIgnoree, 5);

@@ -105,7 +105,8 @@ TEST_F(LectureRoutineTest, SavedRoutineOpensAgainWithEverythingButNumbers) {
     EXPECT_EQ(Contenu(deux), Contenu(trois));
     EXPECT_NE(Contenu(un), Contenu(deux));
     EXPECT_EQ(SansNumeros(Contenu(un)), SansNumeros(Contenu(deux)));
-    EXPECT_TRUE(Contenu(deux).starts_with("TEAM   3 \nMUSIQUE   /musique/Boléro.wav \nPOINT   \t0\t0\t2\t1\t0\t\t0  10"));
+    EXPECT_TRUE(Contenu(deux).starts_with(
+        "TEAM   3 \nMUSIQUE   /musique/Boléro.wav \nPOINT   \t0\t0\t2\t1\t0\t\t0  10"));
 }
 
 TEST_F(LectureRoutineTest, EndPointsAreWrittenWithFourDigitsAndReadTruncated) {
@@ -134,8 +135,9 @@ TEST_F(LectureRoutineTest, SheetsAreMadeAsLinesNameThemAndSurplusOnesRemoved) {
 
 TEST_F(LectureRoutineTest, HeaderLinesAndUnknownWords) {
     const std::string chemin = Chemin("entete.rou");
-    Ecrit(chemin, "TEAM 4\nMUSIQUE   C:\\Mes musiques\\a.wav \n\npoint 0 0 2 1 0 0 0 0.4\nPOINT 0 0 2 1 0 0 0 0.4\n"
-                  "SEGMENT 0 1 3 1 100 10 10 0.4\n# commentaire\n");
+    Ecrit(chemin,
+          "TEAM 4\nMUSIQUE   C:\\Mes musiques\\a.wav \n\npoint 0 0 2 1 0 0 0 0.4\nPOINT 0 0 2 1 0 0 0 0.4\n"
+          "SEGMENT 0 1 3 1 100 10 10 0.4\n# commentaire\n");
     Feuille(1)->OuvrirRoutine(chemin);
     EXPECT_EQ(Team, 4);
     EXPECT_EQ(_FichierMusique, "C:\\Mes");
@@ -147,11 +149,11 @@ TEST_F(LectureRoutineTest, DamagedLinesAreSkippedAndReported) {
     const std::string chemin = Chemin("abime.rou");
     Ecrit(chemin, "POINT 0 0 2 1 0 0 0 0.4\n"
                   "SEGMENT 0 1 3 1 100 10 10 0.4\n"
-                  "SEGMENT 7 2 3 1 100 10 10 0.4\n"     // no kite 7
-                  "SEGMENT 0 3 3 0 100 10 10 0.4\n"     // no sheet 0
-                  "SEGMENT 0 4 3 201 100 10 10 0.4\n"   // beyond the sheets
-                  "SEGMENT 0 5 3 1 100 10\n"            // fields missing
-                  "SEGMENT 1 6 3 1 100 10 10 0.4\n"     // a trajectory without start point
+                  "SEGMENT 7 2 3 1 100 10 10 0.4\n"   // no kite 7
+                  "SEGMENT 0 3 3 0 100 10 10 0.4\n"   // no sheet 0
+                  "SEGMENT 0 4 3 201 100 10 10 0.4\n" // beyond the sheets
+                  "SEGMENT 0 5 3 1 100 10\n"          // fields missing
+                  "SEGMENT 1 6 3 1 100 10 10 0.4\n"   // a trajectory without start point
                   "POINT 1 7 2 1 0 0 0 0.4\n"
                   "SEGMENT 1 8 3 1 100 10 10 0.4 0 9\n" // no such parent
                   "SEGMENT 1 9 3 1 100 10 10 0.4 0 1\n"
@@ -216,7 +218,9 @@ TEST_F(LectureRoutineTest, FigureFileGoesIntoItsOwnList) {
     Point(0, 1, 0, 0, 0);
     Segment(0, 1, 10, 10, 100);
     const std::string chemin = Chemin("boucle.fig");
-    Ecrit(chemin, "TEAM 3\nPOINT 0 0 2 5 0 0 0 0.4\nSEGMENT 1 1 3 9 50 10 20 0.4 0 0\nDERAPAGE 0 2 3 2 80 20 0 0.4\n");
+    Ecrit(
+        chemin,
+        "TEAM 3\nPOINT 0 0 2 5 0 0 0 0.4\nSEGMENT 1 1 3 9 50 10 20 0.4 0 0\nDERAPAGE 0 2 3 2 80 20 0 0.4\n");
     TListeCV* figure = Feuille(2)->OuvrirFigure(chemin.c_str());
     ASSERT_EQ(figure->nbNoeud(), 3);
     auto* s = static_cast<TElt*>(figure->GetPt(1));
