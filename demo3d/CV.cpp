@@ -7,6 +7,7 @@
 #include "demo3d/TD3DDemo.h"
 #include "editor/TFenDessin.h"
 #include "elements/Outils.h"
+#include "model/TListeCV.h"
 #include "platform/rm/IDirect3DRMInterpolator.h"
 #include "platform/win/Strings.h"
 
@@ -28,6 +29,12 @@ D3DVECTOR Cap(float a) {
 } // namespace
 
 CV::CV() : tCourant(-1.0f), z(0.0f) {}
+
+CV* CV::DeLaDemo(const TListeCV* liste) {
+    if (!Globals.bInitialized || !Globals.pDemo || !liste || liste->Num < 0 || liste->Num >= 6)
+        return nullptr;
+    return &Globals.pDemo->TabCV[liste->Num];
+}
 
 void CV::Trajectoire(IDirect3DRMInterpolator* pInterp, IDirect3DRMFrame3* pFrameInterp) {
     pInterpolateur = pInterp;

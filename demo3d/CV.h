@@ -4,6 +4,7 @@
 
 class IDirect3DRMFrame3;
 class IDirect3DRMInterpolator;
+class TListeCV;
 
 // Writes the 3D track of one kite: each element of the kite, in list order, turns into a few
 // position and orientation keys on the kite's frame interpolator, starting from the pose the
@@ -12,6 +13,9 @@ class IDirect3DRMInterpolator;
 class CV {
 public:
     CV();
+
+    // The builder of the kite of liste in the current demonstration; null while no scene is built.
+    static CV* DeLaDemo(const TListeCV* liste);
 
     void Trajectoire(IDirect3DRMInterpolator* pInterp, IDirect3DRMFrame3* pFrameInterp);
 

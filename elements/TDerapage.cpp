@@ -1,5 +1,6 @@
 #include "elements/TDerapage.h"
 
+#include "demo3d/CV.h"
 #include "elements/CadrePeinture.h"
 #include "elements/TBD.h"
 #include "elements/TrajetDroit.h"
@@ -78,5 +79,7 @@ TElt* TDerapage::Copie(TListeCV* liste, bool memeNum) {
     return copie;
 }
 
-// The 3D keys come with the demonstration.
-void TDerapage::DirectX() {}
+void TDerapage::DirectX() {
+    if (CV* cv = CV::DeLaDemo(pListeCV))
+        cv->Derapage(Num, Gett2Param(), x.GetParam(), y.GetParam());
+}

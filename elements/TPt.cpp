@@ -1,5 +1,6 @@
 #include "elements/TPt.h"
 
+#include "demo3d/CV.h"
 #include "editor/TFenDessin.h"
 #include "elements/CadrePeinture.h"
 #include "elements/TBD.h"
@@ -67,5 +68,7 @@ TElt* TPt::Copie(TListeCV* liste, bool memeNum) {
     return copie;
 }
 
-// The 3D keys come with the demonstration.
-void TPt::DirectX() {}
+void TPt::DirectX() {
+    if (CV* cv = CV::DeLaDemo(pListeCV))
+        cv->Point(Num, Gett2Param(), x.GetParam(), y.GetParam());
+}

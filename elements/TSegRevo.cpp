@@ -1,5 +1,6 @@
 #include "elements/TSegRevo.h"
 
+#include "demo3d/CV.h"
 #include "elements/Outils.h"
 #include "elements/TBD.h"
 
@@ -38,5 +39,7 @@ TElt* TSegRevo::Copie(TListeCV* liste, bool memeNum) {
     return copie;
 }
 
-// The 3D keys come with the demonstration.
-void TSegRevo::DirectX() {}
+void TSegRevo::DirectX() {
+    if (CV* cv = CV::DeLaDemo(pListeCV))
+        cv->SegRevo(Num, Gett2Param(), x.GetParam(), y.GetParam(), AngleRevo);
+}

@@ -1,5 +1,6 @@
 #include "elements/TSegment.h"
 
+#include "demo3d/CV.h"
 #include "elements/CadrePeinture.h"
 #include "elements/TBD.h"
 #include "elements/TrajetDroit.h"
@@ -75,5 +76,8 @@ TElt* TSegment::Copie(TListeCV* liste, bool memeNum) {
     return copie;
 }
 
-// The 3D keys come with the demonstration.
-void TSegment::DirectX() {}
+// The kite has turned into the segment's direction 10 units after the corner.
+void TSegment::DirectX() {
+    if (CV* cv = CV::DeLaDemo(pListeCV))
+        cv->Segment(Num, Gett2Param(), x.GetParam(), y.GetParam(), 10);
+}

@@ -68,21 +68,6 @@ protected:
     const std::map<float, QQuaternion>& Orientations(int kite = 0) const {
         return pInterp[kite]->GetOrientationKeys();
     }
-    template <typename Value> static std::vector<float> Temps(const std::map<float, Value>& cles) {
-        std::vector<float> temps;
-        for (const auto& [t, v] : cles)
-            temps.push_back(t);
-        return temps;
-    }
-
-    // The key recorded at time t (within rounding), or null.
-    template <typename Value> static const Value* Cle(const std::map<float, Value>& cles, float t) {
-        for (const auto& [temps, v] : cles)
-            if (std::fabs(temps - t) < 1e-3f)
-                return &v;
-        return nullptr;
-    }
-
     // The model of the kite posed at time t.
     void Pose(float t, D3DVECTOR* pos, D3DVECTOR* dir = nullptr, D3DVECTOR* nez = nullptr, int kite = 0) {
         ASSERT_EQ(pInterp[kite]->Interpolate(t, nullptr, D3DRMINTERPOLATION_OPEN | D3DRMINTERPOLATION_LINEAR),
@@ -104,6 +89,22 @@ protected:
     IDirect3DRMFrame3* pModele[NbKites] = {};
     CV Kites[NbKites];
 };
+
+// The times of recorded keys, in order.
+template <typename Value> std::vector<float> Temps(const std::map<float, Value>& cles) {
+    std::vector<float> temps;
+    for (const auto& [t, v] : cles)
+        temps.push_back(t);
+    return temps;
+}
+
+// The key recorded at time t (within rounding), or null.
+template <typename Value> const Value* Cle(const std::map<float, Value>& cles, float t) {
+    for (const auto& [temps, v] : cles)
+        if (std::fabs(temps - t) < 1e-3f)
+            return &v;
+    return nullptr;
+}
 
 inline constexpr float Deg = 3.14159265f / 180.0f;
 
