@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -145,6 +146,34 @@ TEST_F(CommandesTest, OpenAndMusicGoThroughTheirDialogs) {
     EXPECT_EQ(_FichierMusique, "/musiques/vent.wav");
     Feuille(1)->OuvrirMusique();
     EXPECT_EQ(_FichierMusique, "/musiques/vent.wav");
+}
+
+TEST_F(CommandesTest, OpenDialogShownForRealHasItsTitleFiltersAndFolder) {
+    Routine();
+    const std::string chemin = Chemin("reel.rou");
+    FichierRoutine = chemin;
+    Feuille(1)->Enregistrer();
+    std::string titre;
+    std::vector<std::string> filtres;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+                titre = d->windowTitle().toStdString();
+                for (const QString& f : d->nameFilters())
+                    filtres.push_back(f.toStdString());
+                d->selectFile(QString::fromStdString(chemin));
+                QMetaObject::invokeMethod(d, "accept");
+            }
+    });
+    TInteractionSeam::SetScripted(false);
+    Feuille(1)->Ouvrir();
+    TInteractionSeam::SetScripted(true);
+    EXPECT_EQ(titre, "Ouvrir Fichier Routine");
+    // Qt's dialog shows each description with single blanks.
+    EXPECT_EQ(filtres,
+              (std::vector<std::string>{"fichiers routine ROU (*.rou)", "fichiers figure FIG (*.fig)"}));
+    EXPECT_EQ(FichierRoutine, chemin);
+    EXPECT_EQ(nbCV, 2);
 }
 
 TEST_F(CommandesTest, RangeOfSheetsIsSavedAsARoutineOfItsOwn) {
