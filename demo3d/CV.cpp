@@ -33,7 +33,9 @@ CV::CV() : tCourant(-1.0f), z(0.0f) {}
 CV* CV::DeLaDemo(const TListeCV* liste) {
     if (!Globals.bInitialized || !Globals.pDemo || !liste || liste->Num < 0 || liste->Num >= 6)
         return nullptr;
-    return &Globals.pDemo->TabCV[liste->Num];
+    // A scene built in part may have left a kite without interpolator.
+    CV& cv = Globals.pDemo->TabCV[liste->Num];
+    return cv.pInterpolateur && cv.pFrame ? &cv : nullptr;
 }
 
 void CV::Trajectoire(IDirect3DRMInterpolator* pInterp, IDirect3DRMFrame3* pFrameInterp) {

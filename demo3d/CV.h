@@ -14,7 +14,8 @@ class CV {
 public:
     CV();
 
-    // The builder of the kite of liste in the current demonstration; null while no scene is built.
+    // The builder of the kite of liste in the current demonstration; null while no scene is built
+    // or when the scene has no interpolator for that kite.
     static CV* DeLaDemo(const TListeCV* liste);
 
     void Trajectoire(IDirect3DRMInterpolator* pInterp, IDirect3DRMFrame3* pFrameInterp);

@@ -125,6 +125,14 @@ TEST_F(Emission, NothingIsEmittedWithoutAScene) {
     Emettre(1);
     EXPECT_TRUE(Positions(0).empty());
     EXPECT_TRUE(Orientations(0).empty());
+
+    // A kite the scene was not built for has no track to emit into.
+    Globals.bInitialized = 1;
+    Ajoute<TPt>(1, {0, 10}, 0);
+    Ajoute<TSegment>(1, {30, 50}, 100);
+    Emettre(2);
+    EXPECT_EQ(Positions(0).size(), 2u);
+    EXPECT_EQ(Statut(), "");
 }
 
 } // namespace
