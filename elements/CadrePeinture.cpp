@@ -76,9 +76,10 @@ void TCadrePeinture::Termine() {
 
 void TCadrePeinture::Reperes(const TPointf& poignee) {
     Termine();
-    if (bCourant)
-        Elt.PaintPoignee(Dc, poignee);
     PlumeMarque();
     Elt.PaintSynchro(Dc);
     Elt.PaintChangeFeuille(Dc);
+    // Last, so that a sheet-change square never hides which element is current.
+    if (bCourant)
+        Elt.PaintPoignee(Dc, poignee);
 }

@@ -409,6 +409,11 @@ TEST_F(StraightElements, HandleLabelAndSheetChangeAfterThePath) {
     EXPECT_EQ(At(image, 198, 98), noir); // the filled handle
     EXPECT_EQ(At(image, 201, 101), noir);
     EXPECT_EQ(Count(image, rouge, TRect(290, 185, 311, 199)), 0);
+
+    // The current element leaving the sheet keeps its filled handle over the white square.
+    TFenDessin::pEltCourant = sortant;
+    image = Peint({{sortant, false}});
+    EXPECT_EQ(At(image, 299, 298), bleu);
 }
 
 TEST_F(StraightElements, PrintingWidensThePathAndMovesEachKiteApart) {
