@@ -15,6 +15,7 @@
 #include "platform/owl/TRadioButton.h"
 #include "platform/win/Strings.h"
 #include "platform/win/WinConst.h"
+#include "resources/Commandes.h"
 #include "resources/BD_FEUILLE.h"
 #include "tests/files/FichiersFixture.h"
 
@@ -58,7 +59,7 @@ TEST_F(CommandesTest, SaveOfANeverSavedRoutineAsksForAName) {
     Routine();
     FichierRoutine.clear();
     TInteractionSeam::QueueText(Chemin("essai"));
-    Feuille(1)->Enregistrer();
+    Cadre->EvCommand(CM_ENREGISTRER);
     const auto demande = Dernier("SaveFile");
     EXPECT_EQ(demande.caption, "Enregistrer Fichier Routine");
     EXPECT_EQ(demande.text, "fichiers routine ROU | *.rou|fichiers routine FIG | *.fig|");
@@ -68,7 +69,7 @@ TEST_F(CommandesTest, SaveOfANeverSavedRoutineAsksForAName) {
 
     // Saved once, it is saved again without a question.
     TInteractionSeam::ClearRecords();
-    Feuille(1)->Enregistrer();
+    Cadre->EvCommand(CM_ENREGISTRER);
     EXPECT_TRUE(TInteractionSeam::Records().empty());
 }
 
@@ -127,7 +128,7 @@ TEST_F(CommandesTest, OpenAndMusicGoThroughTheirDialogs) {
     ReinitialiseRoutine();
 
     TInteractionSeam::QueueText(chemin);
-    Feuille(1)->Ouvrir();
+    Cadre->EvCommand(CM_OUVRIR);
     const auto demande = Dernier("OpenFile");
     EXPECT_EQ(demande.caption, "Ouvrir Fichier Routine");
     EXPECT_EQ(demande.text, "fichiers routine ROU | *.rou|fichiers figure  FIG | *.fig|");
@@ -140,7 +141,7 @@ TEST_F(CommandesTest, OpenAndMusicGoThroughTheirDialogs) {
     EXPECT_EQ(TabLElt[0].nbNoeud(), 5);
 
     TInteractionSeam::QueueText("/musiques/vent");
-    Feuille(1)->OuvrirMusique();
+    Cadre->EvCommand(CM_MUSIQUE);
     EXPECT_EQ(Dernier("OpenFile").caption, "Ouvrir Fichier Musique");
     EXPECT_EQ(Dernier("OpenFile").text, "fichiers musique WAV | *.wav");
     EXPECT_EQ(_FichierMusique, "/musiques/vent.wav");
@@ -180,7 +181,7 @@ TEST_F(CommandesTest, RangeOfSheetsIsSavedAsARoutineOfItsOwn) {
     Routine();
     Plage("2", "3");
     TInteractionSeam::QueueText(Chemin("plage.rou"));
-    Feuille(1)->EnregistrerFeuille();
+    Cadre->EvCommand(CM_ENREGISTRERFEUILLES);
     EXPECT_EQ(Dernier("Dialog").caption, "Enregistrer Feuilles");
     EXPECT_EQ(Dernier("SaveFile").caption, "Enregistrer feuilles 2 à 3 ");
     EXPECT_EQ(Dernier("SaveFile").text, "fichiers routine ROU | *.rou|");
