@@ -57,6 +57,13 @@ bool ReferenceValide(const TLigneElt& l) {
            l.IndexPere < TabLElt[l.CVPere].nbNoeud();
 }
 
+bool ContrainteValide(int contrainte, bool pointDepart) {
+    if (pointDepart)
+        return contrainte == ContrainteTemps;
+    return contrainte == ContrainteTemps || contrainte == ContrainteVConstante ||
+           contrainte == ContrainteDuree;
+}
+
 } // namespace
 
 bool TFenDessin::CreeElement(const char* ligne, TListeCV* liste) {
@@ -83,8 +90,9 @@ bool TFenDessin::CreeElement(const char* ligne, TListeCV* liste) {
     if (!LitLigneElt(mots, *type, l) || l.CV < 0 || l.CV >= NbMaxCV)
         return false;
     TListeCV* cible = liste ? liste : &TabLElt[l.CV];
-    // Every trajectory starts with its start point: the other kinds need a predecessor.
-    if (cible->IsVide() && type != &TypePt)
+    // Every trajectory starts with its start point at a fixed time: the timing of the other kinds
+    // relies on it.
+    if ((cible->IsVide() && type != &TypePt) || !ContrainteValide(l.Contrainte, type == &TypePt))
         return false;
     TFenDessin* feuille = this;
     if (!liste) {

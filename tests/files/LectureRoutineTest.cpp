@@ -157,13 +157,16 @@ TEST_F(LectureRoutineTest, DamagedLinesAreSkippedAndReported) {
                   "POINT 1 7 2 1 0 0 0 0.4\n"
                   "SEGMENT 1 8 3 1 100 10 10 0.4 0 9\n" // no such parent
                   "SEGMENT 1 9 3 1 100 10 10 0.4 0 1\n"
+                  "SEGMENT 1 10 4 1 100 10 10 0.4\n" // no such constraint
+                  "POINT 2 11 3 1 0 0 0 0.4\n"       // a start point is at a fixed time
                   "TEAM 9\n");
     Feuille(1)->OuvrirRoutine(chemin);
     EXPECT_EQ(TabLElt[0].nbNoeud(), 2);
     ASSERT_EQ(TabLElt[1].nbNoeud(), 2);
     EXPECT_EQ(static_cast<TElt*>(TabLElt[1].GetPt(1))->pPere, TabLElt[0].GetPt(1));
     EXPECT_EQ(Team, 1);
-    EXPECT_EQ(Statut(), "!!!! Lecture : ligne 3 illisible, 7 ligne(s) ignorée(s)");
+    EXPECT_EQ(Statut(), "!!!! Lecture : ligne 3 illisible, 9 ligne(s) ignorée(s)");
+    EXPECT_EQ(nbCV, 2);
 }
 
 TEST_F(LectureRoutineTest, FailedOpenKeepsTheRoutine) {
