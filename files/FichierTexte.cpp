@@ -90,6 +90,12 @@ std::string Cible(const std::string& chemin) {
     return chemin;
 }
 
+bool EstLigneMusique(std::string_view ligne) {
+    const auto debut = ligne.find_first_not_of(" \t");
+    return debut != std::string_view::npos && ligne.substr(debut).starts_with("MUSIQUE") &&
+           (ligne.size() == debut + 7 || ligne[debut + 7] == ' ' || ligne[debut + 7] == '\t');
+}
+
 mode_t ModeNouveau() {
     const mode_t masque = ::umask(0);
     ::umask(masque);
@@ -129,17 +135,16 @@ void LitLignes(std::string_view octets, std::size_t taille, const std::function<
     std::string ligne;
     while (pos < octets.size()) {
         ++numero;
-        const std::size_t bloc = std::min(octets.size() - pos, taille);
-        const std::size_t lf = octets.substr(pos, bloc).find('\n');
-        if (lf == std::string_view::npos && bloc == taille) {
-            const std::size_t fin = octets.find('\n', pos);
-            pos = fin == std::string_view::npos ? octets.size() : fin + 1;
+        const std::size_t lf = octets.find('\n', pos);
+        const std::size_t fin = lf == std::string_view::npos ? octets.size() : lf;
+        const std::string_view brute = octets.substr(pos, fin - pos);
+        pos = fin + 1;
+        // A block holds a line and its line feed; the music path alone has no length limit.
+        if (brute.size() >= taille && !EstLigneMusique(brute)) {
             bilan.Ignore(numero);
             continue;
         }
-        const std::size_t longueur = lf == std::string_view::npos ? bloc : lf;
-        ligne.assign(octets.substr(pos, longueur));
-        pos += longueur + 1;
+        ligne.assign(brute);
         if (!ligne.empty() && ligne.back() == '\r')
             ligne.pop_back();
         if (!ligne.empty() && !lit(ligne.c_str()))

@@ -20,7 +20,8 @@ bool LitFichier(const std::string& chemin, std::string& octets);
 
 // Passes each non-empty line to lit, without its line feed and a carriage return before it.
 // Lines are read in blocks of taille bytes, so a line holds at most taille - 1 bytes; a longer
-// one is skipped whole. lit answers false for a damaged line; skipped lines go to the bilan.
+// one is skipped whole, save a music line, whose path may be of any length. lit answers false
+// for a damaged line; skipped lines go to the bilan.
 void LitLignes(std::string_view octets, std::size_t taille, const std::function<bool(const char*)>& lit,
                TBilanLecture& bilan);
 

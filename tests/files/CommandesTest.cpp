@@ -15,8 +15,8 @@
 #include "platform/owl/TRadioButton.h"
 #include "platform/win/Strings.h"
 #include "platform/win/WinConst.h"
-#include "resources/Commandes.h"
 #include "resources/BD_FEUILLE.h"
+#include "resources/Commandes.h"
 #include "tests/files/FichiersFixture.h"
 
 namespace {
@@ -71,6 +71,21 @@ TEST_F(CommandesTest, SaveOfANeverSavedRoutineAsksForAName) {
     TInteractionSeam::ClearRecords();
     Cadre->EvCommand(CM_ENREGISTRER);
     EXPECT_TRUE(TInteractionSeam::Records().empty());
+}
+
+TEST_F(CommandesTest, LongPathsAreKeptWhole) {
+    Routine();
+    const auto dossier = Dossier / std::string(100, 'a') / std::string(100, 'b') / std::string(100, 'c');
+    std::filesystem::create_directories(dossier);
+    const std::string chemin = (dossier / "routine.rou").string();
+    ASSERT_GT(chemin.size(), 300u);
+    _FichierMusique = (dossier / "musique.wav").string();
+    TInteractionSeam::QueueText(chemin);
+    Feuille(1)->EnregistrerSous();
+    Feuille(1)->OuvrirRoutine(chemin);
+    EXPECT_EQ(FichierRoutine, chemin);
+    EXPECT_EQ(_FichierMusique, (dossier / "musique.wav").string());
+    EXPECT_EQ(TabLElt[0].nbNoeud(), 5);
 }
 
 TEST_F(CommandesTest, FigureNameTakesOneKiteOnly) {

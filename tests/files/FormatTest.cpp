@@ -122,6 +122,13 @@ TEST(LitLignesTest, LineEndsEmptyLinesAndTheBlockLimit) {
     LitLignes(std::string(8, 'c') + "\r\n" + std::string(9, 'd') + "\r\n", 10, lit, long_);
     EXPECT_EQ(lues, std::vector<std::string>{std::string(8, 'c')});
     EXPECT_EQ(long_.NbIgnorees, 1);
+
+    // A music path may be longer than any element line.
+    lues.clear();
+    const std::string musique = "MUSIQUE   /" + std::string(20, 'm') + ".wav ";
+    LitLignes(musique + "\nMUSIQUES" + std::string(20, 'm') + "\n", 10, lit, long_);
+    EXPECT_EQ(lues, std::vector<std::string>{musique});
+    EXPECT_EQ(long_.NbIgnorees, 2);
 }
 
 TEST(EncodageTest, Utf8StaysAndWindowsNamesAreConverted) {
