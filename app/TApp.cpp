@@ -1,7 +1,16 @@
 #include "app/TApp.h"
 
 #include "app/Globals.h"
+#include "demo3d/TD3DDemo.h"
+#include "demo3d/TFenCadre.h"
 #include "editor/TFenCadre2.h"
+#include "platform/owl/TTextGadget.h"
+#include "platform/win/Strings.h"
+
+// The library owns only the main window; the demonstration frame goes with the application.
+TApp::~TApp() {
+    delete pFenCadreDemo;
+}
 
 void TApp::InitMainWindow() {
     Globals.hInstance = this;
@@ -12,10 +21,18 @@ void TApp::InitMainWindow() {
     pFenCadreEditeur = new TFenCadre2(nullptr);
     SetMainWindow(pFenCadreEditeur);
     pFenCadreEditeur->AssignMenu("mnu2");
+
+    pFenCadreDemo = new TFenCadre("CV");
+    pFenCadreDemo->Create();
+    pFenCadreDemo->AssignMenu("mnu");
 }
 
 // Answering false while no scene plays lets the loop sleep until the next event instead of
 // spinning; an event that starts a scene brings the idle calls back.
 bool TApp::IdleAction(long) {
-    return Globals.bActive == 1 && Globals.bInitialized == 1;
+    if (Globals.bActive != 1 || Globals.bInitialized != 1)
+        return false;
+    Globals.pDemo->Go();
+    pFenCadreDemo->pGadgetT->SetText(FormatString("T = %d", int(Globals.pDemo->T)).c_str());
+    return true;
 }

@@ -5,11 +5,12 @@
 class TFenCadre;
 class TFenCadre2;
 
-// The application: the editor frame is its main window; the idle loop plays the demonstration.
+// The application: the editor frame is its main window, the demonstration frame stands beside it
+// for the whole run, and the idle loop plays the demonstration.
 class TApp : public TApplication {
 public:
     TApp() = default;
-    ~TApp() override = default;
+    ~TApp() override;
 
     bool IdleAction(long idleCount) override;
     void InitMainWindow() override;

@@ -1,17 +1,47 @@
 #pragma once
 
-#include "app/Globals.h"
 #include "platform/owl/TWindow.h"
+#include "platform/win/WinTypes.h"
 
-// The demonstration window's client; it publishes itself in pFenAppDemo.
+class TFenCadre;
+
+// The demonstration window's client: the scene renders into it, and it carries out the frame's
+// commands. It publishes itself in pFenAppDemo, through which the editor builds and ends
+// demonstrations.
 class TFenApp : public TWindow {
 public:
-    explicit TFenApp(TWindow* parent) : TWindow(parent) { pFenAppDemo = this; }
-    ~TFenApp() override {
-        if (pFenAppDemo == this)
-            pFenAppDemo = nullptr;
-    }
+    explicit TFenApp(TFenCadre* cadre);
+    ~TFenApp() override;
 
-    // Ends the demonstration: stops and closes the music and destroys the scene.
-    void FermeDemo() {}
+    // The first size builds a default one-kite scene, shown by every paint.
+    void EvSize(unsigned sizeType, const TSize& size) override;
+    void Paint(TDC& dc, bool erase, TRect& rect) override;
+    bool EvCommand(unsigned id) override;
+    void Trt_Menu(unsigned id);
+
+    // A new scene of nbCV kites ending at tFin, paused at the start time, with its music open.
+    void InitDemo(int nbCV, float tFin);
+    // Stops and closes the music and destroys the scene.
+    void FermeDemo();
+
+    TFenCadre* pFenCadre;
+    // 1/100 s; copied into every new scene.
+    int32 TempsDebut = 0;
+    // The last playback command (100 to 106).
+    unsigned DerniereCommande;
+
+private:
+    void Lecture(unsigned id);
+    void Vitesse(unsigned id);
+    void Scene(unsigned id);
+    void ChoisirTeam(unsigned id);
+    void SaisirTempsDebut();
+    void AfficherPas();
+    void AfficherVitesse();
+    // Stops and closes the music if it is open.
+    void ArreterMusique();
+    void OuvrirMusique();
+
+    bool bPeinte = false;
+    bool bSansSonSignale = false;
 };

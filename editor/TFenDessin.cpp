@@ -1,9 +1,12 @@
 #include "editor/TFenDessin.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <string>
 
+#include "app/Globals.h"
+#include "demo3d/TFenApp.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TImpression.h"
 #include "elements/Elt.h"
@@ -215,4 +218,16 @@ void TFenDessin::Demo() {
             return;
         }
     }
+    float tFin = FLT_MAX;
+    for (int k = 0; k < nbCV; ++k)
+        tFin = std::min(tFin, static_cast<TElt*>(TabLElt[k].Dernier())->Gett2Param());
+    if (!pFenAppDemo)
+        return;
+    pFenAppDemo->FermeDemo();
+    pFenAppDemo->InitDemo(nbCV, tFin - 1);
+    // The keys take the times stored before the total update.
+    for (int k = 0; k < nbCV; ++k)
+        for (TNoeud* n = TabLElt[k].Premier(); n; n = n->GetSuivant())
+            static_cast<TElt*>(n)->DirectX();
+    MiseAJourVTotale();
 }

@@ -1,5 +1,6 @@
 #include "platform/owl/ResourceRegistry.h"
 
+#include "resources/MenuDemo.h"
 #include "resources/MenuEditeur.h"
 
 #include <QtCore/qglobal.h>
@@ -16,4 +17,5 @@ void RegisterResources() {
     fait = true;
     InitialiseRessourcesQt();
     RegisterMenuEditeur();
+    RegisterMenuDemo();
 }

@@ -1,16 +1,26 @@
-#include <QMainWindow>
-#include <QMenuBar>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QOpenGLContext>
 #include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "app/Globals.h"
 #include "app/TApp.h"
+#include "demo3d/CommandeMusique.h"
+#include "demo3d/TD3DDemo.h"
+#include "demo3d/TFenApp.h"
+#include "demo3d/TFenCadre.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
 #include "model/Routine.h"
+#include "platform/owl/TStatusBar.h"
 #include "platform/owl/TTabControl.h"
+#include "platform/owl/TTextGadget.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/WinConst.h"
+#include "resources/MenuDemo.h"
 
 namespace {
 
@@ -19,11 +29,38 @@ protected:
     void SetUp() override {
         ReinitialiseRoutine();
         TFenDessin::ReinitialiseEdition();
+        SetCommandeMusiqueSource([this](const char* c) {
+            Commandes.emplace_back(c);
+            return 0;
+        });
     }
-    void TearDown() override { Globals = TGlobals(); }
+    void TearDown() override {
+        ResetCommandeMusiqueSource();
+        Globals = TGlobals();
+        _Debut = true;
+        MusiqueEnCours = false;
+    }
+
+    static bool FenetresOpenGL() {
+        return QOpenGLContext().create() && QGuiApplication::platformName() != "offscreen";
+    }
+    static TApp* App() { return static_cast<TApp*>(TApplication::GetApplication()); }
+    static int Questions(const char* texte) {
+        int n = 0;
+        for (const TInteractionSeam::TRecord& r : TInteractionSeam::Records())
+            n += r.text == texte;
+        return n;
+    }
+    static int OwlMainSansArguments() {
+        char nom[] = "voltige";
+        char* arguments[] = {nom, nullptr};
+        return OwlMain(1, arguments);
+    }
+
+    std::vector<std::string> Commandes;
 };
 
-TEST_F(Application, InitMainWindowMakesTheEditorTheMainWindow) {
+TEST_F(Application, InitMainWindowMakesTheEditorTheMainWindowThenTheDemonstrationFrame) {
     Globals.bActive = 1;
     Globals.bInitialized = 1;
     TApp app;
@@ -35,58 +72,124 @@ TEST_F(Application, InitMainWindowMakesTheEditorTheMainWindow) {
     EXPECT_EQ(app.pFenCadreEditeur->GetMenuState(334), MF_CHECKED);
     EXPECT_EQ(pFenDes0, app.pFenCadreEditeur->TabFenDessin[0]);
     EXPECT_EQ(Globals.hInstance, &app);
-    EXPECT_EQ(Globals.pDemo, nullptr);
-    EXPECT_EQ(Globals.bActive, 0);
-    EXPECT_EQ(Globals.bInitialized, 0);
+    ASSERT_NE(app.pFenCadreDemo, nullptr);
+    EXPECT_EQ(app.pFenCadreDemo->GetCaption(), "CV");
+    EXPECT_TRUE(app.pFenCadreDemo->IsWindow());
+    EXPECT_EQ(app.pFenCadreDemo->GetMenuState(CM_TEAM1), MF_CHECKED);
+    EXPECT_EQ(pFenAppDemo, app.pFenCadreDemo->GetFenApp());
 }
 
-TEST_F(Application, IdleCallsContinueOnlyWhileAScenePlays) {
+TEST_F(Application, IdleRendersAndShowsTheTimeOnlyWhileAScenePlays) {
+    TApp app;
+    app.InitMainWindow();
+    pFenAppDemo->InitDemo(1, 1000);
+    if (!QOpenGLContext().create() || Globals.bInitialized != 1)
+        GTEST_SKIP() << "no OpenGL: run under xvfb-run";
+    TTextGadget* temps = app.pFenCadreDemo->pGadgetT;
     struct Cas {
         int32 actif;
         int32 initialise;
         bool encore;
     };
-    TApp app;
-    for (const Cas& c :
-         {Cas{0, 0, false}, Cas{1, 0, false}, Cas{0, 1, false}, Cas{1, 1, true}, Cas{2, 1, false}}) {
+    for (const Cas& c : {Cas{1, 1, true}, Cas{0, 1, false}, Cas{2, 1, false}, Cas{1, 0, false}}) {
+        temps->SetText("avant");
         Globals.bActive = c.actif;
         Globals.bInitialized = c.initialise;
         EXPECT_EQ(app.IdleAction(0), c.encore) << c.actif << " " << c.initialise;
+        EXPECT_EQ(temps->GetText(), c.encore ? "T = 0" : "avant");
     }
+    Globals.bInitialized = 1;
 }
 
-TEST_F(Application, OwlMainRunsTheEditorUntilTheCloseIsConfirmed) {
-    bool visible = false;
-    bool refusee = false;
-    QSize taille;
-    std::vector<std::string> onglets;
-    QTimer::singleShot(0, [&] {
-        auto* cadre = static_cast<TFenCadre2*>(TApplication::GetApplication()->GetMainWindow());
-        visible = cadre->IsWindowVisible();
-        taille = cadre->GetHandle()->size();
+TEST_F(Application, OwlMainShowsBothWindowsAndEndsAllOnceTheEditorsCloseIsConfirmed) {
+    if (!FenetresOpenGL())
+        GTEST_SKIP() << "a shown scene needs OpenGL windows: run under xvfb-run with QT_QPA_PLATFORM=xcb";
+    bool visibles = false, refusee = false, demoRefusee = false;
+    bool sceneAvant = false;
+    std::vector<std::string> onglets, commandesFermeture;
+    QTimer::singleShot(100, [&] {
+        TApp* app = App();
+        auto* cadre = app->pFenCadreEditeur;
+        visibles = cadre->IsWindowVisible() && app->pFenCadreDemo->IsWindowVisible();
         for (int i = 0; i < cadre->Onglets->GetCount(); ++i)
             onglets.push_back(cadre->Onglets->GetItemText(i));
+        sceneAvant = Globals.bInitialized == 1 && Globals.pDemo->nbCV == 1;
+        demoRefusee = !app->pFenCadreDemo->GetHandle()->close() && app->pFenCadreDemo->IsWindowVisible();
+
+        MusiqueEnCours = true;
         TInteractionSeam::QueueAnswer(IDCANCEL);
-        refusee = !cadre->Close() && cadre->IsWindowVisible();
+        refusee = !cadre->Close() && cadre->IsWindowVisible() && Globals.pDemo;
         TInteractionSeam::QueueAnswer(IDOK);
+        Commandes.clear();
         cadre->Close();
+        commandesFermeture = Commandes;
+        // The scene is gone before the loop ends.
+        sceneAvant = sceneAvant && !Globals.pDemo && !Globals.bInitialized;
     });
-    char nom[] = "voltige";
-    char* arguments[] = {nom, nullptr};
 
-    EXPECT_EQ(OwlMain(1, arguments), 0);
+    EXPECT_EQ(OwlMainSansArguments(), 0);
 
-    EXPECT_TRUE(visible);
-    // 600 x 600, widened if the tool bar needs more.
-    EXPECT_GE(taille.width(), 600);
-    EXPECT_EQ(taille.height(), 600);
+    EXPECT_TRUE(visibles);
     EXPECT_EQ(onglets, (std::vector<std::string>{"1 - ", "2 - "}));
+    EXPECT_TRUE(sceneAvant);
+    EXPECT_TRUE(demoRefusee);
     EXPECT_TRUE(refusee);
-    int questions = 0;
-    for (const TInteractionSeam::TRecord& r : TInteractionSeam::Records())
-        questions += r.text == "Fermeture Définitive ?";
-    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(commandesFermeture, (std::vector<std::string>{"stop musique wait", "close musique wait"}));
+    EXPECT_FALSE(MusiqueEnCours);
+    EXPECT_EQ(Questions("Fermeture Définitive ?"), 2);
     EXPECT_EQ(pFenDes0, nullptr);
+    EXPECT_EQ(pFenAppDemo, nullptr);
+}
+
+// The sample routine played for a second from the idle loop; the grab is kept beside the test
+// program to be looked at.
+TEST_F(Application, TheSampleRoutinePlaysFromTheIdleLoopAndATeamRebuildsIt) {
+    if (!FenetresOpenGL())
+        GTEST_SKIP() << "a shown scene needs OpenGL windows: run under xvfb-run with QT_QPA_PLATFORM=xcb";
+    int nbKites = 0;
+    uint32 t = 0;
+    std::string temps, message;
+    QImage image;
+    int team = 0, kitesTeam = 0, modeTeam = 0;
+    std::vector<unsigned> coches;
+    QTimer::singleShot(100, [&] {
+        pFenDes0->OuvrirRoutine(std::string(VOLTIGE_DATA_DIR) + "/Exemple.rou");
+        nbKites = Globals.pDemo ? Globals.pDemo->nbCV : 0;
+        App()->pFenCadreDemo->EvCommand(CM_LECTURE);
+    });
+    QTimer::singleShot(1200, [&] {
+        TFenCadre* demo = App()->pFenCadreDemo;
+        t = Globals.pDemo->T;
+        temps = demo->pGadgetT->GetText();
+        message = demo->pBarreEtat->GetText();
+        image = demo->GetHandle()->grab().toImage();
+        image.save(QDir::current().filePath("demo-exemple.png"));
+
+        demo->EvCommand(CM_TEAM1 + 3);
+        team = Globals.pDemo->NumTeam;
+        kitesTeam = Globals.pDemo->nbCV;
+        modeTeam = Globals.pDemo->Mode;
+        for (unsigned id = CM_TEAM1; id < CM_TEAM1 + 5; ++id)
+            if (demo->GetMenuState(id) == MF_CHECKED)
+                coches.push_back(id);
+        TInteractionSeam::QueueAnswer(IDOK);
+        App()->pFenCadreEditeur->Close();
+    });
+
+    EXPECT_EQ(OwlMainSansArguments(), 0);
+
+    EXPECT_EQ(nbKites, 2);
+    EXPECT_GE(t, 90u);
+    EXPECT_LE(t, 130u);
+    EXPECT_EQ(temps, "T = " + std::to_string(t));
+    EXPECT_EQ(message, "Lecture avant");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(team, 4);
+    EXPECT_EQ(kitesTeam, 2);
+    EXPECT_EQ(modeTeam, 3);
+    EXPECT_EQ(coches, (std::vector<unsigned>{CM_TEAM1 + 3}));
+    EXPECT_EQ(Questions("Fermeture Définitive ?"), 1);
+    EXPECT_EQ(TInteractionSeam::Records().size(), 1u);
 }
 
 } // namespace

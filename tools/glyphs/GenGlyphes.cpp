@@ -1,4 +1,5 @@
-// Paints the editor's tool-bar glyphs (20 x 18) and its two cursors, and writes them as PNG files
+// Paints the tool-bar glyphs of the editor and the demonstration (20 x 18, the demonstration's
+// play button 68 x 18) and the editor's two cursors, and writes them as PNG files
 // into <resources>/glyphs/<id>.png and <resources>/cursors/<name>.png.
 // Usage: voltige_glyphes <resources folder>
 
@@ -236,9 +237,87 @@ void Demo(QPainter& p) {
     p.drawPolygon(QPolygonF({{5, 2}, {17, 9}, {5, 16}}));
 }
 
+
+// Playback glyphs: dark blue shapes on the button face.
+const QColor Lecture(25, 55, 130);
+
+void Triangle(QPainter& p, QPolygonF sommets, const QColor& c = Lecture) {
+    p.setPen(Plume(c, 1.0));
+    p.setBrush(c);
+    p.drawPolygon(sommets);
+}
+
+void Barre(QPainter& p, QRectF r, const QColor& c = Lecture) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawRect(r);
+}
+
+// Two triangles and a bar; 'avant' points right.
+void PasAPas(QPainter& p, bool avant) {
+    const auto x = [avant](qreal v) { return avant ? v : 20 - v; };
+    Triangle(p, QPolygonF({{x(2), 3}, {x(9), 9}, {x(2), 15}}));
+    Triangle(p, QPolygonF({{x(9), 3}, {x(16), 9}, {x(9), 15}}));
+    Barre(p, QRectF(avant ? 16 : 2, 3, 2, 12));
+}
+
+void Signe(QPainter& p, bool horizontal, bool vertical, bool egal) {
+    p.setPen(Plume(Encre, 2.6));
+    if (egal) {
+        p.drawLine(QPointF(4, 6.5), QPointF(16, 6.5));
+        p.drawLine(QPointF(4, 11.5), QPointF(16, 11.5));
+        return;
+    }
+    if (horizontal)
+        p.drawLine(QPointF(4, 9), QPointF(16, 9));
+    if (vertical)
+        p.drawLine(QPointF(10, 3), QPointF(10, 15));
+}
+
+void Loupe(QPainter& p, bool plus) {
+    p.setPen(Plume(Encre, 2.4));
+    p.drawLine(QPointF(12.5, 11.5), QPointF(18, 17));
+    p.setPen(Plume(Encre, 1.4));
+    p.setBrush(QColor(225, 240, 255));
+    p.drawEllipse(QPointF(8, 7.5), 6, 6);
+    p.setPen(Plume(plus ? Vert : Rouge, 1.8));
+    p.drawLine(QPointF(5, 7.5), QPointF(11, 7.5));
+    if (plus)
+        p.drawLine(QPointF(8, 4.5), QPointF(8, 10.5));
+}
+
+void Soleil(QPainter& p, bool gauche) {
+    const QPointF c(10, 6.5);
+    p.setPen(Plume(QColor(230, 150, 0), 1.2));
+    for (int i = 0; i < 8; ++i) {
+        const qreal a = i * M_PI / 4;
+        p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * 4.2, c + QPointF(std::cos(a), std::sin(a)) * 6);
+    }
+    p.setPen(Plume(QColor(200, 120, 0), 1.0));
+    p.setBrush(QColor(255, 200, 30));
+    p.drawEllipse(c, 3.2, 3.2);
+    const QPointF depuis(gauche ? 16 : 4, 15.5), pointe(gauche ? 2 : 18, 15.5);
+    p.setPen(Plume(Encre, 1.6));
+    p.drawLine(depuis, pointe + (depuis - pointe) / 4);
+    Fleche(p, depuis, pointe, Encre);
+}
+
+void TEgal(QPainter& p) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(15);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Encre);
+    p.drawText(QRectF(0, 0, 10, 18), Qt::AlignCenter, QStringLiteral("t"));
+    p.setPen(Plume(Encre, 1.8));
+    p.drawLine(QPointF(11, 7), QPointF(18, 7));
+    p.drawLine(QPointF(11, 11.5), QPointF(18, 11.5));
+}
+
 struct TGlyphe {
     int id;
     std::function<void(QPainter&)> peindre;
+    int largeur = 20;
 };
 
 const std::vector<TGlyphe> Glyphes = {
@@ -259,6 +338,32 @@ const std::vector<TGlyphe> Glyphes = {
     {421, [](QPainter& p) { Synchro(p, false); }},
     {423, Annuler},
     {425, Horloge},
+    {200, [](QPainter& p) { Triangle(p, QPolygonF({{24, 2}, {46, 9}, {24, 16}})); }, 68},
+    {201, [](QPainter& p) {
+         Barre(p, QRectF(5, 3, 3.5, 12));
+         Barre(p, QRectF(11.5, 3, 3.5, 12));
+     }},
+    {203, [](QPainter& p) { Triangle(p, QPolygonF({{15, 3}, {5, 9}, {15, 15}})); }},
+    {204, [](QPainter& p) { Barre(p, QRectF(5, 4, 10, 10)); }},
+    {205, [](QPainter& p) { PasAPas(p, true); }},
+    {206, [](QPainter& p) { PasAPas(p, false); }},
+    {207, [](QPainter& p) { Signe(p, true, true, false); }},
+    {208, [](QPainter& p) { Signe(p, true, false, false); }},
+    {209, [](QPainter& p) { Signe(p, false, false, true); }},
+    {210, [](QPainter& p) { Tour(p, {10, 9}, 6.5, 300, 270, Bleu); }},
+    {211, [](QPainter& p) { Tour(p, {10, 9}, 6.5, 240, -270, Bleu); }},
+    {212, [](QPainter& p) { Loupe(p, true); }},
+    {213, [](QPainter& p) { Loupe(p, false); }},
+    {214, [](QPainter& p) { Triangle(p, QPolygonF({{4, 14}, {10, 4}, {16, 14}})); }},
+    {215, [](QPainter& p) { Triangle(p, QPolygonF({{4, 4}, {10, 14}, {16, 4}})); }},
+    {216, [](QPainter& p) { Soleil(p, true); }},
+    {217, [](QPainter& p) { Soleil(p, false); }},
+    {218, [](QPainter& p) {
+         p.setPen(Plume(Encre, 1.0));
+         p.setBrush(Rouge);
+         p.drawEllipse(QPointF(10, 9), 6.5, 6.5);
+     }},
+    {219, TEgal},
 };
 
 // Cursors are 32 x 32 with the hot spot at the centre (16, 16); a white rim keeps them visible on
@@ -304,7 +409,7 @@ int main(int argc, char** argv) {
 
     bool ok = true;
     for (const TGlyphe& g : Glyphes) {
-        QImage image(20, 18, QImage::Format_ARGB32);
+        QImage image(g.largeur, 18, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
         {
             QPainter p(&image);

@@ -1,0 +1,312 @@
+#include "demo3d/TFenApp.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/Globals.h"
+#include "demo3d/CommandeMusique.h"
+#include "demo3d/TD3DDemo.h"
+#include "demo3d/TFenCadre.h"
+#include "editor/TFenDessin.h"
+#include "model/Routine.h"
+#include "platform/mci/Mci.h"
+#include "platform/owl/TButtonGadget.h"
+#include "platform/owl/TInputDialog.h"
+#include "platform/owl/TStatusBar.h"
+#include "platform/owl/TTextGadget.h"
+#include "platform/rm/IDirect3DRMDevice3.h"
+#include "platform/win/Interaction.h"
+#include "platform/win/Strings.h"
+#include "platform/win/WinConst.h"
+#include "resources/MenuDemo.h"
+
+namespace {
+
+constexpr int NbTeams = 5;
+constexpr float DixDegres = 0.17453294f;
+
+void Bip() {
+    MessageBeep(static_cast<unsigned>(-1));
+}
+
+// v clamped to [bas, haut], with a beep when it had to be.
+template <typename T>
+T Borne(T v, T bas, T haut) {
+    if (v < bas || v > haut) {
+        Bip();
+        return std::clamp(v, bas, haut);
+    }
+    return v;
+}
+
+bool EstPasAPas(unsigned commande) {
+    return commande == CM_PASAVANT || commande == CM_PASARRIERE;
+}
+
+} // namespace
+
+TFenApp::TFenApp(TFenCadre* cadre) : TWindow(cadre), pFenCadre(cadre), DerniereCommande(CM_PAUSE) {
+    pFenAppDemo = this;
+    Team = 1;
+    _FichierMusique.clear();
+    MusiqueEnCours = false;
+}
+
+TFenApp::~TFenApp() {
+    // The scene renders into this window: it must not outlive it.
+    FermeDemo();
+    if (pFenAppDemo == this)
+        pFenAppDemo = nullptr;
+}
+
+// The scene's OpenGL view cannot be made while the window paints: the default scene is built
+// when the window first gets its size, just before its first paint.
+void TFenApp::EvSize(unsigned sizeType, const TSize& size) {
+    TWindow::EvSize(sizeType, size);
+    if (bPeinte || size.cx <= 0 || size.cy <= 0)
+        return;
+    bPeinte = true;
+    InitDemo(1, 1000.0f);
+}
+
+void TFenApp::Paint(TDC& dc, bool, TRect&) {
+    if (Globals.bInitialized)
+        Globals.pDemo->pWinDevice->HandlePaint(&dc);
+}
+
+bool TFenApp::EvCommand(unsigned id) {
+    if ((id >= CM_LECTURE && id <= CM_REGLAGESDEFAUT) || (id >= CM_TEAM1 && id < CM_TEAM1 + NbTeams) ||
+        id == CM_TEMPSDEBUT) {
+        Trt_Menu(id);
+        return true;
+    }
+    return TWindow::EvCommand(id);
+}
+
+void TFenApp::Trt_Menu(unsigned id) {
+    if (id >= CM_TEAM1 && id < CM_TEAM1 + NbTeams) {
+        ChoisirTeam(id);
+        return;
+    }
+    if (id == CM_TEMPSDEBUT) {
+        SaisirTempsDebut();
+        return;
+    }
+    if (!Globals.pDemo)
+        return;
+    if (id <= CM_PASARRIERE)
+        Lecture(id);
+    else if (id <= CM_VITESSENORMALE)
+        Vitesse(id);
+    else
+        Scene(id);
+}
+
+void TFenApp::Lecture(unsigned id) {
+    TD3DDemo& demo = *Globals.pDemo;
+    const char* message = nullptr;
+    switch (id) {
+    case CM_LECTURE:
+        demo.Mode = 1;
+        message = "Lecture avant";
+        break;
+    case CM_PAUSE:
+        demo.Mode = 3;
+        message = "Pause Lecture";
+        break;
+    case CM_ARRIERE:
+        demo.Mode = 2;
+        message = "Lecture arrière";
+        break;
+    case CM_DEBUT:
+        demo.Mode = 4;
+        _Debut = true;
+        message = "Retour au début";
+        break;
+    case CM_PASAVANT:
+        demo.Mode = 6;
+        message = "Pas à Pas Avant";
+        break;
+    case CM_PASARRIERE:
+        demo.Mode = 5;
+        message = "Pas à Pas Arrière";
+        break;
+    default:
+        return;
+    }
+    DerniereCommande = id;
+    pFenCadre->pBarreEtat->SetText(message);
+    // A command from the menu presses its button too.
+    if (TButtonGadget* b = pFenCadre->BoutonLecture(id))
+        b->SetButtonState(TButtonGadget::Down);
+    if (id == CM_LECTURE) {
+        AfficherPas();
+        AfficherVitesse();
+    }
+}
+
+void TFenApp::Vitesse(unsigned id) {
+    TD3DDemo& demo = *Globals.pDemo;
+    const bool pas = EstPasAPas(DerniereCommande);
+    switch (id) {
+    case CM_PLUSRAPIDE:
+        if (pas)
+            demo.Pas = Borne(demo.Pas * 2, 5, 1280);
+        else
+            demo.Vitesse = Borne(demo.Vitesse - (demo.Vitesse >= 20 ? 6 : 2), 2, 40);
+        break;
+    case CM_PLUSLENT:
+        if (pas)
+            demo.Pas = Borne(demo.Pas / 2, 5, 1280);
+        else
+            demo.Vitesse = Borne(demo.Vitesse + (demo.Vitesse >= 20 ? 6 : 2), 2, 40);
+        break;
+    default:
+        if (pas)
+            demo.Pas = 80;
+        else
+            demo.Vitesse = 10;
+        break;
+    }
+    if (pas)
+        AfficherPas();
+    else if (id == CM_VITESSENORMALE)
+        pFenCadre->pGadgetV->SetText("V = 1 (normal)");
+    else
+        AfficherVitesse();
+}
+
+void TFenApp::Scene(unsigned id) {
+    TD3DDemo& demo = *Globals.pDemo;
+    switch (id) {
+    case CM_ROTATIONGAUCHE:
+        demo.AngleCamera += DixDegres;
+        break;
+    case CM_ROTATIONDROITE:
+        demo.AngleCamera -= DixDegres;
+        break;
+    case CM_ZOOMPLUS:
+        demo.DistanceCamera = Borne(demo.DistanceCamera - 20, 20.0f, 300.0f);
+        break;
+    case CM_ZOOMMOINS:
+        demo.DistanceCamera = Borne(demo.DistanceCamera + 20, 20.0f, 300.0f);
+        break;
+    case CM_DEPLACEMENTHAUT:
+        demo.PosCamera.y = Borne(demo.PosCamera.y + 5, 0.0f, 100.0f);
+        break;
+    case CM_DEPLACEMENTBAS:
+        demo.PosCamera.y = Borne(demo.PosCamera.y - 5, 0.0f, 100.0f);
+        break;
+    case CM_SOLEILGAUCHE:
+        demo.SoleilX = Borne(demo.SoleilX + 0.1f, -1.0f, 1.0f);
+        break;
+    case CM_SOLEILDROITE:
+        demo.SoleilX = Borne(demo.SoleilX - 0.1f, -1.0f, 1.0f);
+        break;
+    case CM_REGLAGESDEFAUT:
+        demo.SoleilX = -0.7f;
+        demo.DirCamera[0] = 0;
+        demo.DirCamera[1] = 1;
+        demo.PosCamera = {0, 54, -215};
+        demo.AngleCamera = 0;
+        demo.DistanceCamera = 215;
+        break;
+    default:
+        break;
+    }
+}
+
+void TFenApp::ChoisirTeam(unsigned id) {
+    for (int i = 0; i < NbTeams; ++i)
+        pFenCadre->CheckMenuItem(CM_TEAM1 + i, MF_UNCHECKED);
+    Team = int32(id - CM_TEAM1 + 1);
+    pFenCadre->CheckMenuItem(id, MF_CHECKED);
+    if (pFenDes0)
+        pFenDes0->Demo();
+}
+
+void TFenApp::SaisirTempsDebut() {
+    char texte[50];
+    std::snprintf(texte, sizeof texte, "%d", TempsDebut);
+    if (TInputDialog(this, "instant du début", "Saisissez un nombre :", texte, sizeof texte).Execute() != IDOK)
+        return;
+    Bip();
+    std::sscanf(texte, "%d", &TempsDebut);
+    if (Globals.pDemo)
+        Globals.pDemo->TempsDebut = TempsDebut;
+    pFenCadre->pGadgetDebut->SetText(FormatString("%d", TempsDebut).c_str());
+}
+
+void TFenApp::AfficherPas() {
+    pFenCadre->pGadgetPas->SetText(FormatString("Pas = %d", Globals.pDemo->Pas).c_str());
+}
+
+void TFenApp::AfficherVitesse() {
+    char vitesse[32];
+    gcvt(10.0 / Globals.pDemo->Vitesse, 2, vitesse);
+    pFenCadre->pGadgetV->SetText(FormatString("V = %s", vitesse).c_str());
+}
+
+void TFenApp::InitDemo(int nbCV, float tFin) {
+    ArreterMusique();
+    if (!Globals.bInitialized) {
+        Globals.pDemo = new TD3DDemo(this, Globals.hInstance, &Globals.bInitialized, nbCV, tFin, Team);
+        if (!Globals.bInitialized) {
+            delete Globals.pDemo;
+            Globals.pDemo = nullptr;
+        } else {
+            Globals.bActive = true;
+            Globals.pDemo->Mode = 3;
+        }
+        _Debut = true;
+        OuvrirMusique();
+        if (!Globals.bInitialized)
+            return;
+    } else {
+        Globals.pDemo->Mode = 3;
+    }
+    pFenCadre->pBarreEtat->SetText("Lecture avant");
+    AfficherPas();
+    AfficherVitesse();
+    Globals.pDemo->TempsDebut = TempsDebut;
+    pFenCadre->pGadgetDebut->SetText(FormatString("%d", TempsDebut).c_str());
+    if (MusiqueEnCours && !bSansSonSignale && !MciHasAudioOutput("musique")) {
+        bSansSonSignale = true;
+        pFenCadre->pBarreEtat->SetText("Aucune sortie audio : la démonstration joue sans musique");
+    }
+}
+
+void TFenApp::FermeDemo() {
+    ArreterMusique();
+    Globals.bInitialized = false;
+    delete Globals.pDemo;
+    Globals.pDemo = nullptr;
+}
+
+void TFenApp::ArreterMusique() {
+    if (!MusiqueEnCours)
+        return;
+    MusiqueEnCours = false;
+    if (CommandeMusique("stop musique wait"))
+        MessageBox(this, "échec stop", "Musique", MB_OK);
+    if (CommandeMusique("close musique wait"))
+        MessageBox(this, "échec fermeture fichier", "Musique", MB_OK);
+}
+
+void TFenApp::OuvrirMusique() {
+    MusiqueEnCours = false;
+    if (_FichierMusique.empty())
+        return;
+    // Quoted, so that a path with blanks or command words opens that file.
+    const std::string commande = FormatString("open \"%s\" alias musique wait", _FichierMusique.c_str());
+    if (CommandeMusique(commande.c_str()) == 0) {
+        MusiqueEnCours = true;
+        return;
+    }
+    MessageBox(this,
+               "Redéfinissez le chemin du fichier .wav avec menu/fichier/musique\n"
+               "Vérifiez que le chemin ne possède ni espace, ni caractère accentué\n"
+               "N'utilisez pas le répertoire Mes Documents",
+               "Echec ouverture Musique", MB_OK);
+}

@@ -1,0 +1,125 @@
+#include "demo3d/TFenCadre.h"
+
+#include "app/Globals.h"
+#include "demo3d/TD3DDemo.h"
+#include "demo3d/TFenApp.h"
+#include "platform/owl/TButtonGadget.h"
+#include "platform/owl/TControlBar.h"
+#include "platform/owl/TSeparatorGadget.h"
+#include "platform/owl/TStatusBar.h"
+#include "platform/owl/TTextGadget.h"
+#include "platform/rm/IDirect3DRMDevice3.h"
+#include "platform/win/Interaction.h"
+#include "platform/win/WinConst.h"
+#include "resources/MenuDemo.h"
+
+namespace {
+
+// The frame was hidden because another window was maximised.
+constexpr unsigned TailleMasquee = 4;
+
+} // namespace
+
+TFenCadre::TFenCadre(const char* titre) : TDecoratedFrame(nullptr, titre) {
+    Attr.Style |= WS_VISIBLE;
+    Attr.X = 400;
+    Attr.Y = 200;
+    Attr.W = 400;
+    Attr.H = 290;
+    SetClientWindow(new TFenApp(this));
+
+    pBarreEtat = new TStatusBar(this, TGadget::Recessed, 0);
+    pGadgetT = new TTextGadget(0, TGadget::Recessed, TTextGadget::Centre, 10);
+    pGadgetV = new TTextGadget(1, TGadget::Recessed, TTextGadget::Centre, 10);
+    pGadgetPas = new TTextGadget(2, TGadget::Recessed, TTextGadget::Centre, 10);
+    pBarreEtat->Insert(*pGadgetT);
+    pBarreEtat->Insert(*pGadgetV);
+    pBarreEtat->Insert(*pGadgetPas);
+    Insert(*pBarreEtat, Bottom);
+
+    pBarreOutils = new TControlBar(this);
+    pBarreOutils->SetGadgetFont(10);
+    const auto lecture = [this](int glyphe, unsigned commande) {
+        // Pause is what a new demonstration starts in.
+        pBarreOutils->Insert(new TButtonGadget(glyphe, commande, TButtonGadget::Exclusive, true,
+                                               commande == CM_PAUSE ? TButtonGadget::Down : TButtonGadget::Up));
+    };
+    const auto bouton = [this](int glyphe, unsigned commande) {
+        pBarreOutils->Insert(new TButtonGadget(glyphe, commande, TButtonGadget::Command, true));
+    };
+    const auto separateur = [this](int taille) { pBarreOutils->Insert(new TSeparatorGadget(taille)); };
+    lecture(206, CM_PASARRIERE);
+    lecture(203, CM_ARRIERE);
+    lecture(200, CM_LECTURE);
+    lecture(201, CM_PAUSE);
+    lecture(204, CM_DEBUT);
+    lecture(205, CM_PASAVANT);
+    separateur(10);
+    bouton(219, CM_TEMPSDEBUT);
+    pGadgetDebut = new TTextGadget(4, TGadget::Recessed, TTextGadget::Centre, 3, "0");
+    pBarreOutils->Insert(*pGadgetDebut);
+    separateur(10);
+    bouton(207, CM_PLUSRAPIDE);
+    bouton(209, CM_VITESSENORMALE);
+    bouton(208, CM_PLUSLENT);
+    separateur(40);
+    bouton(218, CM_REGLAGESDEFAUT);
+    separateur(10);
+    bouton(210, CM_ROTATIONGAUCHE);
+    bouton(211, CM_ROTATIONDROITE);
+    separateur(10);
+    bouton(212, CM_ZOOMPLUS);
+    bouton(213, CM_ZOOMMOINS);
+    separateur(10);
+    bouton(214, CM_DEPLACEMENTHAUT);
+    bouton(215, CM_DEPLACEMENTBAS);
+    separateur(10);
+    bouton(216, CM_SOLEILGAUCHE);
+    bouton(217, CM_SOLEILDROITE);
+    separateur(10);
+    Insert(*pBarreOutils, Top);
+}
+
+bool TFenCadre::CanClose() {
+    MessageBeep(static_cast<unsigned>(-1));
+    return false;
+}
+
+void TFenCadre::EvSize(unsigned sizeType, const TSize& size) {
+    TDecoratedFrame::EvSize(sizeType, size);
+    if (sizeType == SIZE_MINIMIZED || sizeType == TailleMasquee) {
+        if (Globals.bInitialized)
+            Globals.bActive = false;
+        return;
+    }
+    if (Globals.bInitialized) {
+        if (!Globals.pDemo->blCreateDeviceAndViewport()) {
+            delete Globals.pDemo;
+            Globals.pDemo = nullptr;
+            Globals.bInitialized = false;
+        }
+        Globals.bActive = true;
+    }
+    const TRect w = GetWindowRect();
+    const TRect c = GetFenApp()->GetClientRect();
+    const int hauteur = (w.Height() - c.Height()) + c.Width() / 2;
+    if (hauteur != w.Height())
+        MoveWindow(w.left, w.top, w.Width(), hauteur);
+}
+
+void TFenCadre::EvActivateApp(bool active) {
+    if (Globals.bInitialized)
+        Globals.pDemo->pWinDevice->HandleActivate(active);
+}
+
+TFenApp* TFenCadre::GetFenApp() const {
+    return static_cast<TFenApp*>(GetClientWindow());
+}
+
+TButtonGadget* TFenCadre::BoutonLecture(unsigned commande) const {
+    for (TGadget* g : pBarreOutils->GetGadgets())
+        if (auto* b = dynamic_cast<TButtonGadget*>(g); b && b->GetType() == TButtonGadget::Exclusive &&
+                                                       b->GetCommandId() == commande)
+            return b;
+    return nullptr;
+}

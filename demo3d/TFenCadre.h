@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/owl/TDecoratedFrame.h"
+
+class TButtonGadget;
+class TControlBar;
+class TFenApp;
+class TStatusBar;
+class TTextGadget;
+
+// The demonstration frame "CV": playback tool bar, status bar with time, speed and step, and the
+// client TFenApp the scene renders into. It lives as long as the program.
+class TFenCadre : public TDecoratedFrame {
+public:
+    explicit TFenCadre(const char* titre);
+
+    // Never closed by the user: beeps and refuses.
+    bool CanClose() override;
+    // Keeps the device in step with the window, and the 3D view twice as wide as high.
+    void EvSize(unsigned sizeType, const TSize& size) override;
+    void EvActivateApp(bool active) override;
+
+    TFenApp* GetFenApp() const;
+    // The playback button of that command; null for the others.
+    TButtonGadget* BoutonLecture(unsigned commande) const;
+
+    TControlBar* pBarreOutils;
+    TStatusBar* pBarreEtat;
+    TTextGadget* pGadgetV;
+    TTextGadget* pGadgetPas;
+    TTextGadget* pGadgetT;
+    TTextGadget* pGadgetDebut;
+};

@@ -1,0 +1,67 @@
+#include "resources/MenuDemo.h"
+
+#include "platform/owl/MenuResource.h"
+
+namespace {
+
+TMenuItemResource Item(const char* texte, unsigned id, bool coche = false) {
+    TMenuItemResource item;
+    item.text = texte;
+    item.id = id;
+    item.checked = coche;
+    return item;
+}
+
+TMenuItemResource Popup(const char* texte, std::vector<TMenuItemResource> items) {
+    TMenuItemResource item;
+    item.text = texte;
+    item.popup = std::move(items);
+    return item;
+}
+
+TMenuItemResource Separateur() {
+    TMenuItemResource item;
+    item.separator = true;
+    return item;
+}
+
+} // namespace
+
+void RegisterMenuDemo() {
+    RegisterMenuResource("mnu", {
+                                    Popup("&Reglage Lecture",
+                                          {
+                                              Item("A&rrière", CM_ARRIERE),
+                                              Item("&Lecture", CM_LECTURE),
+                                              Item("&Pause", CM_PAUSE),
+                                              Item("&Début", CM_DEBUT),
+                                              Item("P&as à pas Avant", CM_PASAVANT),
+                                              Item("Pa&s à pas Arrière", CM_PASARRIERE),
+                                              Item("Plus rap&ide", CM_PLUSRAPIDE),
+                                              Item("Plus &lent", CM_PLUSLENT),
+                                              Item("Vitesse normale", CM_VITESSENORMALE),
+                                          }),
+                                    Popup("&Scène",
+                                          {
+                                              Item("Rotation &Gauche", CM_ROTATIONGAUCHE),
+                                              Item("Rotation &Droite", CM_ROTATIONDROITE),
+                                              Item("Zoom &Plus", CM_ZOOMPLUS),
+                                              Item("Zoom &Moins", CM_ZOOMMOINS),
+                                              Item("Déplacement &Haut", CM_DEPLACEMENTHAUT),
+                                              Item("Déplacement &Bas", CM_DEPLACEMENTBAS),
+                                              Item("Soleil G&auche", CM_SOLEILGAUCHE),
+                                              Item("Soleil D&roite", CM_SOLEILDROITE),
+                                              Item("&Réglages par défaut", CM_REGLAGESDEFAUT),
+                                          }),
+                                    Popup("&Options",
+                                          {
+                                              Item("&Temps Début", CM_TEMPSDEBUT),
+                                              Separateur(),
+                                              Item("Team N°&1 : Boréal", CM_TEAM1, true),
+                                              Item("Team N°&2 : Tangara", CM_TEAM1 + 1),
+                                              Item("Team N°&3 : Ocelot", CM_TEAM1 + 2),
+                                              Item("Team N°&4 : Révo", CM_TEAM1 + 3),
+                                              Item("Team N°&5 ", CM_TEAM1 + 4),
+                                          }),
+                                });
+}

@@ -1,0 +1,96 @@
+#include <QPixmap>
+
+#include "FenDemoFixture.h"
+#include "platform/owl/TButtonGadget.h"
+#include "platform/owl/TControlBar.h"
+#include "platform/owl/TSeparatorGadget.h"
+#include "platform/rm/IDirect3DRMDevice3.h"
+#include "platform/win/WinConst.h"
+#include "resources/MenuDemo.h"
+
+namespace {
+
+using FenetreDemo = FenDemoFixture;
+
+TEST_F(FenetreDemo, LayoutMenuAndBarsAsBuilt) {
+    Ouvrir();
+    EXPECT_EQ(Cadre->GetCaption(), "CV");
+    EXPECT_EQ(Cadre->GetMenuState(CM_TEAM1), MF_CHECKED);
+    for (unsigned id = CM_TEAM1 + 1; id < CM_TEAM1 + 5; ++id)
+        EXPECT_EQ(Cadre->GetMenuState(id), MF_UNCHECKED) << id;
+
+    // Button glyph and command, "sep" for separators, "txt" for the start time.
+    std::vector<std::string> outils;
+    for (TGadget* g : Cadre->pBarreOutils->GetGadgets()) {
+        if (auto* b = dynamic_cast<TButtonGadget*>(g))
+            outils.push_back(std::to_string(b->GetCommandId()) + (b->GetType() == TButtonGadget::Exclusive ? "x" : ""));
+        else if (dynamic_cast<TSeparatorGadget*>(g))
+            outils.push_back("sep");
+        else
+            outils.push_back("txt");
+    }
+    EXPECT_EQ(outils, (std::vector<std::string>{"106x", "103x", "100x", "101x", "104x", "105x", "sep", "130", "txt",
+                                                "sep",  "107",  "109",  "108",  "sep",  "118",  "sep", "110", "111",
+                                                "sep",  "112",  "113",  "sep",  "114",  "115",  "sep", "116", "117",
+                                                "sep"}));
+    EXPECT_EQ(Cadre->BoutonLecture(CM_PAUSE)->GetButtonState(), TButtonGadget::Down);
+    EXPECT_EQ(Cadre->pGadgetDebut->GetId(), 4);
+    EXPECT_EQ(Cadre->pGadgetDebut->GetNumChars(), 3);
+    EXPECT_EQ(Cadre->pGadgetT->GetId(), 0);
+    EXPECT_EQ(Cadre->pGadgetV->GetId(), 1);
+    EXPECT_EQ(Cadre->pGadgetPas->GetId(), 2);
+
+    EXPECT_EQ(QPixmap(":/glyphs/200.png").size(), QSize(68, 18));
+    for (int g : {201, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219})
+        EXPECT_EQ(QPixmap(QString(":/glyphs/%1.png").arg(g)).size(), QSize(20, 18)) << g;
+}
+
+TEST_F(FenetreDemo, ToolBarButtonsReachTheCommands) {
+    Ouvrir();
+    EXIGER_SCENE();
+    QTest::mouseClick(Cadre->BoutonLecture(CM_LECTURE)->GetHandle(), Qt::LeftButton);
+    EXPECT_EQ(Demo().Mode, 1);
+    EXPECT_EQ(Cadre->BoutonLecture(CM_PAUSE)->GetButtonState(), TButtonGadget::Up);
+    EXPECT_TRUE(Cadre->EvCommand(CM_ZOOMPLUS));
+    EXPECT_FLOAT_EQ(Demo().DistanceCamera, 195);
+}
+
+TEST_F(FenetreDemo, TheUserCannotCloseIt) {
+    Ouvrir();
+    EXPECT_FALSE(Cadre->Close());
+    EXPECT_FALSE(Cadre->GetHandle()->close());
+    EXPECT_EQ(Bips(), 2);
+}
+
+TEST_F(FenetreDemo, AnyWidthGivesAViewHalfAsHigh) {
+    EXIGER_FENETRES_OPENGL();
+    Montrer();
+    for (int largeur : {640, 333, 801, 400}) {
+        const TRect w = Cadre->GetWindowRect();
+        Cadre->MoveWindow(w.left, w.top, largeur, 500);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return App->GetClientRect().Height() == largeur / 2; }, 1000)) << largeur;
+        const TRect c = App->GetClientRect();
+        EXPECT_EQ(c.Width(), largeur);
+        EXPECT_EQ(c.Height(), largeur / 2) << largeur;
+        if (Globals.pDemo) {
+            EXPECT_EQ(Demo().pDevice->GetWidth(), largeur);
+            EXPECT_EQ(Demo().pDevice->GetHeight(), largeur / 2);
+        }
+    }
+}
+
+TEST_F(FenetreDemo, MinimisingStopsRenderingAndRestoringRebuildsTheDevice) {
+    EXIGER_FENETRES_OPENGL();
+    Montrer();
+    EXIGER_SCENE();
+    IDirect3DRMDevice3* avant = Demo().pDevice;
+    Cadre->GetHandle()->showMinimized();
+    QTest::qWait(10);
+    EXPECT_EQ(Globals.bActive, 0);
+    Cadre->GetHandle()->showNormal();
+    QTest::qWait(10);
+    EXPECT_EQ(Globals.bActive, 1);
+    EXPECT_NE(Demo().pDevice, avant);
+}
+
+} // namespace
