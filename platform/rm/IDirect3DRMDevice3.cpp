@@ -1,8 +1,10 @@
 #include "platform/rm/IDirect3DRMDevice3.h"
 
+#include <QGuiApplication>
 #include <QOpenGLContext>
 
 #include "platform/owl/TWindow.h"
+#include "platform/rm/TImageWindowTarget.h"
 #include "platform/rm/TOffscreenTarget.h"
 #include "platform/rm/TWindowTarget.h"
 
@@ -12,9 +14,17 @@ IDirect3DRMDevice3::IDirect3DRMDevice3(IDirect3DRM3* rm, std::unique_ptr<TRender
 IDirect3DRMDevice3::~IDirect3DRMDevice3() = default;
 
 IDirect3DRMDevice3* IDirect3DRMDevice3::CreateForWindow(IDirect3DRM3* rm, HWND hWnd, int w, int h) {
-    if (!hWnd || !hWnd->GetHandle() || !QOpenGLContext().create())
+    if (!hWnd || !hWnd->GetHandle())
         return nullptr;
-    return new IDirect3DRMDevice3(rm, std::make_unique<TWindowTarget>(hWnd->GetHandle(), w, h), w, h);
+    QWidget* parent = hWnd->GetHandle();
+    // The offscreen platform cannot show OpenGL widgets (painting one crashes there).
+    if (QGuiApplication::platformName() == "offscreen" || QGuiApplication::platformName() == "minimal") {
+        std::unique_ptr<TImageWindowTarget> target = TImageWindowTarget::Create(parent, w, h);
+        return target ? new IDirect3DRMDevice3(rm, std::move(target), w, h) : nullptr;
+    }
+    if (!QOpenGLContext().create())
+        return nullptr;
+    return new IDirect3DRMDevice3(rm, std::make_unique<TWindowTarget>(parent, w, h), w, h);
 }
 
 IDirect3DRMDevice3* IDirect3DRMDevice3::CreateOffscreen(IDirect3DRM3* rm, int w, int h) {

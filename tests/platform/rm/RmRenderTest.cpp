@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QWidget>
 #include <cmath>
 
 #include "RmFixture.h"
@@ -169,6 +170,10 @@ TEST_F(RmRender, WindowDeviceDrawsTheSameScene) {
     LoadKite("CV1_2.x", "FRAME_CV2", 50, 50);
     const QImage image = Draw();
     ASSERT_EQ(image.size(), QSize(Width, Height));
+    // What the window shows once painted.
+    const QImage shown = window.GetHandle()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.pixelColor(Project(50, 50, 0)), image.pixelColor(Project(50, 50, 0)));
+    EXPECT_EQ(shown.pixelColor(5, 5), image.pixelColor(5, 5));
     EXPECT_GT(image.pixelColor(Project(50, 50, 0)).red(), 120);
     EXPECT_TRUE(IsBackdrop(image, QPoint(5, 5)));
     IDirect3DRMWinDevice* winDevice = nullptr;
