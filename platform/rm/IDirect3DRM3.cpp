@@ -24,8 +24,11 @@ HRESULT IDirect3DRM3::CreateFrame(IDirect3DRMFrame3* parent, IDirect3DRMFrame3**
     if (!ppFrame)
         return D3DRMERR_BADVALUE;
     auto* frame = new IDirect3DRMFrame3(this);
-    if (parent)
+    if (parent) {
         parent->AddChild(frame);
+        // A new frame starts at its parent's origin and axes.
+        frame->SetTransform(QMatrix4x4());
+    }
     *ppFrame = frame;
     return D3DRM_OK;
 }

@@ -12,8 +12,7 @@ inline constexpr HRESULT E_NOINTERFACE = -100;
 inline constexpr HRESULT E_POINTER = -101;
 
 inline constexpr HRESULT DDERR_INVALIDPARAMS = -200;
-inline constexpr HRESULT DDERR_INVALIDOBJECT = -201;
-inline constexpr HRESULT DDERR_NOHWND = -202;
+inline constexpr HRESULT DDERR_NOHWND = -201;
 
 inline constexpr HRESULT D3DRMERR_BADALLOC = -300;
 inline constexpr HRESULT D3DRMERR_BADDEVICE = -301;

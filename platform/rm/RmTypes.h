@@ -16,6 +16,10 @@ typedef DWORD D3DRMLOADOPTIONS;
 typedef DWORD D3DRMRENDERQUALITY;
 typedef DWORD D3DRMINTERPOLATIONOPTIONS;
 
+constexpr D3DVALUE D3DVAL(double v) {
+    return static_cast<D3DVALUE>(v);
+}
+
 struct D3DVECTOR {
     D3DVALUE x = 0;
     D3DVALUE y = 0;

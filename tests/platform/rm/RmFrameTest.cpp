@@ -88,6 +88,14 @@ TEST_F(RmFrame, ChildrenLiveWithTheirParentAndInterfacesShareOneCount) {
     EXPECT_EQ(child->QueryInterface(IID_IDirect3DRMLight, &asLight), E_NOINTERFACE);
     EXPECT_EQ(asLight, nullptr);
     EXPECT_EQ(pRoot->AddChild(pRoot), D3DRMERR_BADOBJECT);
+
+    // A new frame starts at its parent's origin.
+    child->SetPosition(pRoot, 4, 5, 6);
+    IDirect3DRMFrame3* grandChild = NewFrame(child);
+    D3DVECTOR pos;
+    grandChild->GetPosition(pRoot, &pos);
+    ExpectVector(pos, 4, 5, 6);
+    grandChild->Release();
     child->Release();
 }
 
