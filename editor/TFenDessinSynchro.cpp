@@ -19,6 +19,17 @@ namespace {
 
 int NumCV(TElt* e) { return e->pListeCV ? e->pListeCV->Num : 0; }
 
+// The clicked element becomes current on its own: a selected range stays within the current
+// element's kite, and the former current element loses its handle.
+void DevientCourant(TDC& dc, TElt* e) {
+    for (TElt* x = TFenDessin::pEltCourant2; x && x != TFenDessin::pEltCourant; x = x->GetEltSuivant())
+        x->Invalid(dc, false, 0);
+    TFenDessin::pEltCourant2 = nullptr;
+    if (TFenDessin::pEltCourant)
+        TFenDessin::pEltCourant->Invalid(dc, true, 2);
+    TFenDessin::pEltCourant = e;
+}
+
 } // namespace
 
 void TFenDessin::Trt_Synchro(unsigned id) {
@@ -80,9 +91,7 @@ void TFenDessin::ClicAjoutSynchro(TDC& dc, const TPoint& point) {
         return;
     }
     nCV = NumCV(e);
-    if (pEltCourant)
-        pEltCourant->Invalid(dc, true, 2);
-    pEltCourant = e;
+    DevientCourant(dc, e);
     pFenListe->ScrollBD(e);
     MAJUnDo();
     if (pEltSynchro->NumSynchro == 0) {
@@ -112,7 +121,7 @@ void TFenDessin::ClicSupprSynchro(TDC& dc, const TPoint& point) {
         return;
     }
     nCV = NumCV(e);
-    pEltCourant = e;
+    DevientCourant(dc, e);
     MAJUnDo();
     SupprSynchro(e);
     pFenListe->ScrollBD(e);

@@ -308,6 +308,27 @@ TEST_F(Construction, NoElementOnTheLastOfTwoHundredSheets) {
     EXPECT_EQ(Cadre->NbFeuilles, NbMaxFeuilles);
 }
 
+TEST_F(Construction, ARemovalClickRepaintsTheFormerCurrentElement) {
+    Commande(CM_SEGMENT);
+    Trace({{-80, 20}, {-40, 20}, {0, 20}, {40, 20}});
+    AjouteCV();
+    Commande(CM_SEGMENT);
+    Trace({{-80, 60}, {-40, 60}});
+    Echap();
+    Clic(-40, 20);
+    Commande(CM_AJOUTSYNCHRO);
+    Clic(-40, 60);
+    ASSERT_EQ(Elt(1, 1)->pPere, Elt(0, 1));
+    Echap();
+    Clic(40, 20);
+    Commande(CM_SUPPRSYNCHRO);
+    RepeintAutour(Pixel(40, 20));
+    Clic(-40, 60);
+    EXPECT_EQ(Elt(1, 1)->pPere, nullptr);
+    // The former current element's handle goes.
+    EXPECT_TRUE(RepeintAutour(Pixel(40, 20)));
+}
+
 TEST_F(Construction, ErrorTextsAreCutAt160Characters) {
     const std::string long_(200, 'e');
     TInteractionSeam::ClearRecords();

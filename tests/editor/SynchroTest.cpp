@@ -162,6 +162,23 @@ TEST_F(Synchro, RemovalKeepsTheTimeAndNeverHandsTheNumberOutAgain) {
     EXPECT_EQ(A1->NumSynchro, 3);
 }
 
+TEST_F(Synchro, AClickedChildBecomesCurrentOnItsOwn) {
+    Feuille1();
+    Lie(a3, b3);
+    // Removal first, then a new link on the same child, each after selecting a range of kite 0.
+    for (unsigned mode : {CM_SUPPRSYNCHRO, CM_AJOUTSYNCHRO}) {
+        Echap();
+        Clic(a1.x, a1.y);
+        Clic(a3.x, a3.y, Qt::ShiftModifier);
+        ASSERT_EQ(TFenDessin::pEltCourant2, Elt(0, 1));
+        Commande(mode);
+        Clic(b3.x, b3.y);
+        EXPECT_EQ(TFenDessin::pEltCourant, Elt(1, 3)) << mode;
+        EXPECT_EQ(TFenDessin::pEltCourant2, nullptr) << mode;
+    }
+    EXPECT_EQ(Elt(1, 3)->pPere, Elt(0, 3));
+}
+
 TEST_F(Synchro, UpdateOptionsAreExclusiveAndBeep) {
     auto coches = [this] {
         return std::pair(Cadre->GetMenuState(CM_MAJPERMANENTE) == MF_CHECKED,
