@@ -93,13 +93,13 @@ TCoupe Coupe(int team) {
                 1.0f, 0.25f,
                 [](float, float v) { return v < 0.15f ? Fourreau : (v > 0.45f && v < 0.65f) ? Decor : Voile; }};
     case 2: // swept delta with a scalloped trailing edge and white tips
-        return {BordDelta(1.8f, 5.0f, -2.3f, 0.1f),
-                std::vector<QVector3D>{{0, 1.8f, 0}, {0, -2.7f, 0}, {0.8f, -2.1f, 0}, {1.8f, -2.45f, 0}, {2.9f, -2.0f, 0},
-                                       {4.0f, -2.35f, 0}, {5.0f, -2.3f, 0}},
+        return {BordDelta(1.8f, 4.8f, -2.2f, 0.1f),
+                std::vector<QVector3D>{{0, 1.8f, 0}, {0, -2.7f, 0}, {0.8f, -2.1f, 0}, {1.75f, -2.45f, 0}, {2.8f, -2.0f, 0},
+                                       {3.85f, -2.3f, 0}, {4.8f, -2.2f, 0}},
                 1.2f, 0.3f, [](float s, float v) { return v < 0.15f ? Fourreau : s > 0.8f ? Decor : Voile; }};
     case 3: // wide, narrow-chord delta with a deep tail notch and a white nose
-        return {BordDelta(1.3f, 5.2f, -1.6f, 0.1f),
-                std::vector<QVector3D>{{0, 1.3f, 0}, {0, -1.8f, 0}, {0.5f, -2.7f, 0}, {1.4f, -1.9f, 0}, {5.2f, -1.6f, 0}},
+        return {BordDelta(1.3f, 5.0f, -1.6f, 0.1f),
+                std::vector<QVector3D>{{0, 1.3f, 0}, {0, -1.8f, 0}, {0.5f, -2.7f, 0}, {1.4f, -1.9f, 0}, {5.0f, -1.6f, 0}},
                 0.9f, 0.2f, [](float s, float v) { return v < 0.15f ? Fourreau : s < 0.15f ? Decor : Voile; }};
     case 4: // quad-line kite: wide leading edge curved in an arc, short scalloped chord, white band
         return {[](float s) {

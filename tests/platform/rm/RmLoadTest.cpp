@@ -1,4 +1,5 @@
 #include <QTemporaryDir>
+#include <QVector2D>
 #include <fstream>
 #include <string>
 
@@ -145,6 +146,14 @@ TEST_F(RmLoad, EveryKiteModelHasItsFrameColourAndSize) {
             EXPECT_NEAR(low.y(), -2.7f, 1e-3f); // resting on its tail when landed flat
             EXPECT_GT(high.y(), 0.5f);            // the nose
             EXPECT_LT(high.z() - low.z(), 2.5f);  // a sail, not a box
+            // Landed on a tip, nose up and to the side, the frame 5 above the ground: the tip
+            // touches it.
+            const QVector2D nose = QVector2D(-1, 0.5f).normalized();
+            float lowest = 1e9f;
+            for (const TMesh& mesh : frame->GetMeshes())
+                for (const QVector3D& p : mesh.Positions)
+                    lowest = std::min(lowest, -p.x() * nose.x() + p.y() * nose.y());
+            EXPECT_NEAR(lowest, -5.0f, 0.35f);
             scene->Release();
         }
 }
