@@ -100,9 +100,10 @@ bool TElt::Clicp2(TDC&, int feuille, const TPoint& p) {
     if (!pFen || pFen->NumFeuille != feuille)
         return false;
     TPoint d = pFen->LPtoDP(Getp2Param());
-    int dx = d.x - p.x;
-    int dy = d.y - p.y;
-    return dx * dx + dy * dy < 26;
+    // In double: the square of a far point's distance overflows an int.
+    const double dx = static_cast<double>(d.x) - p.x;
+    const double dy = static_cast<double>(d.y) - p.y;
+    return dx * dx + dy * dy < 26.0;
 }
 
 void TElt::Invalid(TDC& dc, bool voisins, int sens) {

@@ -111,6 +111,9 @@ TEST_F(EltBase, Clicp2HitsWithinFivePixelsOnItsOwnSheet) {
         SCOPED_TRACE(testing::Message() << c.souris.x << "," << c.souris.y << " sheet " << c.feuille);
         EXPECT_EQ(e->Clicp2(dc, c.feuille, c.souris), c.touche);
     }
+    // 65536 pixels away: the squared distance must not wrap round to a hit.
+    TEltEssai* loin = Ajoute(0, TPoint(16284, 50), ContrainteTemps);
+    EXPECT_FALSE(loin->Clicp2(dc, 1, TPoint(0, 200)));
 }
 
 TEST_F(EltBase, InvalidReachesTheNeighboursAskedFor) {
