@@ -347,6 +347,9 @@ bool TFenDessin::CreerElt(const TPoint& p) {
     }
     TClientDC dc(*this);
     SetEchelle(dc);
+    // The element following the mouse is current on its own: no range may outlive it.
+    InvalideEnCours(dc);
+    pEltCourant2 = nullptr;
     if (pEltCourant)
         pEltCourant->Invalid(dc, true, 1);
     pEltCourant = e;

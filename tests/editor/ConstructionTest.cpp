@@ -215,6 +215,23 @@ TEST_F(Construction, RightClicksCycleThroughElementsLyingOnOnePoint) {
     EXPECT_EQ(Bout(0, 1), TPointf(0, 50));
 }
 
+TEST_F(Construction, NoRangeOutlivesTheElementFollowingTheMouse) {
+    Commande(CM_SEGMENT);
+    Trace({{-80, 20}, {-40, 20}, {0, 20}, {40, 20}});
+    Clic(-40, 20);
+    Commande(CM_SEGMENT);
+    Clic(40, 20);
+    // Shift and the right button extend the selection while the chain waits for the mouse.
+    ClicDroit(0, 20, Qt::ShiftModifier);
+    ASSERT_EQ(TFenDessin::pEltCourant2, Elt(0, 1));
+    Bouge(60, 40);
+    EXPECT_EQ(TFenDessin::pEltCourant, Elt(0, 4));
+    EXPECT_EQ(TFenDessin::pEltCourant2, nullptr);
+    Echap();
+    EXPECT_EQ(TabLElt[0].nbNoeud(), 4);
+    EXPECT_EQ(TFenDessin::pEltCourant2, nullptr);
+}
+
 TEST_F(Construction, ARangeNeverStartsAtTheStartPointAndMovesRigidly) {
     Commande(CM_SEGMENT);
     Trace({{-80, 20}, {-60, 20}, {-40, 20}, {-20, 20}, {0, 0}});
