@@ -58,9 +58,11 @@ void TElt::PaintSynchro(TDC& dc) {
     if (estFils) {
         if (courant)
             ecrit(pPere->NumSynchro, couleur, Inverse(couleur));
-        else if (TFenDessin::pEltCourant == pPere)
+        else if (TFenDessin::pEltCourant == pPere) {
+            // The children of the current father are marked even when performed in place.
+            dc.SetBkMode(OPAQUE);
             ecrit(pPere->NumSynchro, TColor::LtYellow, couleur);
-        else
+        } else
             ecrit(pPere->NumSynchro, TColor::White, couleur);
     }
     if (estPere) {

@@ -416,6 +416,43 @@ TEST_F(StraightElements, HandleLabelAndSheetChangeAfterThePath) {
     EXPECT_EQ(At(image, 299, 298), bleu);
 }
 
+TEST_F(StraightElements, ChildLabelBackgroundByKindAndSelection) {
+    const TColor gris(128, 128, 128);
+    struct Cas {
+        bool surPlace;
+        bool pereCourant;
+        TColor fond; // the background expected around the digit
+        bool visible;
+    } const cas[] = {
+        {false, false, TColor::White, true},
+        {true, false, TColor::White, false},
+        {true, true, TColor::LtYellow, true},
+        {false, true, TColor::LtYellow, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "in place " << c.surPlace << ", father current " << c.pereCourant);
+        TEltEssai pere(Logique(200, 200), &feuille, &TabLElt[0], ContrainteTemps);
+        TEltEssai fils(Logique(400, 200), &feuille, &TabLElt[1], ContrainteTemps);
+        pere.NumSynchro = 3;
+        fils.pPere = &pere;
+        fils.SurPlace = c.surPlace;
+        TFenDessin::pEltCourant = c.pereCourant ? &pere : nullptr;
+        QImage image(W, H, QImage::Format_RGB32);
+        image.fill(QColor(128, 128, 128));
+        {
+            QPainter painter(&image);
+            TDC pdc(painter, TSize(W, H));
+            feuille.SetEchelle(pdc);
+            fils.PaintSynchro(pdc);
+        }
+        const TRect zone(390, 190, 411, 212);
+        EXPECT_GT(Count(image, TabLElt[1].Couleur, zone), 3);
+        EXPECT_EQ(Count(image, c.fond, zone) > 10, c.visible);
+        EXPECT_GT(Count(image, gris, zone), 0);
+    }
+    TFenDessin::pEltCourant = nullptr;
+}
+
 TEST_F(StraightElements, PrintingWidensThePathAndMovesEachKiteApart) {
     TImpression& imp = TFenDessin::Imp;
     imp.bImpression = true;
