@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include "platform/win/Interaction.h"
@@ -16,12 +17,20 @@ class TScriptedInteractions : public ::testing::EmptyTestEventListener {
     }
 };
 
+// Mesa unloads its software driver when the display closes, before the leak check at exit:
+// the driver's own one-off allocations then show without a module name and escape the
+// suppressions of tests/lsan.supp. Keeping the driver loaded lets them be recognised.
+void KeepGLDriverResident() {
+    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+}
+
 } // namespace
 
 // One QApplication for every test of a program: windows, pixmaps and fonts need it.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    KeepGLDriverResident();
     QApplication app(argc, argv);
     TInteractionSeam::SetScripted(true);
     ::testing::InitGoogleTest(&argc, argv);
