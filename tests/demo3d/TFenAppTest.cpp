@@ -1,3 +1,10 @@
+#include <sndfile.h>
+#include <stdlib.h>
+
+#include <QTemporaryDir>
+#include <cstdint>
+#include <optional>
+
 #include "FenDemoFixture.h"
 #include "platform/owl/TButtonGadget.h"
 #include "platform/win/WinConst.h"
@@ -294,6 +301,44 @@ TEST_F(MusiqueDemo, FailuresToStopAndCloseAreToldAndTheMusicForgotten) {
     EXPECT_EQ(boites[0].text, "échec stop");
     EXPECT_EQ(boites[1].text, "échec fermeture fichier");
     EXPECT_EQ(boites[1].caption, "Musique");
+}
+
+// The real multimedia layer on a machine without audio output: the file, whose path has a
+// blank, opens and the user is told once that the demonstration plays without music.
+TEST_F(MusiqueDemo, WithoutAudioOutputTheUserIsToldOnce) {
+    Ouvrir();
+    EXIGER_SCENE();
+    ResetCommandeMusiqueSource();
+    const QString wav = Racine.filePath("ma musique.wav");
+    SF_INFO info{};
+    info.samplerate = 8000;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* f = sf_open(wav.toUtf8().constData(), SFM_WRITE, &info);
+    ASSERT_NE(f, nullptr);
+    const std::vector<std::int16_t> silence(8000, 0);
+    sf_writef_short(f, silence.data(), 8000);
+    sf_close(f);
+    const char* ancien = getenv("SDL_AUDIODRIVER");
+    const std::optional<std::string> pilote = ancien ? std::optional<std::string>(ancien) : std::nullopt;
+    setenv("SDL_AUDIODRIVER", "aucune-sortie", 1);
+    _FichierMusique = wav.toStdString();
+
+    std::vector<std::string> messages;
+    for (int build = 0; build < 2; ++build) {
+        App->FermeDemo();
+        App->InitDemo(1, 999);
+        EXPECT_TRUE(MusiqueEnCours);
+        messages.push_back(Message());
+    }
+    App->FermeDemo();
+    if (pilote)
+        setenv("SDL_AUDIODRIVER", pilote->c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"Aucune sortie audio : la démonstration joue sans musique", "Lecture avant"}));
+    EXPECT_TRUE(Boites().empty());
 }
 
 } // namespace
