@@ -31,8 +31,7 @@ void Bip() {
 }
 
 // v clamped to [bas, haut], with a beep when it had to be.
-template <typename T>
-T Borne(T v, T bas, T haut) {
+template <typename T> T Borne(T v, T bas, T haut) {
     if (v < bas || v > haut) {
         Bip();
         return std::clamp(v, bas, haut);
@@ -229,7 +228,8 @@ void TFenApp::ChoisirTeam(unsigned id) {
 void TFenApp::SaisirTempsDebut() {
     char texte[50];
     std::snprintf(texte, sizeof texte, "%d", TempsDebut);
-    if (TInputDialog(this, "instant du début", "Saisissez un nombre :", texte, sizeof texte).Execute() != IDOK)
+    if (TInputDialog(this, "instant du début", "Saisissez un nombre :", texte, sizeof texte).Execute() !=
+        IDOK)
         return;
     Bip();
     std::sscanf(texte, "%d", &TempsDebut);

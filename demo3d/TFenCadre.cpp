@@ -41,8 +41,9 @@ TFenCadre::TFenCadre(const char* titre) : TDecoratedFrame(nullptr, titre) {
     pBarreOutils->SetGadgetFont(10);
     const auto lecture = [this](int glyphe, unsigned commande) {
         // Pause is what a new demonstration starts in.
-        pBarreOutils->Insert(new TButtonGadget(glyphe, commande, TButtonGadget::Exclusive, true,
-                                               commande == CM_PAUSE ? TButtonGadget::Down : TButtonGadget::Up));
+        pBarreOutils->Insert(
+            new TButtonGadget(glyphe, commande, TButtonGadget::Exclusive, true,
+                              commande == CM_PAUSE ? TButtonGadget::Down : TButtonGadget::Up));
     };
     const auto bouton = [this](int glyphe, unsigned commande) {
         pBarreOutils->Insert(new TButtonGadget(glyphe, commande, TButtonGadget::Command, true));
@@ -118,8 +119,8 @@ TFenApp* TFenCadre::GetFenApp() const {
 
 TButtonGadget* TFenCadre::BoutonLecture(unsigned commande) const {
     for (TGadget* g : pBarreOutils->GetGadgets())
-        if (auto* b = dynamic_cast<TButtonGadget*>(g); b && b->GetType() == TButtonGadget::Exclusive &&
-                                                       b->GetCommandId() == commande)
+        if (auto* b = dynamic_cast<TButtonGadget*>(g);
+            b && b->GetType() == TButtonGadget::Exclusive && b->GetCommandId() == commande)
             return b;
     return nullptr;
 }

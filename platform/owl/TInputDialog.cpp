@@ -9,7 +9,8 @@
 #include "platform/win/Interaction.h"
 #include "platform/win/WinConst.h"
 
-TInputDialog::TInputDialog(TWindow* parent, const char* title, const char* prompt, char* buffer, int bufferSize)
+TInputDialog::TInputDialog(TWindow* parent, const char* title, const char* prompt, char* buffer,
+                           int bufferSize)
     : Parent(parent), Title(title ? title : ""), Prompt(prompt ? prompt : ""), Buffer(buffer),
       BufferSize(bufferSize) {}
 

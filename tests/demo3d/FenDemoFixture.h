@@ -24,8 +24,8 @@
 #include "platform/win/TickCount.h"
 #include "platform/win/WinConst.h"
 
-// The demonstration frame with its menu, holding its default scene when OpenGL is there, run from a fresh working directory beside its own "data" folder,
-// with a driven tick count and the music commands caught.
+// The demonstration frame with its menu, holding its default scene when OpenGL is there, run from a fresh
+// working directory beside its own "data" folder, with a driven tick count and the music commands caught.
 class FenDemoFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -91,11 +91,11 @@ protected:
     MCIERROR ReponseMusique = 0;
 };
 
-#define EXIGER_SCENE()                                                                                                 \
-    if (!OpenGL())                                                                                                     \
-        GTEST_SKIP() << "no OpenGL: run under xvfb-run";                                                               \
+#define EXIGER_SCENE()                                                                                       \
+    if (!OpenGL())                                                                                           \
+        GTEST_SKIP() << "no OpenGL: run under xvfb-run";                                                     \
     ASSERT_EQ(Globals.bInitialized, 1)
 
-#define EXIGER_FENETRES_OPENGL()                                                                                       \
-    if (!OpenGL() || !FenetresOpenGL())                                                                                \
+#define EXIGER_FENETRES_OPENGL()                                                                             \
+    if (!OpenGL() || !FenetresOpenGL())                                                                      \
     GTEST_SKIP() << "a shown scene needs OpenGL windows: run under xvfb-run with QT_QPA_PLATFORM=xcb"

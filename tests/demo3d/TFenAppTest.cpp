@@ -48,9 +48,10 @@ TEST_F(CommandesDemo, PlaybackCommandsSetTheModeTheMessageAndTheButton) {
         int32 mode;
         const char* message;
     };
-    for (const Cas& c : {Cas{CM_LECTURE, 1, "Lecture avant"}, Cas{CM_PAUSE, 3, "Pause Lecture"},
-                         Cas{CM_ARRIERE, 2, "Lecture arrière"}, Cas{CM_DEBUT, 4, "Retour au début"},
-                         Cas{CM_PASAVANT, 6, "Pas à Pas Avant"}, Cas{CM_PASARRIERE, 5, "Pas à Pas Arrière"}}) {
+    for (const Cas& c :
+         {Cas{CM_LECTURE, 1, "Lecture avant"}, Cas{CM_PAUSE, 3, "Pause Lecture"},
+          Cas{CM_ARRIERE, 2, "Lecture arrière"}, Cas{CM_DEBUT, 4, "Retour au début"},
+          Cas{CM_PASAVANT, 6, "Pas à Pas Avant"}, Cas{CM_PASARRIERE, 5, "Pas à Pas Arrière"}}) {
         _Debut = false;
         Commande(c.id);
         EXPECT_EQ(Demo().Mode, c.mode) << c.id;
@@ -82,6 +83,10 @@ TEST_F(CommandesDemo, FasterAndSlowerChangeTheStepAfterAStepAndTheSpeedOtherwise
     EXPECT_EQ(Demo().Vitesse, 10);
     EXPECT_EQ(Cadre->pGadgetV->GetText(), "V = 1 (normal)");
     EXPECT_EQ(Bips(), 0);
+    // No music file: playing never sends a music command.
+    Tick += 100;
+    Demo().Go();
+    EXPECT_TRUE(Commandes.empty());
 }
 
 TEST_F(CommandesDemo, SpeedAndStepClampWithABeep) {
@@ -256,8 +261,8 @@ TEST_F(MusiqueDemo, TheFileIsOpenedQuotedAndReleasedWhenTheDemonstrationEnds) {
     Tick += 1500;
     Demo().Go();
     App->FermeDemo();
-    EXPECT_EQ(Commandes,
-              (std::vector<std::string>{"stop musique", "play musique from 1500", "stop musique wait", "close musique wait"}));
+    EXPECT_EQ(Commandes, (std::vector<std::string>{"stop musique", "play musique from 1500",
+                                                   "stop musique wait", "close musique wait"}));
     EXPECT_FALSE(MusiqueEnCours);
     EXPECT_EQ(Globals.bInitialized, 0);
     EXPECT_EQ(Globals.pDemo, nullptr);
@@ -336,8 +341,8 @@ TEST_F(MusiqueDemo, WithoutAudioOutputTheUserIsToldOnce) {
         setenv("SDL_AUDIODRIVER", pilote->c_str(), 1);
     else
         unsetenv("SDL_AUDIODRIVER");
-    EXPECT_EQ(messages,
-              (std::vector<std::string>{"Aucune sortie audio : la démonstration joue sans musique", "Lecture avant"}));
+    EXPECT_EQ(messages, (std::vector<std::string>{"Aucune sortie audio : la démonstration joue sans musique",
+                                                  "Lecture avant"}));
     EXPECT_TRUE(Boites().empty());
 }
 

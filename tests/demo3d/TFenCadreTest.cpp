@@ -23,16 +23,17 @@ TEST_F(FenetreDemo, LayoutMenuAndBarsAsBuilt) {
     std::vector<std::string> outils;
     for (TGadget* g : Cadre->pBarreOutils->GetGadgets()) {
         if (auto* b = dynamic_cast<TButtonGadget*>(g))
-            outils.push_back(std::to_string(b->GetCommandId()) + (b->GetType() == TButtonGadget::Exclusive ? "x" : ""));
+            outils.push_back(std::to_string(b->GetCommandId()) +
+                             (b->GetType() == TButtonGadget::Exclusive ? "x" : ""));
         else if (dynamic_cast<TSeparatorGadget*>(g))
             outils.push_back("sep");
         else
             outils.push_back("txt");
     }
-    EXPECT_EQ(outils, (std::vector<std::string>{"106x", "103x", "100x", "101x", "104x", "105x", "sep", "130", "txt",
-                                                "sep",  "107",  "109",  "108",  "sep",  "118",  "sep", "110", "111",
-                                                "sep",  "112",  "113",  "sep",  "114",  "115",  "sep", "116", "117",
-                                                "sep"}));
+    EXPECT_EQ(outils, (std::vector<std::string>{"106x", "103x", "100x", "101x", "104x", "105x", "sep",
+                                                "130",  "txt",  "sep",  "107",  "109",  "108",  "sep",
+                                                "118",  "sep",  "110",  "111",  "sep",  "112",  "113",
+                                                "sep",  "114",  "115",  "sep",  "116",  "117",  "sep"}));
     EXPECT_EQ(Cadre->BoutonLecture(CM_PAUSE)->GetButtonState(), TButtonGadget::Down);
     EXPECT_EQ(Cadre->pGadgetDebut->GetId(), 4);
     EXPECT_EQ(Cadre->pGadgetDebut->GetNumChars(), 3);
@@ -68,7 +69,8 @@ TEST_F(FenetreDemo, AnyWidthGivesAViewHalfAsHigh) {
     for (int largeur : {640, 333, 801, 400}) {
         const TRect w = Cadre->GetWindowRect();
         Cadre->MoveWindow(w.left, w.top, largeur, 500);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return App->GetClientRect().Height() == largeur / 2; }, 1000)) << largeur;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return App->GetClientRect().Height() == largeur / 2; }, 1000))
+            << largeur;
         const TRect c = App->GetClientRect();
         EXPECT_EQ(c.Width(), largeur);
         EXPECT_EQ(c.Height(), largeur / 2) << largeur;
