@@ -297,7 +297,9 @@ void TFenDessin::EvLButtonUp(unsigned, const TPoint&) {
             Etape = 1;
     } else if (Fonction == static_cast<int>(CM_SEGMENT) && MAJUp && pEltCourant) {
         MiseAJourV(pEltCourant, true, true);
-        pEltCourant->SetpFen(this);
+        // Only the element of the chain comes to this sheet, not one selected on another sheet.
+        if (pEltCourant == pEltSel)
+            pEltCourant->SetpFen(this);
     }
     MetAJourOnglets();
 }

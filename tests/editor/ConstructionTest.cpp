@@ -312,6 +312,24 @@ TEST_F(Construction, TheTrajectoryGoesOnOnTheNextSheetWhichGetsASpare) {
     EXPECT_EQ(TFenDessin::pEltCourant2, nullptr);
 }
 
+TEST_F(Construction, StartingAChainOnAnotherSheetLeavesTheCurrentElementOnItsOwn) {
+    Commande(CM_SEGMENT);
+    Trace({{-80, 20}, {-40, 20}, {0, 20}});
+    Clic(-40, 20);
+    ASSERT_EQ(TFenDessin::pEltCourant, Elt(0, 1));
+    Onglet(2);
+    AjouteCV();
+    Commande(CM_SEGMENT);
+    Clic(-60, 50);
+    Bouge(-20, 50);
+    Clic(-20, 50);
+    Echap();
+    EXPECT_EQ(Elt(0, 1)->pFen, Feuille(1));
+    ASSERT_EQ(TabLElt[1].nbNoeud(), 2);
+    EXPECT_EQ(Elt(1, 0)->pFen, Feuille(2));
+    EXPECT_EQ(Elt(1, 1)->pFen, Feuille(2));
+}
+
 TEST_F(Construction, NoElementOnTheLastOfTwoHundredSheets) {
     while (Cadre->NbFeuilles < NbMaxFeuilles)
         Cadre->AddFeuille();
