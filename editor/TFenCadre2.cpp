@@ -35,6 +35,14 @@ bool SurFeuille(TElt* e, TFenDessin* feuille) {
     return e && e->pFen == feuille;
 }
 
+bool FeuilleOccupee(TFenDessin* feuille) {
+    for (int k = 0; k < nbCV; ++k)
+        for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant())
+            if (SurFeuille(e, feuille))
+                return true;
+    return false;
+}
+
 } // namespace
 
 TFenCadre2::TFenCadre2(TWindow* parent) : TDecoratedFrame(parent, "Dessin Trajectoires") {
@@ -254,6 +262,9 @@ void TFenCadre2::SupprFeuille(int n) {
     Onglets->Delete(n - 1);
     delete onglet;
     Onglets->SetSel(pFenDesActive->NumFeuille - 1);
+    // Deleting the spare sheet must not leave the routine without one.
+    if (FeuilleOccupee(TabFenDessin[NbFeuilles - 1]))
+        AddFeuille();
 
     pFenDesActive->MetAJourOnglets();
     pFenDesActive->SetFocus();

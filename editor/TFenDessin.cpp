@@ -10,6 +10,7 @@
 #include "editor/TFenCadre2.h"
 #include "editor/TImpression.h"
 #include "elements/Elt.h"
+#include "elements/Troncature.h"
 #include "model/Routine.h"
 #include "platform/owl/TStatusBar.h"
 #include "platform/win/Interaction.h"
@@ -117,8 +118,7 @@ void TFenDessin::SetEchelle(TDC& dc) {
 }
 
 TPoint TFenDessin::LPtoDP(const TPointf& p) const {
-    return TPoint(static_cast<int>((p.x - OrigineFenetre.x) * EchelleX),
-                  static_cast<int>((p.y - OrigineFenetre.y) * EchelleY));
+    return TPoint(Tronque((p.x - OrigineFenetre.x) * EchelleX), Tronque((p.y - OrigineFenetre.y) * EchelleY));
 }
 
 TPointf TFenDessin::DPtoLP(const TPoint& p) const {

@@ -8,6 +8,7 @@
 
 #include "editor/TFenDessin.h"
 #include "elements/TBD.h"
+#include "elements/Troncature.h"
 #include "model/Routine.h"
 #include "model/TListeCV.h"
 #include "platform/win/Interaction.h"
@@ -20,17 +21,6 @@ namespace {
 
 constexpr float VitesseMin = 1e-5f;
 constexpr float VitesseSansTemps = 0.4f;
-
-// Float to integer toward zero; out-of-range values are clamped instead of being undefined.
-int Tronque(float f) {
-    if (std::isnan(f))
-        return 0;
-    if (f >= 2147483648.0f)
-        return std::numeric_limits<int>::max();
-    if (f <= -2147483648.0f)
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(f);
-}
 
 void Ecrit(int fichier, const std::string& texte) {
     const char* p = texte.data();

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "elements/Troncature.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/WinConst.h"
 
@@ -23,17 +24,6 @@ bool Confondus(const TPointf& a, const TPointf& b) {
 
 ldouble Cross(TVect v, ldouble wx, ldouble wy) {
     return v.x * wy - v.y * wx;
-}
-
-// Truncation toward zero that saturates instead of overflowing (NaN gives 0).
-int Tronque(ldouble x) {
-    if (!(x == x))
-        return 0;
-    if (x >= static_cast<ldouble>(INT_MAX))
-        return INT_MAX;
-    if (x <= static_cast<ldouble>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(x);
 }
 
 // The unit normal on the left of v, (sin θ, cos θ) with θ = atan2(-v.y, v.x), taken from v itself

@@ -291,6 +291,17 @@ TEST_F(TFrame, TheSheetTableHoldsAtMost200Sheets) {
     EXPECT_EQ(Labels().back(), "200 - ");
 }
 
+TEST_F(TFrame, DeletingTheSpareSheetLeavesANewSpare) {
+    Ajoute(0, 1, 0);
+    Ajoute(0, 1, 100);
+
+    Cadre->SupprFeuille(2);
+
+    EXPECT_EQ(Cadre->NbFeuilles, 2);
+    EXPECT_EQ(Numeros(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"1 - 100", "2 - "}));
+}
+
 TEST_F(TFrame, TheOnlySheetLeftIsKept) {
     Cadre->SupprFeuille(2);
     ASSERT_EQ(Cadre->NbFeuilles, 1);

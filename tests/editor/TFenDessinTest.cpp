@@ -2,6 +2,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "editor/TFenDessin.h"
 #include "editor/TImpression.h"
 #include "model/Routine.h"
@@ -65,6 +67,9 @@ TEST_F(SheetTest, DeviceToLogicalTruncatesTowardZeroAndNeverClamps) {
     // Left of the flight area: below -100, as it is.
     EXPECT_EQ(sheet.DPtoLP(TPoint(0, 200)).x, -112.0f);
     EXPECT_EQ(sheet.DPtoLP(TPoint(2, 200)).x, -111.0f);
+    // A point far beyond any screen saturates instead of overflowing.
+    EXPECT_EQ(sheet.LPtoDP(TPointf(1e30f, -1e30f)), TPoint(INT_MAX, INT_MAX));
+    EXPECT_EQ(sheet.LPtoDP(TPointf(-1e30f, 1e30f)), TPoint(INT_MIN, INT_MIN));
 }
 
 TEST_F(SheetTest, ZeroSizeWindowGivesZeroScalesAndNoDivision) {
