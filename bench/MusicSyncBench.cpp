@@ -31,7 +31,9 @@ namespace {
 
 constexpr int DureeMusique = 70;
 constexpr uint32 DureeJeu = 60000;
-constexpr uint32 Fenetre = 2000;
+// Each offset is averaged over half a second: from 0.2 s after the play, and up to the end.
+constexpr uint32 Fenetre = 500;
+constexpr uint32 Attente = 200;
 
 void EcritMusique(const fs::path& chemin, int Rate) {
     SF_INFO info{};
@@ -143,8 +145,7 @@ void BM_MusiqueEtImageAuPas(benchmark::State& state) {
             if (!entendu.Position(tick, ms))
                 continue;
             const uint32 ecoule = tick - depart;
-            // The first half second lets the output start.
-            if (ecoule >= 500 && ecoule < 500 + Fenetre) {
+            if (ecoule >= Attente && ecoule < Attente + Fenetre) {
                 debut.Ajoute(ms - routine);
                 debutStatus.Ajoute(status - routine);
             } else if (ecoule >= DureeJeu - Fenetre) {

@@ -20,6 +20,7 @@
 #include "platform/owl/TTextGadget.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/WinConst.h"
+#include "resources/Commandes.h"
 #include "resources/MenuDemo.h"
 
 namespace {
@@ -148,12 +149,14 @@ TEST_F(Application, TheSampleRoutinePlaysFromTheIdleLoopAndATeamRebuildsIt) {
         GTEST_SKIP() << "a shown scene needs OpenGL windows: run under xvfb-run with QT_QPA_PLATFORM=xcb";
     int nbKites = 0;
     uint32 t = 0;
-    std::string temps, message;
+    std::string temps, message, relance;
     QImage image;
     int team = 0, kitesTeam = 0, modeTeam = 0;
     std::vector<unsigned> coches;
     QTimer::singleShot(100, [&] {
         pFenDes0->OuvrirRoutine(std::string(VOLTIGE_DATA_DIR) + "/Exemple.rou");
+        App()->pFenCadreEditeur->EvCommand(CM_DEMO);
+        relance = App()->pFenCadreEditeur->StatusBar->GetText();
         nbKites = Globals.pDemo ? Globals.pDemo->nbCV : 0;
         App()->pFenCadreDemo->EvCommand(CM_LECTURE);
     });
@@ -178,6 +181,7 @@ TEST_F(Application, TheSampleRoutinePlaysFromTheIdleLoopAndATeamRebuildsIt) {
 
     EXPECT_EQ(OwlMainSansArguments(), 0);
 
+    EXPECT_EQ(relance, "- Relance Démonstration -");
     EXPECT_EQ(nbKites, 2);
     EXPECT_GE(t, 90u);
     EXPECT_LE(t, 130u);
