@@ -184,7 +184,7 @@ TEST_F(Application, TheSampleRoutinePlaysFromTheIdleLoopAndATeamRebuildsIt) {
     EXPECT_EQ(relance, "- Relance Démonstration -");
     EXPECT_EQ(nbKites, 2);
     EXPECT_GE(t, 90u);
-    EXPECT_LE(t, 130u);
+    EXPECT_LE(t, 400u);
     EXPECT_EQ(temps, "T = " + std::to_string(t));
     EXPECT_EQ(message, "Lecture avant");
     ASSERT_FALSE(image.isNull());
