@@ -18,7 +18,7 @@ QWidget* TButtonGadget::CreateWidget(QWidget* bar) {
         glyph.fill(Qt::transparent);
     }
     button->setIcon(QIcon(glyph));
-    button->setIconSize(QSize(20, 18));
+    button->setIconSize(glyph.size());
     button->setCheckable(Type != Command);
     button->setAutoRepeat(Repeat);
     button->setFocusPolicy(Qt::NoFocus);

@@ -133,7 +133,16 @@ bool TWindow::IsWindowVisible() const {
 }
 
 void TWindow::MoveWindow(int x, int y, int w, int h, bool repaint) {
-    Handle->setGeometry(x, y, std::max(0, w), std::max(0, h));
+    if (Handle->isWindow()) {
+        // A top-level window is placed by its outer rectangle, as GetWindowRect answers it.
+        const QRect cadre = Handle->frameGeometry();
+        const QRect interieur = Handle->geometry();
+        Handle->move(x, y);
+        Handle->resize(std::max(0, w - (cadre.width() - interieur.width())),
+                       std::max(0, h - (cadre.height() - interieur.height())));
+    } else {
+        Handle->setGeometry(x, y, std::max(0, w), std::max(0, h));
+    }
     if (repaint)
         Invalidate();
 }

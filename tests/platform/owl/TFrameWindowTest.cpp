@@ -1,4 +1,5 @@
 #include "platform/owl/MenuResource.h"
+#include "platform/owl/ResourceRegistry.h"
 #include "platform/owl/TButtonGadget.h"
 #include "platform/owl/TControlBar.h"
 #include "platform/owl/TDecoratedFrame.h"
@@ -185,6 +186,17 @@ TEST_F(FrameTest, ToolBarButtonsSendTheirCommandAndExclusiveGroupsKeepOneDown) {
     EXPECT_EQ(play->GetButtonState(), TButtonGadget::Up);
     EXPECT_EQ(Frame->Client->Seen.size(), 4u);
     EXPECT_EQ(static_cast<QToolButton*>(missing->GetHandle())->iconSize(), QSize(20, 18));
+}
+
+TEST_F(FrameTest, AButtonShowsItsGlyphAtItsOwnSize) {
+    RegisterResources();
+    auto* bar = new TControlBar(Frame);
+    auto* large = new TButtonGadget(200, 200);
+    auto* normal = new TButtonGadget(399, 250);
+    bar->Insert(large);
+    bar->Insert(normal);
+    EXPECT_EQ(static_cast<QToolButton*>(large->GetHandle())->iconSize(), QSize(68, 18));
+    EXPECT_EQ(static_cast<QToolButton*>(normal->GetHandle())->iconSize(), QSize(20, 18));
 }
 
 TEST_F(FrameTest, BarsTakeTheEdgesOfTheClientAreaAndTheClientFillsTheRest) {
