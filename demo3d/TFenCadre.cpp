@@ -81,6 +81,11 @@ TFenCadre::TFenCadre(const char* titre) : TDecoratedFrame(nullptr, titre) {
     Insert(*pBarreOutils, Top);
 }
 
+void TFenCadre::SetupWindow() {
+    TDecoratedFrame::SetupWindow();
+    WidenToShow(*pBarreOutils);
+}
+
 bool TFenCadre::CanClose() {
     MessageBeep(static_cast<unsigned>(-1));
     return false;

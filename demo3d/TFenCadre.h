@@ -17,6 +17,7 @@ public:
     // Never closed by the user: beeps and refuses.
     bool CanClose() override;
     // Keeps the device in step with the window, and the 3D view twice as wide as high.
+    void SetupWindow() override;
     void EvSize(unsigned sizeType, const TSize& size) override;
     void EvActivateApp(bool active) override;
 

@@ -130,10 +130,7 @@ void TFenCadre2::SetupWindow() {
     AddFeuille();
     SetClientWindow(TabFenDessin[0]);
     Onglets->SetFont(FontOnglets->GetFace().c_str(), FontOnglets->GetHeight(), FontOnglets->GetWeight());
-    // Wide enough at start for every tool-bar button to show.
-    const int largeurOutils = ControlBar->GetDesiredWidth();
-    if (largeurOutils > Attr.W)
-        MoveWindow(Attr.X, Attr.Y, largeurOutils, Attr.H);
+    WidenToShow(*ControlBar);
 }
 
 void TFenCadre2::EvSize(unsigned sizeType, const TSize& size) {

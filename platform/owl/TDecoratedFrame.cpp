@@ -38,3 +38,10 @@ void TDecoratedFrame::LayoutBars() {
         bar->GetHandle()->setGeometry(0, bottom, area.Width(), h);
     }
 }
+
+void TDecoratedFrame::WidenToShow(const TGadgetWindow& bar) {
+    const TRect cadre = GetWindowRect();
+    const int largeur = bar.GetDesiredWidth() + (cadre.Width() - GetHandle()->width());
+    if (largeur > cadre.Width())
+        MoveWindow(cadre.left, cadre.top, largeur, cadre.Height());
+}

@@ -15,6 +15,8 @@ public:
 
     // The bar becomes a child of the frame (the frame owns it).
     void Insert(TGadgetWindow& bar, TLocation location);
+    // Widens the frame, if needed, so that the bar shows every gadget.
+    void WidenToShow(const TGadgetWindow& bar);
 
 protected:
     TRect ClientWindowArea() const override;
