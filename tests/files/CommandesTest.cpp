@@ -67,6 +67,12 @@ TEST_F(CommandesTest, SaveOfANeverSavedRoutineAsksForAName) {
     EXPECT_EQ(Cadre->GetCaption(), "Dessin Trajectoires : " + Chemin("essai.rou"));
     EXPECT_TRUE(Contenu(Chemin("essai.rou")).starts_with("TEAM   1 \nPOINT   \t0\t"));
 
+    // A dot in a folder's name is no extension.
+    std::filesystem::create_directory(Dossier / "v1.2");
+    TInteractionSeam::QueueText(Chemin("v1.2/essai"));
+    Feuille(1)->EnregistrerSous();
+    EXPECT_EQ(FichierRoutine, Chemin("v1.2/essai.rou"));
+
     // Saved once, it is saved again without a question.
     TInteractionSeam::ClearRecords();
     Cadre->EvCommand(CM_ENREGISTRER);
