@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+
+#include "platform/win/TickCount.h"
 
 namespace {
 
@@ -15,9 +18,16 @@ int BufferFramesFor(int rate) {
     return frames;
 }
 
+// The disk output writes each buffer as soon as it is filled; a sound card plays it once the
+// buffer it is playing is done.
+bool WritesAtOnce() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver && std::strcmp(driver, "disk") == 0;
+}
+
 } // namespace
 
-AudioPlayer::AudioPlayer(SoundFile sound) : Sound(std::move(sound)) {
+AudioPlayer::AudioPlayer(SoundFile sound) : Sound(std::move(sound)), Sync(Sound.Rate(), Sound.Frames()) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     AudioUp = true;
@@ -30,8 +40,10 @@ AudioPlayer::AudioPlayer(SoundFile sound) : Sound(std::move(sound)) {
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
     Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (Device != 0)
-        BufferFrames = obtained.samples;
+    if (Device == 0)
+        return;
+    Indices.resize(obtained.samples);
+    Sync.SetLatency(WritesAtOnce() ? 0 : obtained.samples);
 }
 
 AudioPlayer::~AudioPlayer() {
@@ -42,7 +54,7 @@ AudioPlayer::~AudioPlayer() {
 }
 
 int AudioPlayer::LatencyMs() const {
-    return Device != 0 ? static_cast<int>(static_cast<std::int64_t>(BufferFrames) * 1000 / Sound.Rate()) : 0;
+    return Device != 0 ? static_cast<int>(Sync.Latency() * 1000 / Sound.Rate()) : 0;
 }
 
 void AudioPlayer::Lock() const {
@@ -55,19 +67,21 @@ void AudioPlayer::Unlock() const {
         SDL_UnlockAudioDevice(Device);
 }
 
-std::int64_t AudioPlayer::FrameOfMs(std::int64_t ms) const {
+double AudioPlayer::FrameOfMs(std::int64_t ms) const {
     const std::int64_t limit = INT64_MAX / 1000 / std::max(1, Sound.Rate());
-    return std::clamp(ms, -limit, limit) * Sound.Rate() / 1000;
+    return double(std::clamp(ms, -limit, limit) * Sound.Rate() / 1000);
+}
+
+// Without an output the clock alone moves the position.
+double AudioPlayer::SilentFrame(uint32 tick) const {
+    return std::min(Sync.Target(tick), double(Sound.Frames()));
 }
 
 void AudioPlayer::Play(std::optional<std::int64_t> fromMs) {
     Lock();
-    if (fromMs)
-        NextFrame = std::min(FrameOfMs(*fromMs), Sound.Frames());
-    else if (Device == 0)
-        NextFrame = HeardFrame();
-    PlayFrame = NextFrame;
-    FilledAt = TClock::now();
+    const uint32 tick = GetTickCount();
+    const double frame = fromMs ? FrameOfMs(*fromMs) : Playing && Device == 0 ? SilentFrame(tick) : Sync.Next();
+    Sync.Seek(frame, tick);
     Playing = true;
     Unlock();
     if (Device != 0)
@@ -78,48 +92,36 @@ void AudioPlayer::Stop() {
     if (Device != 0)
         SDL_PauseAudioDevice(Device, 1);
     Lock();
-    if (Device == 0)
-        NextFrame = HeardFrame();
+    if (Device == 0 && Playing) {
+        const uint32 tick = GetTickCount();
+        Sync.Seek(SilentFrame(tick), tick);
+    }
     Playing = false;
     Unlock();
 }
 
+// Stopped, the position is where the next play resumes: the end of what was handed out.
 std::int64_t AudioPlayer::PositionMs() const {
     Lock();
-    const std::int64_t frame = HeardFrame();
+    const uint32 tick = GetTickCount();
+    const double frame = !Playing ? Sync.Next() : Device != 0 ? Sync.Heard(tick) : SilentFrame(tick);
     Unlock();
-    return frame * 1000 / Sound.Rate();
-}
-
-// Without an output the clock alone moves the position; with one, the frames handed out less the
-// buffer still to be heard, advanced by the time since the last hand-out.
-std::int64_t AudioPlayer::HeardFrame() const {
-    if (!Playing)
-        return NextFrame;
-    const double elapsed = std::chrono::duration<double>(TClock::now() - FilledAt).count();
-    const auto advance = static_cast<std::int64_t>(elapsed * Sound.Rate());
-    if (Device == 0)
-        return std::min(PlayFrame + advance, std::max(PlayFrame, Sound.Frames()));
-    return std::clamp(NextFrame - BufferFrames + std::min<std::int64_t>(advance, BufferFrames), PlayFrame,
-                      std::max(PlayFrame, NextFrame));
+    return static_cast<std::int64_t>(std::floor(frame * 1000 / Sound.Rate()));
 }
 
 void AudioPlayer::Fill(void* player, std::uint8_t* stream, int len) {
     auto* self = static_cast<AudioPlayer*>(player);
-    const int channels = self->Sound.Channels();
-    const std::int64_t frames = len / static_cast<int>(sizeof(std::int16_t)) / channels;
-    auto* out = reinterpret_cast<std::int16_t*>(stream);
     std::memset(stream, 0, static_cast<std::size_t>(len));
     if (!self->Playing)
         return;
-    std::int64_t& next = self->NextFrame;
-    const std::int64_t silence = std::clamp<std::int64_t>(-next, 0, frames);
-    next += silence;
-    const std::int64_t copied = std::clamp<std::int64_t>(self->Sound.Frames() - next, 0, frames - silence);
-    if (copied > 0) {
-        std::memcpy(out + silence * channels, self->Sound.Data() + next * channels,
-                    static_cast<std::size_t>(copied * channels) * sizeof(std::int16_t));
-        next += copied;
-    }
-    self->FilledAt = TClock::now();
+    const int channels = self->Sound.Channels();
+    const int frames = std::min(len / static_cast<int>(sizeof(std::int16_t)) / channels,
+                                static_cast<int>(self->Indices.size()));
+    self->Sync.Fill(GetTickCount(), self->Indices.data(), frames);
+    auto* out = reinterpret_cast<std::int16_t*>(stream);
+    const std::int16_t* music = self->Sound.Data();
+    const std::size_t frameBytes = static_cast<std::size_t>(channels) * sizeof(std::int16_t);
+    for (int i = 0; i < frames; ++i)
+        if (const std::int64_t index = self->Indices[static_cast<std::size_t>(i)]; index >= 0)
+            std::memcpy(out + i * channels, music + index * channels, frameBytes);
 }

@@ -1,20 +1,24 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "platform/mci/PlaybackSync.h"
 #include "platform/mci/SoundFile.h"
 
-// Plays one decoded sound on an audio output of its own, from a position in milliseconds.
+// Plays one decoded sound on an audio output of its own, from a position in milliseconds, in
+// step with the tick count: from the play on, the music heard is the position asked for plus the
+// ticks elapsed since, whatever the pace of the output's own clock (see PlaybackSync).
 //
 // When no output can be opened (no audio driver, no device) the player still keeps its position
 // in time, silently, and HasOutput() says so.
 //
-// Latency: a play starts with exactly the frame asked for; it is heard one output buffer later
-// (LatencyMs(), about 10 ms). PositionMs() answers the position being heard, that is the frames
-// handed to the output less those still in its buffer, so that a caller comparing it with its own
-// clock sees the true offset.
+// Latency: a play starts with exactly the frame asked for, handed out at the output's next
+// buffer; a sound card plays that buffer after the one it is playing (LatencyMs(), about 10 ms),
+// SDL's disk output writes it at once (0). Each buffer is chosen for the moment it is heard, and
+// PositionMs() answers the position being heard, so that a caller comparing it with its own clock
+// sees the true offset.
 class AudioPlayer {
 public:
     explicit AudioPlayer(SoundFile sound);
@@ -32,22 +36,18 @@ public:
     std::int64_t PositionMs() const;
 
 private:
-    typedef std::chrono::steady_clock TClock;
-
     static void Fill(void* player, std::uint8_t* stream, int len);
-    std::int64_t FrameOfMs(std::int64_t ms) const;
-    std::int64_t HeardFrame() const;
+    double FrameOfMs(std::int64_t ms) const;
+    double SilentFrame(uint32 tick) const;
     void Lock() const;
     void Unlock() const;
 
     SoundFile Sound;
     bool AudioUp = false;
     std::uint32_t Device = 0;
-    int BufferFrames = 0;
+    std::vector<std::int64_t> Indices; // the output thread's: the frames of one buffer
 
     // Shared with the output's thread, under the device lock.
     bool Playing = false;
-    std::int64_t NextFrame = 0;      // next frame handed out; negative while silence comes first
-    std::int64_t PlayFrame = 0;      // where the current play started
-    TClock::time_point FilledAt;     // when NextFrame was last moved (or the play started)
+    PlaybackSync Sync;
 };

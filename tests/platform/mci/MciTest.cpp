@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/mci/Mci.h"
+#include "platform/win/TickCount.h"
 
 namespace fs = std::filesystem;
 
@@ -39,14 +40,17 @@ void EcritMusique(const fs::path& path, int decalage = 0) {
     sf_close(f);
 }
 
+// A run of music: from frame Debut to frame Fin (excluded), after SilenceAvant silent frames.
+// The player keeps in step with the clock by skipping or repeating single frames: a run goes on
+// through those.
 struct TPassage {
     std::int64_t Debut;
-    std::int64_t Longueur;
+    std::int64_t Fin;
     std::int64_t SilenceAvant;
 };
 
 std::ostream& operator<<(std::ostream& os, const TPassage& p) {
-    return os << "{from " << p.Debut << ", " << p.Longueur << " frames after " << p.SilenceAvant << " silent}";
+    return os << "{from " << p.Debut << " to " << p.Fin << " after " << p.SilenceAvant << " silent}";
 }
 
 // The output goes on writing after a stop: what it wrote while waiting for AttendSortie, less
@@ -66,13 +70,15 @@ protected:
             const char* v = getenv(nom);
             Anciennes.push_back({nom, v ? std::optional<std::string>(v) : std::nullopt});
         }
-        // The disk output writes what is played to a file, one 16 ms buffer per millisecond.
+        // The disk output writes what is played to a file, at its own pace: a 16 ms buffer, then
+        // a sleep of 16 ms. The player keeps the music on the tick count all the same.
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", Sortie.c_str(), 1);
-        setenv("SDL_DISKAUDIODELAY", "1", 1);
+        unsetenv("SDL_DISKAUDIODELAY");
     }
     void TearDown() override {
         mciSendString("close musique", nullptr, 0, nullptr);
+        ResetTickCountSource();
         for (const auto& [nom, valeur] : Anciennes) {
             if (valeur)
                 setenv(nom.c_str(), valeur->c_str(), 1);
@@ -102,8 +108,8 @@ protected:
         return e ? 0 : t;
     }
 
-    // The runs of consecutive frames of the music in what the output wrote; a frame that is
-    // neither silence nor music is a run of its own starting at -1.
+    // The runs of the music in what the output wrote; a frame that is neither silence nor music
+    // is a run of its own starting at -1.
     std::vector<TPassage> Passages(bool* finitSilencieux = nullptr) const {
         std::ifstream in(Sortie, std::ios::binary);
         std::vector<TPassage> passages;
@@ -119,10 +125,10 @@ protected:
             }
             const std::int64_t i =
                 trame[0] >= 1 && trame[1] >= 1 ? std::int64_t(trame[1] - 1) * 32000 + (trame[0] - 1) : -1;
-            if (i >= 0 && i == precedent + 1) {
-                ++passages.back().Longueur;
+            if (i >= 0 && precedent >= 0 && i >= precedent && i <= precedent + 2) {
+                passages.back().Fin = i + 1;
             } else {
-                passages.push_back({i, 1, silencieuses});
+                passages.push_back({i, i + 1, silencieuses});
                 silencieuses = 0;
             }
             precedent = i;
@@ -145,7 +151,8 @@ std::int64_t Position() {
 TEST_F(MciTest, PlayFromSeeksAndStopSilences) {
     ASSERT_EQ(0u, Envoie(Ouvre(Musique)));
     EXPECT_TRUE(MciHasAudioOutput("musique"));
-    EXPECT_EQ(16, MciOutputLatencyMs("musique"));
+    // The disk output writes a buffer as soon as it is filled.
+    EXPECT_EQ(0, MciOutputLatencyMs("musique"));
 
     ASSERT_EQ(0u, Envoie("play musique from 1500"));
     AttendSortie();
@@ -166,7 +173,7 @@ TEST_F(MciTest, PlayFromSeeksAndStopSilences) {
     EXPECT_GE(passages[1].SilenceAvant, SilenceApresArret);
     EXPECT_TRUE(finitSilencieux);
     // Stopped, the position is the end of what was played.
-    EXPECT_EQ((12000 + passages[0].Longueur) * 1000 / Rate, arret);
+    EXPECT_NEAR(passages[0].Fin * 1000 / Rate, arret, 1);
 }
 
 TEST_F(MciTest, PlayWithoutFromResumesWhereStopLeft) {
@@ -183,7 +190,7 @@ TEST_F(MciTest, PlayWithoutFromResumesWhereStopLeft) {
     ASSERT_EQ(2u, passages.size()) << ::testing::PrintToString(passages);
     EXPECT_EQ(8000, passages[0].Debut);
     EXPECT_GE(passages[1].SilenceAvant, SilenceApresArret);
-    EXPECT_EQ(passages[0].Debut + passages[0].Longueur, passages[1].Debut);
+    EXPECT_NEAR(passages[0].Fin, passages[1].Debut, 1);
 }
 
 TEST_F(MciTest, CloseThenOpenAgain) {
@@ -285,6 +292,41 @@ TEST_F(MciTest, BadOptionsLeaveTheDeviceUsable) {
     const std::vector<TPassage> passages = Passages();
     ASSERT_EQ(1u, passages.size()) << ::testing::PrintToString(passages);
     EXPECT_EQ(2000, passages[0].Debut);
+}
+
+// The output's own pace against a tick count 5 % fast or slow: after two seconds the music heard
+// is still where the tick count says (it would be 100 ms off if the player followed the output),
+// without a jump, and the first frame is still the one asked for.
+TEST_F(MciTest, MusicFollowsTheTickCountNotTheOutput) {
+    for (const double vitesse : {1.05, 0.95}) {
+        SCOPED_TRACE(vitesse);
+        const auto depart = std::chrono::steady_clock::now();
+        SetTickCountSource([depart, vitesse] {
+            const std::chrono::duration<double, std::milli> ecoule = std::chrono::steady_clock::now() - depart;
+            return static_cast<uint32>(1000 + ecoule.count() * vitesse);
+        });
+        ASSERT_EQ(0u, Envoie(Ouvre(Musique)));
+        const uint32 jeu = GetTickCount();
+        ASSERT_EQ(0u, Envoie("play musique from 1000"));
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        double ecart = 0;
+        for (int i = 0; i < 10; ++i) {
+            ecart += double(Position()) - double(1000 + GetTickCount() - jeu);
+            std::this_thread::sleep_for(std::chrono::milliseconds(7));
+        }
+        EXPECT_NEAR(0, ecart / 10, 8);
+        ASSERT_EQ(0u, Envoie("stop musique"));
+        const std::int64_t arret = 1000 + GetTickCount() - jeu;
+        ASSERT_EQ(0u, Envoie("close musique wait"));
+        ResetTickCountSource();
+
+        const std::vector<TPassage> passages = Passages();
+        ASSERT_EQ(1u, passages.size()) << ::testing::PrintToString(passages);
+        EXPECT_EQ(8000, passages[0].Debut);
+        // The last buffer, handed out before the stop, reaches up to 16 ms beyond it.
+        EXPECT_NEAR(double(arret + 8), double(passages[0].Fin * 1000 / Rate), 14);
+        fs::remove(Sortie);
+    }
 }
 
 TEST_F(MciTest, WithoutAudioOutputTheMusicKeepsTimeSilently) {
