@@ -21,9 +21,8 @@
 // routine time that the scene's frame step takes from the tick count, at the start and at the
 // end of the minute, for two sample rates. The music goes to SDL's disk output, paced in real
 // time: each frame of the generated WAV names its own index, so what was written tells what is
-// being heard (to within the output file's stdio buffer, which delays what shows in the file).
-// "status musique position" is the layer's own account of what is heard. Needs a display with
-// OpenGL (xvfb-run).
+// being heard. "status musique position" is the layer's own account of what is heard. Needs a
+// display with OpenGL (xvfb-run).
 
 namespace fs = std::filesystem;
 
@@ -50,8 +49,10 @@ void EcritMusique(const fs::path& chemin, int Rate) {
     sf_close(f);
 }
 
-// The output file as it grows: when a new buffer appears, the index of its first frame and the
-// tick at which it was seen; the buffer is being heard from then on.
+// The output file as it grows. The output writes through stdio, so the file grows by a whole
+// stdio buffer (4 KiB: 128 ms at 8 kHz) at a time, when the output's next buffer no longer fits:
+// that next buffer, the one that follows the last frame in the file, is the one being heard from
+// the tick at which the growth is seen.
 class TSortie {
 public:
     TSortie(fs::path chemin, int rate) : Chemin(std::move(chemin)), Rate(rate) {}
@@ -64,12 +65,11 @@ public:
             std::ifstream in(Chemin, std::ios::binary);
             in.seekg(std::streamoff(Lues * 4));
             std::int16_t trame[2];
-            // The first frame of music among the new ones.
+            // The frame after the last frame of music among the new ones.
             for (std::uintmax_t i = Lues; i < taille / 4 && in.read(reinterpret_cast<char*>(trame), 4); ++i) {
                 if (trame[0] >= 1 && trame[1] >= 1) {
-                    Debut = (std::int64_t(trame[1] - 1) * 32000 + (trame[0] - 1)) - std::int64_t(i - Lues);
+                    Debut = (std::int64_t(trame[1] - 1) * 32000 + (trame[0] - 1)) + std::int64_t(taille / 4 - i);
                     Tick = tick;
-                    break;
                 }
             }
             Lues = taille / 4;
