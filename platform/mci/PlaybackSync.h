@@ -13,8 +13,8 @@
 // each buffer is compared with where the music should be when it is heard (the tick of its
 // hand-out plus the output's latency), and the step through the music, in frames of music per
 // frame of output, is adjusted: a learnt ratio for the output's own clock, plus a gentle pull
-// once the offset passes a few ms. Frames are skipped or repeated singly, evenly spread, so the
-// music keeps its pitch to within that ratio and no frame is ever invented. Silence before the
+// once the offset passes a few ms. Frames are skipped or repeated singly and evenly spread: no
+// frame is ever invented, and a step near 1 cannot be heard. Silence before the
 // start is lengthened or shortened at once, being inaudible; only an offset too large to pull in
 // soon (a stalled output) is jumped over.
 //
