@@ -4,6 +4,7 @@
 #include "demo3d/TD3DDemo.h"
 #include "demo3d/TFenCadre.h"
 #include "editor/TFenCadre2.h"
+#include "editor/TFenDessin.h"
 #include "platform/owl/TTextGadget.h"
 #include "platform/win/Strings.h"
 
@@ -30,6 +31,12 @@ void TApp::InitMainWindow() {
 // Answering false while no scene plays lets the loop sleep until the next event instead of
 // spinning; an event that starts a scene brings the idle calls back.
 bool TApp::IdleAction(long) {
+    // The routine of the command line is opened as "Ouvrir" would, once both windows are shown.
+    if (!RoutineDeDepart.empty()) {
+        const std::string chemin = std::move(RoutineDeDepart);
+        RoutineDeDepart.clear();
+        pFenDes0->OuvrirRoutine(chemin);
+    }
     if (Globals.bActive != 1 || Globals.bInitialized != 1)
         return false;
     Globals.pDemo->Go();

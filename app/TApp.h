@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/owl/TApplication.h"
 
 class TFenCadre;
@@ -9,7 +11,8 @@ class TFenCadre2;
 // for the whole run, and the idle loop plays the demonstration.
 class TApp : public TApplication {
 public:
-    TApp() = default;
+    // routine: a routine file to open once the windows are up; empty for none.
+    explicit TApp(std::string routine = {}) : RoutineDeDepart(std::move(routine)) {}
     ~TApp() override;
 
     bool IdleAction(long idleCount) override;
@@ -17,4 +20,7 @@ public:
 
     TFenCadre* pFenCadreDemo = nullptr;
     TFenCadre2* pFenCadreEditeur = nullptr;
+
+private:
+    std::string RoutineDeDepart;
 };

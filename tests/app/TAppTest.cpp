@@ -202,4 +202,31 @@ TEST_F(Application, TheSampleRoutinePlaysFromTheIdleLoopAndATeamRebuildsIt) {
     EXPECT_EQ(TInteractionSeam::Records().size(), 1u);
 }
 
+// "voltige <routine>" opens the routine at start, as "Ouvrir" would.
+TEST_F(Application, ARoutineGivenOnTheCommandLineIsOpenedAtStart) {
+    if (!FenetresOpenGL())
+        GTEST_SKIP() << "a shown scene needs OpenGL windows: run under xvfb-run with QT_QPA_PLATFORM=xcb";
+    const std::string routine = std::string(VOLTIGE_DATA_DIR) + "/Exemple.rou";
+    std::string fichier, titre;
+    int kites = 0, scene = 0;
+    QTimer::singleShot(300, [&] {
+        fichier = FichierRoutine;
+        titre = App()->pFenCadreEditeur->GetCaption();
+        kites = nbCV;
+        scene = Globals.pDemo ? Globals.pDemo->nbCV : 0;
+        TInteractionSeam::QueueAnswer(IDOK);
+        App()->pFenCadreEditeur->Close();
+    });
+    std::string copie = routine;
+    char nom[] = "voltige";
+    char* arguments[] = {nom, copie.data(), nullptr};
+
+    EXPECT_EQ(OwlMain(2, arguments), 0);
+
+    EXPECT_EQ(fichier, routine);
+    EXPECT_EQ(titre, "Dessin Trajectoires : " + routine);
+    EXPECT_EQ(kites, 2);
+    EXPECT_EQ(scene, 2);
+}
+
 } // namespace
