@@ -13,6 +13,12 @@ TMenuItemResource Item(const char* texte, unsigned id, bool coche = false) {
     return item;
 }
 
+TMenuItemResource Raccourci(const char* texte, unsigned id, const char* touches) {
+    TMenuItemResource item = Item(texte, id);
+    item.shortcut = touches;
+    return item;
+}
+
 TMenuItemResource Popup(const char* texte, std::vector<TMenuItemResource> items) {
     TMenuItemResource item;
     item.text = texte;
@@ -33,11 +39,11 @@ void RegisterMenuEditeur() {
                          {
                              Popup("&Fichier",
                                    {
-                                       Item("&Ouvrir", CM_OUVRIR),
+                                       Raccourci("&Ouvrir", CM_OUVRIR, "Ctrl+O"),
                                        Item("&Musique", CM_MUSIQUE),
                                        Separateur(),
-                                       Item("&Enregistrer sous...", CM_ENREGISTRERSOUS),
-                                       Item("E&nregistrer", CM_ENREGISTRER),
+                                       Raccourci("&Enregistrer sous...", CM_ENREGISTRERSOUS, "Ctrl+Shift+S"),
+                                       Raccourci("E&nregistrer", CM_ENREGISTRER, "Ctrl+S"),
                                        Item("Enregistrer &feuilles sous...", CM_ENREGISTRERFEUILLES),
                                        Separateur(),
                                        Item("In&sérer fichier après feuille active ...", CM_INSERERFICHIER),

@@ -9,6 +9,8 @@ struct TMenuItemResource {
     std::vector<TMenuItemResource> popup = {};
     bool separator = false;
     bool checked = false;
+    // Key sequence in Qt's portable text form ("Ctrl+O"), shown beside the item; null for none.
+    const char* shortcut = nullptr;
 };
 
 // Menu resources by name; names compare without regard to case. Registering a name again

@@ -94,6 +94,8 @@ QAction* TFrameWindow::MakeCommand(const TMenuItemResource& item) {
     const unsigned id = item.id;
     action->setCheckable(item.checked);
     action->setChecked(item.checked);
+    if (item.shortcut)
+        action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
     // A check mark changes only through CheckMenuItem, never by choosing the item.
     QObject::connect(action, &QAction::triggered, MainWindow, [this, action, id] {
         if (action->isCheckable())

@@ -4,6 +4,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 #include "FrameFixture.h"
@@ -131,6 +132,14 @@ TEST_F(TFrame, MenuHoldsEveryCommandInTheOrderOfTheTable) {
                                   "&Démo", "&Options"}));
     EXPECT_EQ(Cadre->GetMenuState(CM_MAJPARTIELLE), MF_CHECKED);
     EXPECT_EQ(Cadre->GetMenuState(CM_MAJPERMANENTE), MF_UNCHECKED);
+
+    // The usual file shortcuts, shown beside their items.
+    std::map<QString, QString> raccourcis;
+    for (QAction* a : Cadre->GetHandle()->findChildren<QAction*>())
+        if (!a->shortcut().isEmpty())
+            raccourcis[a->text()] = a->shortcut().toString();
+    EXPECT_EQ(raccourcis, (std::map<QString, QString>{
+                              {"&Ouvrir", "Ctrl+O"}, {"E&nregistrer", "Ctrl+S"}, {"&Enregistrer sous...", "Ctrl+Shift+S"}}));
 }
 
 TEST_F(TFrame, MenuCommandsReachTheActiveSheet) {
