@@ -7,7 +7,6 @@
 #include "editor/TFenDessin.h"
 #include "platform/owl/TTextGadget.h"
 #include "platform/win/Strings.h"
-#include "resources/Commandes.h"
 
 // The library owns only the main window; the demonstration frame goes with the application.
 TApp::~TApp() {
@@ -23,9 +22,6 @@ void TApp::InitMainWindow() {
     pFenCadreEditeur = new TFenCadre2(nullptr);
     SetMainWindow(pFenCadreEditeur);
     pFenCadreEditeur->AssignMenu("mnu2");
-    pFenCadreEditeur->SetShortcut(CM_OUVRIR, "Ctrl+O");
-    pFenCadreEditeur->SetShortcut(CM_ENREGISTRER, "Ctrl+S");
-    pFenCadreEditeur->SetShortcut(CM_ENREGISTRERSOUS, "Ctrl+Shift+S");
 
     pFenCadreDemo = new TFenCadre("CV");
     pFenCadreDemo->Create();
