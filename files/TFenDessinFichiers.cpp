@@ -1,6 +1,8 @@
 #include "editor/TFenDessin.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -73,7 +75,11 @@ bool TFenDessin::CreeElement(const char* ligne, TListeCV* liste) {
     if (mots[0] == "MUSIQUE") {
         if (mots.size() < 2)
             return false;
-        _FichierMusique = VersUtf8(mots[1]);
+        // The path runs to the end of the line, so that a name with blanks comes back whole.
+        std::string_view chemin(mots[1].data(), ligne + std::strlen(ligne) - mots[1].data());
+        while (!chemin.empty() && std::isspace(static_cast<unsigned char>(chemin.back())))
+            chemin.remove_suffix(1);
+        _FichierMusique = VersUtf8(chemin);
         return true;
     }
     if (mots[0] == "TEAM") {

@@ -94,6 +94,19 @@ TEST_F(CommandesTest, LongPathsAreKeptWhole) {
     EXPECT_EQ(TabLElt[0].nbNoeud(), 5);
 }
 
+TEST_F(CommandesTest, AMusicPathWithBlanksComesBackWhole) {
+    Routine();
+    const std::string musique = (Dossier / "ma musique" / "final de la routine.wav").string();
+    _FichierMusique = musique;
+    const std::string chemin = Chemin("blancs.rou");
+    TInteractionSeam::QueueText(chemin);
+    Feuille(1)->EnregistrerSous();
+    EXPECT_NE(Contenu(chemin).find("MUSIQUE   " + musique + " \n"), std::string::npos);
+    _FichierMusique.clear();
+    Feuille(1)->OuvrirRoutine(chemin);
+    EXPECT_EQ(_FichierMusique, musique);
+}
+
 TEST_F(CommandesTest, FigureNameTakesOneKiteOnly) {
     Routine();
     FichierRoutine = Chemin("deux.fig");

@@ -140,7 +140,7 @@ TEST_F(LectureRoutineTest, HeaderLinesAndUnknownWords) {
           "SEGMENT 0 1 3 1 100 10 10 0.4\n# commentaire\n");
     Feuille(1)->OuvrirRoutine(chemin);
     EXPECT_EQ(Team, 4);
-    EXPECT_EQ(_FichierMusique, "C:\\Mes");
+    EXPECT_EQ(_FichierMusique, "C:\\Mes musiques\\a.wav");
     EXPECT_EQ(TabLElt[0].nbNoeud(), 2);
     EXPECT_EQ(Statut(), "");
 }
