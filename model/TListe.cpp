@@ -15,6 +15,7 @@ void TListe::Reinitialise() {
     Fin.pSuivant = nullptr;
     pCourant = pFin;
     nb = 0;
+    pRepere = nullptr;
 }
 
 TNoeud* TListe::Init() {
@@ -86,13 +87,27 @@ bool TListe::Existe(TNoeud* n) {
     return false;
 }
 
+// Reading a routine asks for positions in increasing order: walking on from the last node found
+// keeps that linear in the length of the list.
 TNoeud* TListe::GetPt(int i) {
     if (i < 0 || i >= nb)
         return nullptr;
     TNoeud* n = Debut.pSuivant;
-    for (; i > 0; --i)
+    int j = 0;
+    if (pRepere && IndexRepere <= i) {
+        n = pRepere;
+        j = IndexRepere;
+    }
+    for (; j < i; ++j)
         n = n->pSuivant;
+    pRepere = n;
+    IndexRepere = i;
     return n;
+}
+
+void TListe::Modifiee() {
+    IndexAJour = false;
+    pRepere = nullptr;
 }
 
 int TListe::GetIndex(TNoeud* n) {
@@ -122,7 +137,7 @@ void TListe::Lie(TNoeud* n, TNoeud* avant) {
     avant->pPrecedent = n;
     n->pListe = this;
     ++nb;
-    IndexAJour = false;
+    Modifiee();
 }
 
 void TListe::Ajoute(TNoeud* n) {
@@ -153,7 +168,7 @@ void TListe::Supprime() {
     n->pSuivant->pPrecedent = n->pPrecedent;
     pCourant = n->pPrecedent;
     --nb;
-    IndexAJour = false;
+    Modifiee();
     delete n;
 }
 
@@ -182,8 +197,8 @@ bool TListe::InsereListe(TListe* l, TNoeud* pos) {
     dernier->pSuivant = pos;
     pos->pPrecedent = dernier;
     nb += l->nb;
-    IndexAJour = false;
+    Modifiee();
     l->Reinitialise();
-    l->IndexAJour = false;
+    l->Modifiee();
     return true;
 }

@@ -58,4 +58,10 @@ public:
 private:
     void Lie(TNoeud* n, TNoeud* avant);
     void Reinitialise();
+    // After an insertion or a removal: positions and the lookup mark are no longer valid.
+    void Modifiee();
+
+    // The node GetPt found last and its position, from which a later lookup further on walks.
+    TNoeud* pRepere = nullptr;
+    int32 IndexRepere = 0;
 };

@@ -204,6 +204,21 @@ TEST(TListe, PositionsAreComputedOnceAfterEachChange) {
     EXPECT_EQ(f.l.GetIndex(f.b), 1);
 }
 
+TEST(TListe, LookupsByPositionStayRightAcrossChanges) {
+    ListeABC f;
+    EXPECT_EQ(f.Nom(f.l.GetPt(2)), "c");
+    EXPECT_EQ(f.Nom(f.l.GetPt(1)), "b"); // behind the last lookup
+    f.l.Supprime(f.a);
+    EXPECT_EQ(f.Nom(f.l.GetPt(1)), "c");
+    f.l.Ajoute(new TNoeudNomme("n"));
+    EXPECT_EQ(f.Nom(f.l.GetPt(1)), "b");
+    EXPECT_EQ(f.Nom(f.l.GetPt(2)), "c");
+    f.l.Vide();
+    f.l.Append(new TNoeudNomme("z"));
+    EXPECT_EQ(f.Nom(f.l.GetPt(0)), "z");
+    EXPECT_EQ(f.l.GetPt(1), nullptr);
+}
+
 TEST(TListe, InsereListeMovesEveryNodeAndLeavesTheSourceReusable) {
     ListeABC f;
     TListe l2;
