@@ -28,7 +28,6 @@ TBD_Feuille::TBD_Feuille(TWindow* parent, const char* ressource, ParamTBDFeuille
     : TDialog(parent, ressource), Param(param), BoutonTout(new TRadioButton(this, IdFeuilleTout)),
       BoutonFeuilles(new TRadioButton(this, IdFeuilleFeuilles)),
       EditDe(new TEdit(this, IdFeuilleDe, LongueurEdit)), EditA(new TEdit(this, IdFeuilleA, LongueurEdit)) {
-    RegisterBD_FEUILLE();
     // Typing a sheet number means a range.
     auto choisitFeuilles = [this] {
         BoutonFeuilles->SetCheck(BF_CHECKED);

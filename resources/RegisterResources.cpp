@@ -1,5 +1,6 @@
 #include "platform/owl/ResourceRegistry.h"
 
+#include "resources/BD_FEUILLE.h"
 #include "resources/MenuDemo.h"
 #include "resources/MenuEditeur.h"
 
@@ -18,4 +19,5 @@ void RegisterResources() {
     InitialiseRessourcesQt();
     RegisterMenuEditeur();
     RegisterMenuDemo();
+    RegisterBD_FEUILLE();
 }
