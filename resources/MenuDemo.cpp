@@ -1,31 +1,6 @@
 #include "resources/MenuDemo.h"
 
-#include "platform/owl/MenuResource.h"
-
-namespace {
-
-TMenuItemResource Item(const char* texte, unsigned id, bool coche = false) {
-    TMenuItemResource item;
-    item.text = texte;
-    item.id = id;
-    item.checked = coche;
-    return item;
-}
-
-TMenuItemResource Popup(const char* texte, std::vector<TMenuItemResource> items) {
-    TMenuItemResource item;
-    item.text = texte;
-    item.popup = std::move(items);
-    return item;
-}
-
-TMenuItemResource Separateur() {
-    TMenuItemResource item;
-    item.separator = true;
-    return item;
-}
-
-} // namespace
+#include "resources/ArticlesMenu.h"
 
 void RegisterMenuDemo() {
     RegisterMenuResource("mnu", {

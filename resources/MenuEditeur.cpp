@@ -1,38 +1,7 @@
 #include "resources/MenuEditeur.h"
 
-#include "platform/owl/MenuResource.h"
+#include "resources/ArticlesMenu.h"
 #include "resources/Commandes.h"
-
-namespace {
-
-TMenuItemResource Item(const char* texte, unsigned id, bool coche = false) {
-    TMenuItemResource item;
-    item.text = texte;
-    item.id = id;
-    item.checked = coche;
-    return item;
-}
-
-TMenuItemResource Raccourci(const char* texte, unsigned id, const char* touches) {
-    TMenuItemResource item = Item(texte, id);
-    item.shortcut = touches;
-    return item;
-}
-
-TMenuItemResource Popup(const char* texte, std::vector<TMenuItemResource> items) {
-    TMenuItemResource item;
-    item.text = texte;
-    item.popup = std::move(items);
-    return item;
-}
-
-TMenuItemResource Separateur() {
-    TMenuItemResource item;
-    item.separator = true;
-    return item;
-}
-
-} // namespace
 
 void RegisterMenuEditeur() {
     RegisterMenuResource("MNU2",
