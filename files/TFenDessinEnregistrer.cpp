@@ -3,12 +3,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "editor/TFenCadre2.h"
 #include "elements/Elt.h"
+#include "elements/Troncature.h"
 #include "elements/TPt.h"
 #include "files/EcritureElt.h"
 #include "files/FichierTexte.h"
@@ -49,10 +49,6 @@ bool AccepteEcrasement(TWindow* fenetre, const std::string& chemin, const char* 
 
 void MontreFichier(TFenCadre2* cadre) {
     cadre->SetCaption(FormatString("Dessin Trajectoires : %s", FichierRoutine.c_str()).c_str());
-}
-
-int Tronque(float f) {
-    return static_cast<int>(std::trunc(f));
 }
 
 // Sheets de to a of every kite, numbered from 1 and timed from the earliest start among the kites.
