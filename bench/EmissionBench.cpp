@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
@@ -13,7 +12,6 @@
 #include "model/Routine.h"
 #include "platform/owl/TWindow.h"
 #include "platform/rm/IDirect3DRMInterpolator.h"
-#include "platform/win/Interaction.h"
 
 // Emission of a routine of six kites, 120 and 2000 elements each (segments, Révo segments that
 // turn on themselves, skids) into a new scene, as the demonstration command does it. The cost
@@ -96,12 +94,3 @@ void BM_Emission(benchmark::State& state) {
 BENCHMARK(BM_Emission)->Arg(120)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    TInteractionSeam::SetScripted(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

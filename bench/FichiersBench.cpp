@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -14,8 +13,6 @@
 #include "files/EcritureElt.h"
 #include "files/FichierTexte.h"
 #include "model/Routine.h"
-#include "platform/owl/ResourceRegistry.h"
-#include "platform/win/Interaction.h"
 
 // Opening and saving routines of six kites, 120 and 2000 elements each, 20 elements a sheet and
 // with or without one element in four of kites 1 to 5 linked to kite 0. The per-line cost should
@@ -91,15 +88,3 @@ void BM_Enregistrer(benchmark::State& state) {
 BENCHMARK(BM_Enregistrer)->ArgsProduct({{120, 2000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    RegisterResources();
-    TInteractionSeam::SetScripted(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

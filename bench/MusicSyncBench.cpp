@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <sndfile.h>
 #include <stdlib.h>
@@ -168,13 +167,3 @@ void BM_MusiqueEtImageAuPas(benchmark::State& state) {
 BENCHMARK(BM_MusiqueEtImageAuPas)->Arg(8000)->Arg(44100)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -10,7 +10,6 @@
 #include "platform/rm/IDirect3DRMFrame3.h"
 #include "platform/rm/IDirect3DRMInterpolator.h"
 #include "platform/rm/IDirect3DRMViewport2.h"
-#include "platform/win/Interaction.h"
 
 // The demonstration's frame at 800 × 400 with six kites against the floor of a frame that only
 // clears to the backdrop, both read back so that the drawing is done; and the memory left by
@@ -113,12 +112,3 @@ void BM_HundredRebuilds(benchmark::State& state) {
 BENCHMARK(BM_HundredRebuilds)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    TInteractionSeam::SetScripted(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

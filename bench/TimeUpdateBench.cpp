@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -7,9 +6,7 @@
 #include "elements/TPt.h"
 #include "elements/TSegment.h"
 #include "model/Routine.h"
-#include "platform/owl/ResourceRegistry.h"
 #include "platform/owl/TClientDC.h"
-#include "platform/win/Interaction.h"
 
 // The time update on routines of six kites: one drag step of an end point with the permanent
 // update, and one update of the whole routine. Real routines fix a time every few elements; so
@@ -79,16 +76,3 @@ void BM_MiseAJourVTotale(benchmark::State& state) {
 BENCHMARK(BM_MiseAJourVTotale)->Arg(120)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    RegisterResources();
-    // Timing messages go to the status line; no beep is sounded.
-    TInteractionSeam::SetScripted(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
