@@ -1,12 +1,17 @@
 #include "app/TApp.h"
 
-#include "app/Globals.h"
+#include "demo3d/Globals.h"
 #include "demo3d/TD3DDemo.h"
 #include "demo3d/TFenCadre.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
 #include "platform/owl/TTextGadget.h"
 #include "platform/win/Strings.h"
+#include "resources/RegisterResources.h"
+
+TApp::TApp(std::string routine) : RoutineDeDepart(std::move(routine)) {
+    RegisterResources();
+}
 
 // The library owns only the main window; the demonstration frame goes with the application.
 TApp::~TApp() {
@@ -35,7 +40,7 @@ bool TApp::IdleAction(long) {
     if (!RoutineDeDepart.empty()) {
         const std::string chemin = std::move(RoutineDeDepart);
         RoutineDeDepart.clear();
-        pFenDes0->OuvrirRoutine(chemin);
+        pFenCadreEditeur->TabFenDessin[0]->OuvrirRoutine(chemin);
     }
     if (Globals.bActive != 1 || Globals.bInitialized != 1)
         return false;

@@ -12,7 +12,7 @@ class TFenCadre2;
 class TApp : public TApplication {
 public:
     // routine: a routine file to open once the windows are up; empty for none.
-    explicit TApp(std::string routine = {}) : RoutineDeDepart(std::move(routine)) {}
+    explicit TApp(std::string routine = {});
     ~TApp() override;
 
     bool IdleAction(long idleCount) override;

@@ -2,9 +2,10 @@
 #include <map>
 #include <memory>
 
-#include "app/Globals.h"
+#include "demo3d/Globals.h"
 #include "demo3d/TD3DDemo.h"
 #include "editor/TFenCadre2.h"
+#include "editor/TFenDessin.h"
 #include "elements/TDerapage.h"
 #include "elements/TPt.h"
 #include "elements/TSegRevo.h"
@@ -70,7 +71,7 @@ void BM_Emission(benchmark::State& state) {
             state.SkipWithError("no OpenGL");
             return;
         }
-        Globals.pDemo = demo.get();
+        Globals.pDemo = std::move(demo);
         Globals.bInitialized = 1;
         state.ResumeTiming();
         for (int k = 0; k < NbMaxCV; ++k)
@@ -80,9 +81,8 @@ void BM_Emission(benchmark::State& state) {
         cles = 0;
         for (IDirect3DRMInterpolator* interpolateur : _lpD3DRMIFrameInterpolator)
             cles += interpolateur->GetPositionKeys().size() + interpolateur->GetOrientationKeys().size();
-        Globals.pDemo = nullptr;
         Globals.bInitialized = 0;
-        demo.reset();
+        Globals.pDemo.reset();
         state.ResumeTiming();
     }
     state.counters["keys"] = static_cast<double>(cles);

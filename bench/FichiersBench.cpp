@@ -12,6 +12,7 @@
 #include "elements/TSegment.h"
 #include "files/EcritureElt.h"
 #include "files/FichierTexte.h"
+#include "platform/win/Fichiers.h"
 #include "model/Routine.h"
 
 // Opening and saving routines of six kites, 120 and 2000 elements each, 20 elements a sheet and

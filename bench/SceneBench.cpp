@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/Globals.h"
+#include "demo3d/Globals.h"
 #include "demo3d/TD3DDemo.h"
 #include "platform/owl/TWindow.h"
 #include "platform/rm/IDirect3DRMDevice3.h"

@@ -11,7 +11,7 @@
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
 #include "model/Routine.h"
-#include "platform/owl/ResourceRegistry.h"
+#include "resources/RegisterResources.h"
 
 // Time from building a top-level window to its first paint: the editor frame against a bare
 // Qt main window of the same size shown the same way.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Globals.h"
+#include "demo3d/Globals.h"
 #include "demo3d/TD3DDemo.h"
-#include "editor/TFenDessin.h"
+#include "demo3d/TFeuilleDemo.h"
 #include "elements/Outils.h"
 #include "model/TListeCV.h"
 #include "platform/rm/IDirect3DRMInterpolator.h"

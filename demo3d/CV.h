@@ -1,5 +1,6 @@
 #pragma once
 
+#include "elements/TConstructeurCV.h"
 #include "platform/rm/RmTypes.h"
 
 class IDirect3DRMFrame3;
@@ -10,7 +11,7 @@ class TListeCV;
 // position and orientation keys on the kite's frame interpolator, starting from the pose the
 // previous element left. A refused element records nothing and leaves the pose as it was.
 // Headings are in degrees, 0 nose up, 90 nose to the right.
-class CV {
+class CV : public TConstructeurCV {
 public:
     CV();
 
@@ -20,23 +21,23 @@ public:
 
     void Trajectoire(IDirect3DRMInterpolator* pInterp, IDirect3DRMFrame3* pFrameInterp);
 
-    void Point(int num, float t, float x, float y);
-    void Segment(int num, float t, float x, float y, float dtVirage);
-    void SegRevo(int num, float t, float x, float y, float angle);
-    void Arc(int num, float t, float cx, float cy, float x, float y, bool sens);
-    void ArcRevo(int num, float t, float cx, float cy, float x, float y, bool sens, float angle);
-    void Derapage(int num, float t, float x, float y);
-    void Pose2(int num, float tArrivee, float t);
-    void PoseGauche(int num, float tArrivee, float t);
-    void PoseDroite(int num, float tArrivee, float t);
-    void AxelG(int num, float t, float duree);
-    void AxelD(int num, float t, float duree);
-    void Flat540G(int num, float t);
-    void Flat540D(int num, float t);
-    void Stop(int num, float t);
-    void Rot(int num, float t, float angle);
+    void Point(int num, float t, float x, float y) override;
+    void Segment(int num, float t, float x, float y, float dtVirage) override;
+    void SegRevo(int num, float t, float x, float y, float angle) override;
+    void Arc(int num, float t, float cx, float cy, float x, float y, bool sens) override;
+    void ArcRevo(int num, float t, float cx, float cy, float x, float y, bool sens, float angle) override;
+    void Derapage(int num, float t, float x, float y) override;
+    void Pose2(int num, float tArrivee, float t) override;
+    void PoseGauche(int num, float tArrivee, float t) override;
+    void PoseDroite(int num, float tArrivee, float t) override;
+    void AxelG(int num, float t, float duree) override;
+    void AxelD(int num, float t, float duree) override;
+    void Flat540G(int num, float t) override;
+    void Flat540D(int num, float t) override;
+    void Stop(int num, float t) override;
+    void Rot(int num, float t, float angle) override;
     void Va(int num, float t, float x, float y, float z, float Zx, float Zy, float Zz, float Yx, float Yy,
-            float Yz);
+            float Yz) override;
     // The quarter-turn keys of a turn on the spot from the current heading, between tCourant and t.
     void Rotation(float t, float angle);
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/Globals.h"
+#include "demo3d/Globals.h"
 #include "demo3d/CommandeMusique.h"
 #include "demo3d/DXError.h"
 #include "platform/owl/TWindow.h"
@@ -59,6 +59,8 @@ TD3DDemo::TD3DDemo(HWND hWnd, void* hInst, int* pbOk, int nbCV, float tFin, int 
     _lpD3DRMF3View = nullptr;
     // A first frame without a clock restart does not jump by the time since start-up.
     TickBase = GetTickCount();
+    // The elements emit into this scene's builders while it is the demonstration's.
+    TConstructeurCV::SetRecherche([](const TListeCV* liste) -> TConstructeurCV* { return CV::DeLaDemo(liste); });
 
     if (Rate(DirectDrawCreate(nullptr, &pDD, nullptr), 0, DXERROR_DirectDraw) ||
         Rate(pDD->SetCooperativeLevel(hWnd, DDSCL_NORMAL), 1, DXERROR_DirectDraw) ||

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/Globals.h"
+#include "demo3d/Globals.h"
 #include "demo3d/CommandeMusique.h"
 #include "demo3d/TD3DDemo.h"
 #include "demo3d/TFenCadre.h"
-#include "editor/TFenDessin.h"
+#include "demo3d/TFeuilleDemo.h"
 #include "model/Routine.h"
 #include "platform/mci/Mci.h"
 #include "platform/owl/TButtonGadget.h"
@@ -251,10 +251,9 @@ void TFenApp::AfficherVitesse() {
 void TFenApp::InitDemo(int nbCV, float tFin) {
     ArreterMusique();
     if (!Globals.bInitialized) {
-        Globals.pDemo = new TD3DDemo(this, Globals.hInstance, &Globals.bInitialized, nbCV, tFin, Team);
+        Globals.pDemo = std::make_unique<TD3DDemo>(this, Globals.hInstance, &Globals.bInitialized, nbCV, tFin, Team);
         if (!Globals.bInitialized) {
-            delete Globals.pDemo;
-            Globals.pDemo = nullptr;
+            Globals.pDemo.reset();
         } else {
             Globals.bActive = true;
             Globals.pDemo->Mode = 3;
@@ -280,8 +279,7 @@ void TFenApp::InitDemo(int nbCV, float tFin) {
 void TFenApp::FermeDemo() {
     ArreterMusique();
     Globals.bInitialized = false;
-    delete Globals.pDemo;
-    Globals.pDemo = nullptr;
+    Globals.pDemo.reset();
 }
 
 void TFenApp::ArreterMusique() {

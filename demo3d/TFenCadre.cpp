@@ -1,6 +1,6 @@
 #include "demo3d/TFenCadre.h"
 
-#include "app/Globals.h"
+#include "demo3d/Globals.h"
 #include "demo3d/TD3DDemo.h"
 #include "demo3d/TFenApp.h"
 #include "platform/owl/TButtonGadget.h"
@@ -11,6 +11,7 @@
 #include "platform/rm/IDirect3DRMDevice3.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/WinConst.h"
+#include "resources/Glyphes.h"
 #include "resources/MenuDemo.h"
 
 namespace {
@@ -49,34 +50,34 @@ TFenCadre::TFenCadre(const char* titre) : TDecoratedFrame(nullptr, titre) {
         pBarreOutils->Insert(new TButtonGadget(glyphe, commande, TButtonGadget::Command, true));
     };
     const auto separateur = [this](int taille) { pBarreOutils->Insert(new TSeparatorGadget(taille)); };
-    lecture(206, CM_PASARRIERE);
-    lecture(203, CM_ARRIERE);
-    lecture(200, CM_LECTURE);
-    lecture(201, CM_PAUSE);
-    lecture(204, CM_DEBUT);
-    lecture(205, CM_PASAVANT);
+    lecture(GlyphPasArriere, CM_PASARRIERE);
+    lecture(GlyphArriere, CM_ARRIERE);
+    lecture(GlyphLecture, CM_LECTURE);
+    lecture(GlyphPause, CM_PAUSE);
+    lecture(GlyphDebut, CM_DEBUT);
+    lecture(GlyphPasAvant, CM_PASAVANT);
     separateur(10);
-    bouton(219, CM_TEMPSDEBUT);
+    bouton(GlyphTempsDebut, CM_TEMPSDEBUT);
     pGadgetDebut = new TTextGadget(4, TGadget::Recessed, TTextGadget::Centre, 3, "0");
     pBarreOutils->Insert(*pGadgetDebut);
     separateur(10);
-    bouton(207, CM_PLUSRAPIDE);
-    bouton(209, CM_VITESSENORMALE);
-    bouton(208, CM_PLUSLENT);
+    bouton(GlyphPlusRapide, CM_PLUSRAPIDE);
+    bouton(GlyphVitesseNormale, CM_VITESSENORMALE);
+    bouton(GlyphPlusLent, CM_PLUSLENT);
     separateur(40);
-    bouton(218, CM_REGLAGESDEFAUT);
+    bouton(GlyphReglagesDefaut, CM_REGLAGESDEFAUT);
     separateur(10);
-    bouton(210, CM_ROTATIONGAUCHE);
-    bouton(211, CM_ROTATIONDROITE);
+    bouton(GlyphRotationGauche, CM_ROTATIONGAUCHE);
+    bouton(GlyphRotationDroite, CM_ROTATIONDROITE);
     separateur(10);
-    bouton(212, CM_ZOOMPLUS);
-    bouton(213, CM_ZOOMMOINS);
+    bouton(GlyphZoomPlus, CM_ZOOMPLUS);
+    bouton(GlyphZoomMoins, CM_ZOOMMOINS);
     separateur(10);
-    bouton(214, CM_DEPLACEMENTHAUT);
-    bouton(215, CM_DEPLACEMENTBAS);
+    bouton(GlyphDeplacementHaut, CM_DEPLACEMENTHAUT);
+    bouton(GlyphDeplacementBas, CM_DEPLACEMENTBAS);
     separateur(10);
-    bouton(216, CM_SOLEILGAUCHE);
-    bouton(217, CM_SOLEILDROITE);
+    bouton(GlyphSoleilGauche, CM_SOLEILGAUCHE);
+    bouton(GlyphSoleilDroite, CM_SOLEILDROITE);
     separateur(10);
     Insert(*pBarreOutils, Top);
 }
@@ -100,8 +101,7 @@ void TFenCadre::EvSize(unsigned sizeType, const TSize& size) {
     }
     if (Globals.bInitialized) {
         if (!Globals.pDemo->blCreateDeviceAndViewport()) {
-            delete Globals.pDemo;
-            Globals.pDemo = nullptr;
+            Globals.pDemo.reset();
             Globals.bInitialized = false;
         }
         Globals.bActive = true;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Globals.h"
+#include "demo3d/Globals.h"
 #include "demo3d/TFenApp.h"
 #include "editor/TFenDessin.h"
 #include "editor/TFenListe.h"
@@ -19,6 +19,7 @@
 #include "platform/win/Strings.h"
 #include "platform/win/TFont.h"
 #include "platform/win/WinConst.h"
+#include "resources/Glyphes.h"
 #include "resources/Commandes.h"
 
 namespace {
@@ -85,33 +86,33 @@ TFenCadre2::TFenCadre2(TWindow* parent) : TDecoratedFrame(parent, "Dessin Trajec
         ControlBar->Insert(new TButtonGadget(glyphe, commande, TButtonGadget::Command, true));
     };
     auto separateur = [this] { ControlBar->Insert(new TSeparatorGadget(LargeurSeparateur)); };
-    bouton(399, CM_ENREGISTRER);
+    bouton(GlyphEnregistrer, CM_ENREGISTRER);
     separateur();
-    bouton(400, CM_SEGMENT);
-    bouton(405, CM_ARC);
-    bouton(409, CM_DERAPAGE);
+    bouton(GlyphSegment, CM_SEGMENT);
+    bouton(GlyphArc, CM_ARC);
+    bouton(GlyphDerapage, CM_DERAPAGE);
     separateur();
-    bouton(407, CM_POSE);
-    bouton(404, CM_AXEL);
-    bouton(406, CM_STOP);
-    bouton(408, CM_540);
+    bouton(GlyphPose, CM_POSE);
+    bouton(GlyphAxel, CM_AXEL);
+    bouton(GlyphStop, CM_STOP);
+    bouton(Glyph540, CM_540);
     separateur();
-    bouton(410, CM_ROTATIONREVO);
-    bouton(411, CM_SEGMENTREVO);
-    bouton(412, CM_ARCREVO);
+    bouton(GlyphRotationRevo, CM_ROTATIONREVO);
+    bouton(GlyphSegmentRevo, CM_SEGMENTREVO);
+    bouton(GlyphArcRevo, CM_ARCREVO);
     separateur();
-    bouton(420, CM_AJOUTSYNCHRO);
+    bouton(GlyphAjoutSynchro, CM_AJOUTSYNCHRO);
     GadgetSynchro = new TTextGadget(0, TGadget::Recessed, TTextGadget::Centre, 5, " / ");
     ControlBar->Insert(*GadgetSynchro);
-    bouton(421, CM_SUPPRSYNCHRO);
+    bouton(GlyphSupprSynchro, CM_SUPPRSYNCHRO);
     separateur();
-    bouton(423, CM_ANNULER);
+    bouton(GlyphAnnuler, CM_ANNULER);
     separateur();
-    bouton(425, CM_CALCULTEMPS);
+    bouton(GlyphCalculTemps, CM_CALCULTEMPS);
     separateur();
-    bouton(401, CM_AJOUTCV);
+    bouton(GlyphAjoutCV, CM_AJOUTCV);
     separateur();
-    bouton(403, CM_DEMO);
+    bouton(GlyphDemo, CM_DEMO);
     separateur();
     Insert(*ControlBar, Top);
 }

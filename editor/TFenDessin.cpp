@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/Globals.h"
+#include "demo3d/Globals.h"
 #include "demo3d/TFenApp.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TImpression.h"
@@ -55,7 +55,7 @@ std::string CoupeUtf8(const char* texte, std::size_t n) {
 } // namespace
 
 TFenDessin::TFenDessin(TFenCadre2* cadre, TFenListe* liste, int num)
-    : TWindow(cadre), pFenCadre(cadre), pFenListe(liste), NumFeuille(num) {
+    : TWindow(cadre), TFeuille(num), pFenCadre(cadre), pFenListe(liste) {
     EchIE = 1.0f;
     SetBkgndColor(TColor::White);
 }
@@ -115,6 +115,10 @@ void TFenDessin::SetEchelle(TDC& dc) {
         EchIE = 1.0f;
     EchelleX = static_cast<float>(w) / LargeurLogique;
     EchelleY = static_cast<float>(h) / -HauteurLogique;
+}
+
+bool TFenDessin::IsImpression() const {
+    return Imp.bImpression;
 }
 
 TPoint TFenDessin::LPtoDP(const TPointf& p) const {

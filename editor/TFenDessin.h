@@ -4,7 +4,9 @@
 
 #include <string>
 
-#include "elements/TPointf.h"
+#include "demo3d/TFeuilleDemo.h"
+#include "elements/TFeuille.h"
+#include "model/TPointf.h"
 #include "platform/owl/TWindow.h"
 #include "platform/win/TDC.h"
 
@@ -16,7 +18,7 @@ class TListeCV;
 
 // The drawing window of one sheet: maps the flight area (x -100..100, y 0..100) onto its client
 // area or onto a printed cell, and paints the elements of every kite that lie on its sheet.
-class TFenDessin : public TWindow {
+class TFenDessin : public TWindow, public TFeuille, public TFeuilleDemo {
 public:
     TFenDessin(TFenCadre2* cadre, TFenListe* liste, int num);
     ~TFenDessin() override;
@@ -24,14 +26,23 @@ public:
     void SetupWindow() override;
     void Paint(TDC& dc, bool erase, TRect& rect) override;
 
-    void SetEchelle(TDC& dc);
-    TPoint LPtoDP(const TPointf& p) const;
+    void SetEchelle(TDC& dc) override;
+    TPoint LPtoDP(const TPointf& p) const override;
     TPointf DPtoLP(const TPoint& p) const;
     void DessinAxes(TDC& dc);
     void SetNum(int num) { NumFeuille = num; }
 
     // Status-line error report: "!!!! <text>" cut to 160 characters, with the default beep.
-    void MessageErreur(const char* texte);
+    void MessageErreur(const char* texte) override;
+    void InvalidateRect(const TRect& rect, bool erase = true) override { TWindow::InvalidateRect(rect, erase); }
+    TWindow* Fenetre() override { return this; }
+    TElt* GetEltCourant() const override { return pEltCourant; }
+    TElt* GetEltCourant2() const override { return pEltCourant2; }
+    TElt* GetEltSynchro() const override { return pEltSynchro; }
+    bool IsImpression() const override;
+    float GetEchIE() const override { return EchIE; }
+    // The property bars arrive with the list pane's bars: none is shown yet.
+    TBD* CreeBD(TElt&) override { return nullptr; }
 
     // Restores a link recorded as (kite number, list position) of the parent.
     static void Synchronise(TElt* e, int cvPere, TListeCV* listes, int indexPere, TFenDessin* feuille);
@@ -43,7 +54,7 @@ public:
     void OpenBD();
     void CloseBD();
     void MAJUnDo();
-    void Demo();
+    void Demo() override;
 
     // Routine and figure files (files/).
     void Ouvrir();
@@ -53,7 +64,7 @@ public:
     void EnregistrerSelection();
     void OuvrirMusique();
     // The elements of a figure file, in a new list the caller owns; empty when it cannot be read.
-    TListeCV* OuvrirFigure(const char* nom);
+    TListeCV* OuvrirFigure(const char* nom) override;
     // Replaces the routine by the file chemin, as "Ouvrir" does once a file is chosen.
     void OuvrirRoutine(const std::string& chemin);
     // Reads one line into the routine (liste null) or into the figure list liste; false for a
@@ -91,7 +102,6 @@ public:
     float EchelleY = 0.0f;
     TPoint OrigineFenetre;
     int NbSynchro = 0;
-    int NumFeuille;
     int TempsFinFeuille = 0;
 
     // Editing state shared by every sheet.

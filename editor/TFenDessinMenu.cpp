@@ -84,7 +84,7 @@ void TFenDessin::MetAJourOnglets() {
             n = feuille;
         }
         t = static_cast<int>(e->Gett2Param());
-        e->pFen->TempsFinFeuille = t;
+        static_cast<TFenDessin*>(e->pFen)->TempsFinFeuille = t;
         tempsSurN = feuille == n;
     }
     if (tempsSurN)

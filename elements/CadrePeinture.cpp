@@ -1,7 +1,6 @@
 #include "elements/CadrePeinture.h"
 
-#include "editor/TFenDessin.h"
-#include "editor/TImpression.h"
+#include "elements/TFeuille.h"
 #include "elements/Elt.h"
 #include "model/TListeCV.h"
 #include "platform/win/TBrush.h"
@@ -9,8 +8,8 @@
 #include "platform/win/TPen.h"
 
 TCadrePeinture::TCadrePeinture(TElt& elt, TDC& dc, bool enSelection)
-    : Elt(elt), Dc(dc), Couleur(elt.GetCouleur()), bCourant(TFenDessin::pEltCourant == &elt),
-      bSelection(enSelection), bImpression(TFenDessin::Imp.bImpression),
+    : Elt(elt), Dc(dc), Couleur(elt.GetCouleur()), bCourant(elt.pFen->GetEltCourant() == &elt),
+      bSelection(enSelection), bImpression(elt.pFen->IsImpression()),
       Decalage(bImpression && elt.pListeCV ? 2 * elt.pListeCV->Num : 0) {
     // Pens take their width from the mapping at selection: pixel mode comes first.
     Dc.SetMapMode(MM_TEXT);
@@ -32,7 +31,7 @@ TPoint TCadrePeinture::Point(const TPointf& p) const {
 }
 
 int TCadrePeinture::Ech(int pixels) const {
-    return static_cast<int>(pixels * TFenDessin::EchIE);
+    return static_cast<int>(pixels * Elt.pFen->GetEchIE());
 }
 
 void TCadrePeinture::PlumeTrajet(int largeur, int largeurImpression) {

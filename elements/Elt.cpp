@@ -1,16 +1,15 @@
 #include "elements/Elt.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "editor/TFenDessin.h"
+#include "elements/TFeuille.h"
 #include "elements/TBD.h"
 #include "elements/Troncature.h"
 #include "model/Routine.h"
 #include "model/TListeCV.h"
+#include "platform/win/Fichiers.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
 #include "platform/win/WinConst.h"
@@ -22,21 +21,9 @@ namespace {
 constexpr float VitesseMin = 1e-5f;
 constexpr float VitesseSansTemps = 0.4f;
 
-void Ecrit(int fichier, const std::string& texte) {
-    const char* p = texte.data();
-    size_t reste = texte.size();
-    while (reste > 0) {
-        ssize_t n = ::write(fichier, p, reste);
-        if (n <= 0)
-            return;
-        p += n;
-        reste -= static_cast<size_t>(n);
-    }
-}
-
 } // namespace
 
-TElt::TElt(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV)
+TElt::TElt(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pListeCV)
     : Num(NbElt++), pFen(pFen), pListeCV(pListeCV), x('x', static_cast<float>(p.x)),
       y('y', static_cast<float>(p.y)), pFenListe(pFenListe) {}
 
@@ -82,7 +69,7 @@ float TElt::GetAngle() {
     return 0.0f;
 }
 
-void TElt::SetpFen(TFenDessin* fen) {
+void TElt::SetpFen(TFeuille* fen) {
     pFen = fen;
 }
 
@@ -135,10 +122,12 @@ int TElt::MoveBD(int yBD) {
         return 0;
     pBD->Montre();
     TColor couleur = TColor::LtGray;
-    if (this == TFenDessin::pEltCourant) {
+    TElt* const courant = pFen ? pFen->GetEltCourant() : nullptr;
+    TElt* const debutSelection = pFen ? pFen->GetEltCourant2() : nullptr;
+    if (this == courant) {
         couleur = TColor(250, 250, 180);
-    } else if (TFenDessin::pEltCourant2) {
-        for (TElt* e = TFenDessin::pEltCourant2; e && e != TFenDessin::pEltCourant; e = e->GetEltSuivant())
+    } else if (debutSelection) {
+        for (TElt* e = debutSelection; e && e != courant; e = e->GetEltSuivant())
             if (e == this) {
                 couleur = TColor(250, 250, 220);
                 break;
@@ -224,18 +213,26 @@ void TElt::Transforme(TPointf o, TPointf n, int mode) {
 
 void TElt::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
     int feuille = pFen ? pFen->NumFeuille : 0;
-    Ecrit(fichier, FormatString("\t%d\t%d\t%d\t%d\t", pListeCV ? pListeCV->Num : 0, Num, Contrainte,
+    EcritTexte(fichier, FormatString("\t%d\t%d\t%d\t%d\t", pListeCV ? pListeCV->Num : 0, Num, Contrainte,
                                 feuille - decalFeuille));
-    Ecrit(fichier, FormatString("%.6g", Gett2Param() - decalTemps));
-    Ecrit(fichier, FormatString("\t\t%.4g  %.4g\t\t%.4g\t", x.GetParam(), y.GetParam(), v.GetParam()));
+    EcritTexte(fichier, FormatString("%.6g", Gett2Param() - decalTemps));
+    EcritTexte(fichier, FormatString("\t\t%.4g  %.4g\t\t%.4g\t", x.GetParam(), y.GetParam(), v.GetParam()));
+}
+
+void TElt::EcritLigne(int fichier, const char* litteral, int decalFeuille, float decalTemps,
+                      const std::string& champs) {
+    EcritTexte(fichier, litteral);
+    TElt::Enregistrer(fichier, decalFeuille, decalTemps);
+    EcritTexte(fichier, champs);
+    Enregistrer2(fichier);
 }
 
 void TElt::Enregistrer2(int fichier) {
-    Ecrit(fichier, "\t");
+    EcritTexte(fichier, "\t");
     if (pPere && pPere->pListeCV)
-        Ecrit(fichier, FormatString("\t%d\t%d", pPere->pListeCV->Num,
+        EcritTexte(fichier, FormatString("\t%d\t%d", pPere->pListeCV->Num,
                                     pPere->pListeCV->GetIndex(pPere) - pPere->pListeCV->IndexBase));
-    Ecrit(fichier, "\n");
+    EcritTexte(fichier, "\n");
 }
 
 void TElt::Sett2Param(float t2) {
@@ -397,7 +394,7 @@ void TElt::CalculV() {
         Gett2();
         break;
     default:
-        MessageBox(pFen, "CalculV()", "type contrainte non-prévu", MB_OK);
+        MessageBox(pFen ? pFen->Fenetre() : nullptr, "CalculV()", "type contrainte non-prévu", MB_OK);
         break;
     }
 }

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "elements/TPointf.h"
+#include "model/TPointf.h"
 #include "model/TNoeud.h"
 #include "platform/win/WinTypes.h"
 
 class TBD;
 class TDC;
-class TFenDessin;
+class TFeuille;
 class TFenListe;
 class TListeCV;
 
@@ -35,7 +35,7 @@ inline constexpr int NbFilsMax = 5;
 // shared by every kind.
 class TElt : public TNoeud {
 public:
-    TElt(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV);
+    TElt(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pListeCV);
     ~TElt() override = default;
 
     virtual void Paint(TDC& dc, int feuille, bool enSelection) = 0;
@@ -59,7 +59,7 @@ public:
     virtual void SetNum(int num);
     virtual TVect GetVDir() = 0;
     virtual float GetAngle();
-    virtual void SetpFen(TFenDessin* fen);
+    virtual void SetpFen(TFeuille* fen);
     virtual TRect GetRectEcran(TDC& dc) = 0;
     virtual bool Clicp2(TDC& dc, int feuille, const TPoint& p);
     virtual bool Clic(TDC& dc, int feuille, const TPoint& p) = 0;
@@ -82,7 +82,9 @@ public:
     virtual TElt* Copie(TListeCV* liste, bool memeNum) = 0;
     virtual void Copie2(TElt* copie, bool memeNum);
     virtual void Transforme(TPointf o, TPointf n, int mode);
+    // The common fields of the element's line; each kind writes its whole line through EcritLigne.
     virtual void Enregistrer(int fichier, int decalFeuille, float decalTemps);
+    // The line's ending, with the synchronisation reference.
     virtual void Enregistrer2(int fichier);
     virtual void DirectX() = 0;
 
@@ -92,7 +94,7 @@ public:
 
     int32 Num;
     int32 Contrainte = 0;
-    TFenDessin* pFen;
+    TFeuille* pFen;
     TListeCV* pListeCV;
     TBD* pBD = nullptr;
     TElt* Fils[NbFilsMax] = {};
@@ -111,6 +113,12 @@ public:
 
     // Next identity number.
     static int32 NbElt;
+
+protected:
+    // The kind's literal, the common fields, the kind's own fields (each with the separator
+    // before it) and the ending.
+    void EcritLigne(int fichier, const char* litteral, int decalFeuille, float decalTemps,
+                    const std::string& champs = {});
 
 private:
     // In its kite list (not in a copy buffer or a scratch list).

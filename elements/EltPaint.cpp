@@ -1,6 +1,6 @@
 #include <string>
 
-#include "editor/TFenDessin.h"
+#include "elements/TFeuille.h"
 #include "elements/Elt.h"
 #include "model/TListeCV.h"
 #include "platform/win/TBrush.h"
@@ -37,11 +37,11 @@ void TElt::PaintSynchro(TDC& dc) {
     if (!estFils && !estPere)
         return;
 
-    const float ech = TFenDessin::EchIE;
+    const float ech = pFen->GetEchIE();
     const TPoint d = pFen->LPtoDP(Getp2Param());
     const TPoint position(d.x, static_cast<int>(d.y - 6 * ech));
     const TColor couleur = GetCouleur();
-    const bool courant = TFenDessin::pEltCourant == this;
+    const bool courant = pFen->GetEltCourant() == this;
     dc.SetBkMode(SurPlace ? TRANSPARENT : OPAQUE);
 
     auto ecrit = [&](int numero, const TColor& fond, const TColor& texte) {
@@ -58,7 +58,7 @@ void TElt::PaintSynchro(TDC& dc) {
     if (estFils) {
         if (courant)
             ecrit(pPere->NumSynchro, couleur, Inverse(couleur));
-        else if (TFenDessin::pEltCourant == pPere) {
+        else if (pFen->GetEltCourant() == pPere) {
             // The children of the current father are marked even when performed in place.
             dc.SetBkMode(OPAQUE);
             ecrit(pPere->NumSynchro, TColor::LtYellow, couleur);
@@ -76,7 +76,7 @@ void TElt::PaintSynchro(TDC& dc) {
 
 void TElt::PaintChangeFeuille(TDC& dc) {
     dc.SelectObject(TPen(GetCouleur()));
-    const float ech = TFenDessin::EchIE;
+    const float ech = pFen->GetEchIE();
 
     if (TElt* precedent = GetEltPrecedent(); precedent && precedent->pFen != pFen) {
         const TPoint d = pFen->LPtoDP(precedent->Getp2Param());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "elements/TPointf.h"
+#include "model/TPointf.h"
 #include "platform/win/WinTypes.h"
 
 // Geometry helpers of the element kinds: distance to a segment for the hit tests, the four arc

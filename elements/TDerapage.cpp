@@ -1,17 +1,17 @@
 #include "elements/TDerapage.h"
 
-#include "demo3d/CV.h"
+#include "elements/TConstructeurCV.h"
 #include "elements/CadrePeinture.h"
 #include "elements/TBD.h"
 #include "elements/TrajetDroit.h"
 #include "platform/win/TDC.h"
 
-TDerapage::TDerapage(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV)
+TDerapage::TDerapage(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pListeCV)
     : TElt(p, pFen, pFenListe, pListeCV) {
     Contrainte = ContrainteVConstante;
 }
 
-TDerapage::TDerapage(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV, bool)
+TDerapage::TDerapage(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pListeCV, bool)
     : TDerapage(p, pFen, pFenListe, pListeCV) {}
 
 void TDerapage::Set(int, int contrainte, float t2, float v2) {
@@ -80,6 +80,10 @@ TElt* TDerapage::Copie(TListeCV* liste, bool memeNum) {
 }
 
 void TDerapage::DirectX() {
-    if (CV* cv = CV::DeLaDemo(pListeCV))
+    if (TConstructeurCV* cv = TConstructeurCV::DeLaDemo(pListeCV))
         cv->Derapage(Num, Gett2Param(), x.GetParam(), y.GetParam());
+}
+
+void TDerapage::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
+    EcritLigne(fichier, "DERAPAGE", decalFeuille, decalTemps);
 }

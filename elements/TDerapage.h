@@ -5,8 +5,8 @@
 // A skid: the kite slides along the straight line from the previous end point to its own.
 class TDerapage : public TElt {
 public:
-    TDerapage(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV);
-    TDerapage(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV, bool);
+    TDerapage(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pListeCV);
+    TDerapage(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pListeCV, bool);
 
     void Set(int num, int contrainte, float t2, float v2);
 
@@ -19,5 +19,6 @@ public:
     float CalculLongueur() override;
     float GetDureeConstante() override;
     TElt* Copie(TListeCV* liste, bool memeNum) override;
+    void Enregistrer(int fichier, int decalFeuille, float decalTemps) override;
     void DirectX() override;
 };

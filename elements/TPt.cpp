@@ -1,17 +1,17 @@
 #include "elements/TPt.h"
 
-#include "demo3d/CV.h"
-#include "editor/TFenDessin.h"
+#include "elements/TConstructeurCV.h"
+#include "elements/TFeuille.h"
 #include "elements/CadrePeinture.h"
 #include "elements/TBD.h"
 #include "platform/win/TDC.h"
 
-TPt::TPt(TPoint p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV)
+TPt::TPt(TPoint p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pListeCV)
     : TElt(p, pFen, pFenListe, pListeCV) {
     Contrainte = ContrainteTemps;
 }
 
-TPt::TPt(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV, bool)
+TPt::TPt(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pListeCV, bool)
     : TPt(p, pFen, pFenListe, pListeCV) {}
 
 void TPt::Set(int, int contrainte, float t2) {
@@ -69,6 +69,10 @@ TElt* TPt::Copie(TListeCV* liste, bool memeNum) {
 }
 
 void TPt::DirectX() {
-    if (CV* cv = CV::DeLaDemo(pListeCV))
+    if (TConstructeurCV* cv = TConstructeurCV::DeLaDemo(pListeCV))
         cv->Point(Num, Gett2Param(), x.GetParam(), y.GetParam());
+}
+
+void TPt::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
+    EcritLigne(fichier, "POINT   ", decalFeuille, decalTemps);
 }

@@ -5,8 +5,8 @@
 // The start point of a kite's trajectory: the first element of every kite list, at a fixed time.
 class TPt : public TElt {
 public:
-    TPt(TPoint p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV);
-    TPt(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV, bool);
+    TPt(TPoint p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pListeCV);
+    TPt(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pListeCV, bool);
 
     void Set(int num, int contrainte, float t2);
 
@@ -19,5 +19,6 @@ public:
     float CalculLongueur() override;
     float GetDureeConstante() override;
     TElt* Copie(TListeCV* liste, bool memeNum) override;
+    void Enregistrer(int fichier, int decalFeuille, float decalTemps) override;
     void DirectX() override;
 };

@@ -1,13 +1,14 @@
 #include "elements/TSegRevo.h"
 
-#include "demo3d/CV.h"
+#include "elements/TConstructeurCV.h"
+#include "platform/win/Strings.h"
 #include "elements/Outils.h"
 #include "elements/TBD.h"
 
-TSegRevo::TSegRevo(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV, float angle)
+TSegRevo::TSegRevo(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pListeCV, float angle)
     : TSegment(p, pFen, pFenListe, pListeCV), AngleRevo(angle) {}
 
-TSegRevo::TSegRevo(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV, float angle,
+TSegRevo::TSegRevo(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pListeCV, float angle,
                    bool)
     : TSegRevo(p, pFen, pFenListe, pListeCV, angle) {}
 
@@ -40,6 +41,10 @@ TElt* TSegRevo::Copie(TListeCV* liste, bool memeNum) {
 }
 
 void TSegRevo::DirectX() {
-    if (CV* cv = CV::DeLaDemo(pListeCV))
+    if (TConstructeurCV* cv = TConstructeurCV::DeLaDemo(pListeCV))
         cv->SegRevo(Num, Gett2Param(), x.GetParam(), y.GetParam(), AngleRevo);
+}
+
+void TSegRevo::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
+    EcritLigne(fichier, "SEGREVO ", decalFeuille, decalTemps, FormatString("\t%.6g", AngleRevo));
 }

@@ -5,13 +5,14 @@
 // A segment flown by a Révo kite, which holds an orientation of its own along it.
 class TSegRevo : public TSegment {
 public:
-    TSegRevo(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV, float angle);
-    TSegRevo(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV, float angle, bool);
+    TSegRevo(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pListeCV, float angle);
+    TSegRevo(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pListeCV, float angle, bool);
 
     void Paint(TDC& dc, int feuille, bool enSelection) override;
     float GetAngle() override;
     void OpenBD() override;
     TElt* Copie(TListeCV* liste, bool memeNum) override;
+    void Enregistrer(int fichier, int decalFeuille, float decalTemps) override;
     void DirectX() override;
 
     using TSegment::Set;

@@ -1,17 +1,17 @@
 #include "elements/TSegment.h"
 
-#include "demo3d/CV.h"
+#include "elements/TConstructeurCV.h"
 #include "elements/CadrePeinture.h"
 #include "elements/TBD.h"
 #include "elements/TrajetDroit.h"
 #include "platform/win/TDC.h"
 
-TSegment::TSegment(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV)
+TSegment::TSegment(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pListeCV)
     : TElt(p, pFen, pFenListe, pListeCV) {
     Contrainte = ContrainteVConstante;
 }
 
-TSegment::TSegment(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV, bool)
+TSegment::TSegment(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pListeCV, bool)
     : TSegment(p, pFen, pFenListe, pListeCV) {}
 
 void TSegment::Set(int, int contrainte, float t2, float v2) {
@@ -78,6 +78,10 @@ TElt* TSegment::Copie(TListeCV* liste, bool memeNum) {
 
 // The kite has turned into the segment's direction 10 units after the corner.
 void TSegment::DirectX() {
-    if (CV* cv = CV::DeLaDemo(pListeCV))
+    if (TConstructeurCV* cv = TConstructeurCV::DeLaDemo(pListeCV))
         cv->Segment(Num, Gett2Param(), x.GetParam(), y.GetParam(), 10);
+}
+
+void TSegment::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
+    EcritLigne(fichier, "SEGMENT ", decalFeuille, decalTemps);
 }

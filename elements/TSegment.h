@@ -5,8 +5,8 @@
 // A straight line flown from the previous end point to the element's own end point.
 class TSegment : public TElt {
 public:
-    TSegment(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV);
-    TSegment(const TPoint& p, TFenDessin* pFen, TFenListe* pFenListe, TListeCV* pListeCV, bool);
+    TSegment(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pListeCV);
+    TSegment(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pListeCV, bool);
 
     void Paint(TDC& dc, int feuille, bool enSelection) override;
     void Translate(int dx, int dy, bool avecDebut) override;
@@ -17,6 +17,7 @@ public:
     float CalculLongueur() override;
     float GetDureeConstante() override;
     TElt* Copie(TListeCV* liste, bool memeNum) override;
+    void Enregistrer(int fichier, int decalFeuille, float decalTemps) override;
     void DirectX() override;
 
     virtual void Set(int num, int contrainte, float t2, float v2);

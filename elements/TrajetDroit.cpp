@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/TFenDessin.h"
+#include "elements/TFeuille.h"
 #include "elements/Elt.h"
 #include "elements/Outils.h"
 

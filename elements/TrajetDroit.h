@@ -1,6 +1,6 @@
 #pragma once
 
-#include "elements/TPointf.h"
+#include "model/TPointf.h"
 #include "platform/win/WinTypes.h"
 
 class TDC;

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <string>
-#include <typeinfo>
 
 #include "platform/win/WinTypes.h"
 
 class TElt;
-class TFenDessin;
+class TFeuille;
 class TFenListe;
 class TListeCV;
 
@@ -28,28 +27,20 @@ struct TLigneElt {
     int IndexPere = -1;
 };
 
-// What the file reader and writers know of one kind of element. A new kind describes itself
-// with one of these and joins the list in TypesElt.cpp.
+// What the file reader knows of one kind of element (each kind writes its own line). A new kind
+// describes itself with one of these and joins the list in TypesElt.cpp.
 struct TTypeElt {
     // Compared exactly on reading.
     const char* MotCle;
-    // Written first, padded as the format wants.
-    const char* Litteral;
     // The kind's fields after v, in order: 'f' a float, 'd' an integer, 's' a blank-free word.
     const char* Champs;
     // Whether the reader restores the line's synchronisation reference.
     bool LitSynchro;
-    // The exact class of the kind's elements.
-    const std::type_info* Classe;
     // A new element of the kind at p, not inserted.
-    TElt* (*Cree)(const TLigneElt& ligne, const TPoint& p, TFenDessin* fen, TFenListe* liste, TListeCV* cv);
+    TElt* (*Cree)(const TLigneElt& ligne, const TPoint& p, TFeuille* fen, TFenListe* liste, TListeCV* cv);
     // Sets the timing and the kind's fields, once the element is in its list.
     void (*Set)(TElt& e, const TLigneElt& ligne);
-    // The kind's fields as written after v, each with the separator before it.
-    std::string (*ChampsEcrits)(TElt& e);
 };
 
 // The kind read under a keyword, or null.
 const TTypeElt* TrouveType(const char* motCle);
-// The kind of an element, or null for a class the files do not know.
-const TTypeElt* TrouveType(const TElt& e);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "elements/TPointf.h"
+#include "model/TPointf.h"
 #include "model/TListeCV.h"
 
 // The routine and the process-wide values around it.

@@ -1,4 +1,4 @@
-#include "platform/owl/ResourceRegistry.h"
+#include "resources/RegisterResources.h"
 
 #include "resources/BD_FEUILLE.h"
 #include "resources/MenuDemo.h"

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include "platform/owl/ResourceRegistry.h"
+#include "resources/RegisterResources.h"
 #include "platform/win/Interaction.h"
 
 // The main of every benchmark program but the start-up one: one QApplication (on a display when

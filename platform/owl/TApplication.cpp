@@ -1,6 +1,5 @@
 #include "platform/owl/TApplication.h"
 
-#include "platform/owl/ResourceRegistry.h"
 #include "platform/owl/TFrameWindow.h"
 #include "platform/win/WinConst.h"
 
@@ -38,7 +37,6 @@ TApplication::TApplication(const char* name) {
         OwnApplication = std::make_unique<QApplication>(ArgumentCount, Arguments);
     if (name)
         QCoreApplication::setApplicationName(QString::fromUtf8(name));
-    RegisterResources();
 }
 
 TApplication::~TApplication() {

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "demo3d/Globals.h"
 #include "app/TApp.h"
 #include "demo3d/CommandeMusique.h"
 #include "demo3d/TD3DDemo.h"
@@ -157,7 +157,7 @@ TEST_F(Application, TheSampleRoutinePlaysFromTheIdleLoopAndATeamRebuildsIt) {
     QElapsedTimer lecture;
     qint64 duree = 0;
     QTimer::singleShot(100, [&] {
-        pFenDes0->OuvrirRoutine(std::string(VOLTIGE_DATA_DIR) + "/Exemple.rou");
+        App()->pFenCadreEditeur->TabFenDessin[0]->OuvrirRoutine(std::string(VOLTIGE_DATA_DIR) + "/Exemple.rou");
         App()->pFenCadreEditeur->EvCommand(CM_DEMO);
         relance = App()->pFenCadreEditeur->StatusBar->GetText();
         nbKites = Globals.pDemo ? Globals.pDemo->nbCV : 0;

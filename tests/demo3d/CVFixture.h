@@ -11,20 +11,20 @@
 
 #include "demo3d/CV.h"
 #include "demo3d/TD3DDemo.h"
-#include "editor/TFenCadre2.h"
-#include "platform/owl/TStatusBar.h"
+#include "demo3d/Globals.h"
 #include "platform/rm/IDirect3DRM3.h"
 #include "platform/rm/IDirect3DRMFrame3.h"
 #include "platform/rm/IDirect3DRMInterpolator.h"
+#include "tests/demo3d/FeuilleDemoEssai.h"
 
 // Kite builders bound to real interpolators of a scene root, each moving a model frame, and an
-// editor frame whose sheet 1 receives the builders' refusals.
+// sheet 1 that receives the builders' refusals.
 class CVFixture : public ::testing::Test {
 protected:
     static constexpr int NbKites = 2;
 
     void SetUp() override {
-        Cadre = std::make_unique<TFenCadre2>(nullptr);
+        pFenDes0 = &Feuille;
         IDirect3DRM* first = nullptr;
         ASSERT_EQ(Direct3DRMCreate(&first), D3DRM_OK);
         ASSERT_EQ(first->QueryInterface(IID_IDirect3DRM3, reinterpret_cast<void**>(&pRM)), S_OK);
@@ -57,10 +57,10 @@ protected:
             pRoot->Release();
         if (pRM)
             pRM->Release();
-        Cadre.reset();
+        pFenDes0 = nullptr;
     }
 
-    std::string Statut() const { return Cadre->StatusBar->GetText(); }
+    std::string Statut() const { return Feuille.Statut(); }
 
     const std::map<float, QVector3D>& Positions(int kite = 0) const {
         return pInterp[kite]->GetPositionKeys();
@@ -81,7 +81,7 @@ protected:
             *nez = n;
     }
 
-    std::unique_ptr<TFenCadre2> Cadre;
+    TFeuilleDemoEssai Feuille;
     IDirect3DRM3* pRM = nullptr;
     IDirect3DRMFrame3* pRoot = nullptr;
     IDirect3DRMFrame3* AncienMonde = nullptr;

@@ -47,7 +47,7 @@ TEST_F(CVTest, SecondElementWithTheSameEndTimeIsRefusedAndTheNextGoesOnFromTheFi
     cv.Point(0, 0, 0, 10);
     cv.Segment(1, 100, 30, 50, 10);
     cv.Segment(2, 100, 60, 50, 10);
-    EXPECT_EQ(Statut(), "!!!! Fonction Segment N°2 : durée <= 0!!!");
+    EXPECT_EQ(Statut(), "Fonction Segment N°2 : durée <= 0!!!");
     EXPECT_EQ(Positions().size(), 2u);
     EXPECT_EQ(Orientations().size(), 2u);
 
@@ -64,9 +64,9 @@ TEST_F(CVTest, ZeroLengthMovesAreRefused) {
         const char* message;
     };
     const Cas cas[] = {
-        {[](CV& c) { c.Segment(3, 100, 20, 30, 10); }, "!!!! Fonction Segment N°3: longueur nulle!!!"},
-        {[](CV& c) { c.Derapage(3, 100, 20, 30); }, "!!!! Fonction Dérapage N°3: longueur nulle!!!"},
-        {[](CV& c) { c.SegRevo(3, 100, 20, 30, 90); }, "!!!! Fonction SegRevo N°3: longueur nulle!!!"},
+        {[](CV& c) { c.Segment(3, 100, 20, 30, 10); }, "Fonction Segment N°3: longueur nulle!!!"},
+        {[](CV& c) { c.Derapage(3, 100, 20, 30); }, "Fonction Dérapage N°3: longueur nulle!!!"},
+        {[](CV& c) { c.SegRevo(3, 100, 20, 30, 90); }, "Fonction SegRevo N°3: longueur nulle!!!"},
     };
     cv.Point(0, 0, 20, 30);
     for (const Cas& c : cas) {
@@ -328,9 +328,9 @@ TEST_F(CVTest, RefusalsNameTheElementOrItsFigure) {
     cv.Point(0, 100, 0, 0);
     for (const Cas& c : cas) {
         c.appel(cv, 4);
-        EXPECT_EQ(Statut(), std::string("!!!! ") + c.simple);
+        EXPECT_EQ(Statut(), std::string(c.simple));
         c.appel(cv, -7);
-        EXPECT_EQ(Statut(), std::string("!!!! ") + c.figure);
+        EXPECT_EQ(Statut(), std::string(c.figure));
     }
     EXPECT_THAT(Temps(Positions()), ElementsAre(100));
     EXPECT_TRUE(Orientations().empty());
@@ -341,7 +341,7 @@ TEST_F(CVTest, RefusalsNameTheElementOrItsFigure) {
 TEST_F(CVTest, EndlessTimesAndTurnsRecordNothing) {
     cv.Point(0, 0, 10, 0);
     cv.Arc(1, INFINITY, 0, 0, -10, 0, true);
-    EXPECT_EQ(Statut(), "!!!! Fonction Arc N°1 : durée <= 0!!!");
+    EXPECT_EQ(Statut(), "Fonction Arc N°1 : durée <= 0!!!");
     cv.Rot(2, 100, INFINITY);
     cv.Rot(3, 200, NAN);
     EXPECT_THAT(Temps(Orientations()), ElementsAre(100, 200));

@@ -1,14 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "editor/TFenCadre2.h"
-#include "editor/TFenDessin.h"
+#include "demo3d/Globals.h"
 #include "elements/TDerapage.h"
 #include "elements/TPt.h"
 #include "elements/TSegRevo.h"
 #include "elements/TSegment.h"
 #include "model/Routine.h"
-#include "platform/owl/TStatusBar.h"
 #include "tests/demo3d/CVFixture.h"
+#include "tests/demo3d/FeuilleDemoEssai.h"
 #include "tests/demo3d/SceneFixture.h"
 
 using ::testing::ElementsAre;
@@ -22,23 +21,23 @@ protected:
         SceneFixture::SetUp();
         ReinitialiseRoutine();
         TElt::NbElt = 0;
-        Cadre = std::make_unique<TFenCadre2>(nullptr);
+        pFenDes0 = &Feuille;
     }
     void TearDown() override {
-        Globals.pDemo = nullptr;
+        pDemo = std::move(Globals.pDemo);
         Globals.bInitialized = 0;
         ReinitialiseRoutine();
-        Cadre.reset();
+        pFenDes0 = nullptr;
         SceneFixture::TearDown();
     }
 
     void Scene(int nbCV) {
         ASSERT_TRUE(Construire(nbCV, 1000));
-        Globals.pDemo = pDemo.get();
+        Globals.pDemo = std::move(pDemo);
         Globals.bInitialized = 1;
     }
     template <typename Kind, typename... Extra> Kind* Ajoute(int cv, TPoint p, float t, Extra... extra) {
-        auto* e = new Kind(p, Cadre->TabFenDessin[0], Cadre->pFenListe, &TabLElt[cv], extra...);
+        auto* e = new Kind(p, &Feuille, nullptr, &TabLElt[cv], extra...);
         e->Sett2Param(t);
         TabLElt[cv].Append(e);
         return e;
@@ -55,9 +54,9 @@ protected:
     static const std::map<float, QQuaternion>& Orientations(int k) {
         return _lpD3DRMIFrameInterpolator[k]->GetOrientationKeys();
     }
-    std::string Statut() const { return Cadre->StatusBar->GetText(); }
+    std::string Statut() const { return Feuille.Statut(); }
 
-    std::unique_ptr<TFenCadre2> Cadre;
+    TFeuilleDemoEssai Feuille;
 };
 
 TEST_F(Emission, EachKindEmitsIntoItsOwnKitesTrack) {
@@ -107,9 +106,9 @@ TEST_F(Emission, RefusalsNameTheElement) {
     Ajoute<TPt>(0, {0, 10}, 0);
     Ajoute<TSegment>(0, {0, 10}, 100);
     Emettre(1);
-    EXPECT_EQ(Statut(), "!!!! Fonction Segment N°1: longueur nulle!!!");
+    EXPECT_EQ(Statut(), "Fonction Segment N°1: longueur nulle!!!");
     Ajoute<TDerapage>(0, {20, 10}, 0)->DirectX();
-    EXPECT_EQ(Statut(), "!!!! Fonction Dérapage N°2 : durée <= 0!!!");
+    EXPECT_EQ(Statut(), "Fonction Dérapage N°2 : durée <= 0!!!");
     EXPECT_EQ(Positions(0).size(), 1u);
 }
 

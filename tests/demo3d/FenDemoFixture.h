@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
+#include "demo3d/Globals.h"
 #include "demo3d/CommandeMusique.h"
 #include "demo3d/TD3DDemo.h"
 #include "demo3d/TFenApp.h"
 #include "demo3d/TFenCadre.h"
 #include "model/Routine.h"
-#include "platform/owl/ResourceRegistry.h"
+#include "resources/RegisterResources.h"
 #include "platform/owl/TStatusBar.h"
 #include "platform/owl/TTextGadget.h"
 #include "platform/win/Interaction.h"

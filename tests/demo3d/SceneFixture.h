@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
+#include "demo3d/Globals.h"
 #include "demo3d/CommandeMusique.h"
 #include "demo3d/TD3DDemo.h"
 #include "platform/owl/TWindow.h"

@@ -31,10 +31,10 @@ TEST_F(CommandesDemo, TheFirstPaintBuildsADefaultPausedSceneWithoutMusic) {
     EXPECT_EQ(pFenAppDemo, App);
 
     // A second paint does not build again.
-    TD3DDemo* scene = Globals.pDemo;
+    TD3DDemo* scene = Globals.pDemo.get();
     App->Invalidate();
     QTest::qWait(20);
-    EXPECT_EQ(Globals.pDemo, scene);
+    EXPECT_EQ(Globals.pDemo.get(), scene);
     Commande(CM_LECTURE);
     Demo().Go();
     EXPECT_TRUE(Commandes.empty());

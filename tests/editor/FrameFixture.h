@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
+#include "demo3d/Globals.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
 #include "model/Routine.h"
-#include "platform/owl/ResourceRegistry.h"
+#include "resources/RegisterResources.h"
 #include "platform/owl/TTabControl.h"
 #include "platform/win/WinConst.h"
 #include "tests/elements/EltsEssai.h"

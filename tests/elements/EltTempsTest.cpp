@@ -112,13 +112,13 @@ TEST_F(EltTemps, CalculVFromTheTimesAndItsWarnings) {
     a->Sett2Param(400.0f);
     a->CalculV();
     EXPECT_FLOAT_EQ(a->GetV(), 0.2f);
-    EXPECT_EQ(TInteractionSeam::CountBeeps(), 0);
+    EXPECT_EQ(feuille.Messages.size(), 0u);
 
     // Ends before it starts: reported, and computed over one hundredth plus its duration.
     a->Sett2Param(50.0f);
     a->CalculV();
     EXPECT_FLOAT_EQ(a->GetV(), 58.0f);
-    EXPECT_EQ(TInteractionSeam::CountBeeps(), 1);
+    EXPECT_EQ(feuille.Messages.size(), 1u);
 
     a->Contrainte = 4;
     a->CalculV();
@@ -186,7 +186,7 @@ TEST_F(EltTemps, LinkRefusalsChangeNothing) {
     TEltEssai* cv0 = Ajoute(0, TPoint(0, 0), ContrainteVConstante);
 
     EXPECT_FALSE(cv1->Sett2(nullptr, 1));
-    EXPECT_EQ(TInteractionSeam::CountBeeps(), 0);
+    EXPECT_EQ(feuille.Messages.size(), 0u);
     // Kite 0 under kite 2; kite 2 under kite 0 on another sheet.
     EXPECT_FALSE(cv0->Sett2(cv2, 1));
     EXPECT_FALSE(cv2->Sett2(ailleurs, 1));
@@ -199,7 +199,7 @@ TEST_F(EltTemps, LinkRefusalsChangeNothing) {
     for (int k = 2; k < NbFilsMax; ++k)
         pere->Fils[k] = cv1;
     EXPECT_FALSE(cv2->Sett2(pere, 2));
-    EXPECT_EQ(TInteractionSeam::CountBeeps(), 4);
+    EXPECT_EQ(feuille.Messages.size(), 4u);
 
     EXPECT_EQ(cv0->pPere, nullptr);
     EXPECT_EQ(cv2->pPere, nullptr);

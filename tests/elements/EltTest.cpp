@@ -159,8 +159,8 @@ TEST_F(EltBase, MoveBDPlacesTheBarAndColoursTheSelection) {
     TEltEssai* sansBarre = Ajoute(0, TPoint(9, 0), ContrainteTemps);
     EXPECT_EQ(sansBarre->MoveBD(40), 0);
 
-    TFenDessin::pEltCourant2 = e[1];
-    TFenDessin::pEltCourant = e[3];
+    TFeuilleEssai::pEltCourant2 = e[1];
+    TFeuilleEssai::pEltCourant = e[3];
     const TColor attendu[4] = {TColor::LtGray, TColor(250, 250, 220), TColor(250, 250, 220),
                                TColor(250, 250, 180)};
     for (int i = 0; i < 4; ++i) {
@@ -174,7 +174,7 @@ TEST_F(EltBase, MoveBDPlacesTheBarAndColoursTheSelection) {
     // Same colour again: no repaint.
     e[0]->MoveBD(5);
     EXPECT_EQ(e[0]->BD()->Repeints, 1);
-    TFenDessin::pEltCourant2 = nullptr;
+    TFeuilleEssai::pEltCourant2 = nullptr;
     e[1]->MoveBD(5);
     EXPECT_EQ(e[1]->BD()->Fond, TColor::LtGray);
     EXPECT_EQ(e[1]->BD()->Repeints, 2);

@@ -41,7 +41,7 @@ public:
 // invalidations of its screen rectangle.
 class TEltEssai : public TElt {
 public:
-    TEltEssai(const TPoint& p, TFenDessin* fen, TListeCV* liste, int contrainte, float longueur = 0.0f,
+    TEltEssai(const TPoint& p, TFeuille* fen, TListeCV* liste, int contrainte, float longueur = 0.0f,
               float duree = 0.0f)
         : TElt(p, fen, nullptr, liste), Longueur(longueur) {
         Contrainte = contrainte;

@@ -1,5 +1,4 @@
 #include "platform/owl/MenuResource.h"
-#include "platform/owl/ResourceRegistry.h"
 #include "platform/owl/TButtonGadget.h"
 #include "platform/owl/TControlBar.h"
 #include "platform/owl/TDecoratedFrame.h"
@@ -188,16 +187,6 @@ TEST_F(FrameTest, ToolBarButtonsSendTheirCommandAndExclusiveGroupsKeepOneDown) {
     EXPECT_EQ(static_cast<QToolButton*>(missing->GetHandle())->iconSize(), QSize(20, 18));
 }
 
-TEST_F(FrameTest, AButtonShowsItsGlyphAtItsOwnSize) {
-    RegisterResources();
-    auto* bar = new TControlBar(Frame);
-    auto* large = new TButtonGadget(200, 200);
-    auto* normal = new TButtonGadget(399, 250);
-    bar->Insert(large);
-    bar->Insert(normal);
-    EXPECT_EQ(static_cast<QToolButton*>(large->GetHandle())->iconSize(), QSize(68, 18));
-    EXPECT_EQ(static_cast<QToolButton*>(normal->GetHandle())->iconSize(), QSize(20, 18));
-}
 
 TEST_F(FrameTest, BarsTakeTheEdgesOfTheClientAreaAndTheClientFillsTheRest) {
     auto* tools = new TControlBar(Frame);

@@ -9,7 +9,7 @@
 #include "files/EcritureElt.h"
 #include "model/Routine.h"
 #include "platform/win/WinConst.h"
-#include "tests/files/FichiersFixture.h"
+#include "tests/editor/FichiersFixture.h"
 
 namespace {
 

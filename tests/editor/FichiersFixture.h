@@ -13,6 +13,7 @@
 #include "elements/TSegRevo.h"
 #include "elements/TSegment.h"
 #include "files/FichierTexte.h"
+#include "platform/win/Fichiers.h"
 #include "platform/owl/TStatusBar.h"
 #include "platform/win/Interaction.h"
 #include "tests/editor/FrameFixture.h"

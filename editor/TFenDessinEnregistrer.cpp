@@ -12,7 +12,8 @@
 #include "elements/TPt.h"
 #include "files/EcritureElt.h"
 #include "files/FichierTexte.h"
-#include "files/TBD_Feuille.h"
+#include "platform/win/Fichiers.h"
+#include "editor/TBD_Feuille.h"
 #include "model/Routine.h"
 #include "platform/owl/TFileDialog.h"
 #include "platform/win/Interaction.h"
@@ -87,9 +88,9 @@ void EcritFeuilles(int fichier, int de, int a) {
                 const TPointf p = avant->Getp2Param();
                 TPt debut(TPoint(Tronque(p.x), Tronque(p.y)), e->pFen, e->pFenListe, &TabLElt[k]);
                 debut.Set(debut.Num, ContrainteTemps, static_cast<float>(Tronque(avant->Gett2Param())));
-                EcritElement(debut, fichier, decalFeuille, tempsMin);
+                debut.Enregistrer(fichier, decalFeuille, tempsMin);
             }
-            EcritElement(*e, fichier, decalFeuille, tempsMin);
+            e->Enregistrer(fichier, decalFeuille, tempsMin);
         }
     }
     for (int k = 0; k < NbMaxCV; ++k)
@@ -200,10 +201,10 @@ void TFenDessin::EnregistrerSelection() {
     TPt debut(TPoint(Tronque(depart.x), Tronque(depart.y)), this, pFenListe, &copies);
     debut.Set(debut.Num, ContrainteTemps, 0.0f);
     const bool ecrit = EcritFichierSur(chemin, [&](int fichier) {
-        EcritElement(debut, fichier, 0, 0.0f);
+        debut.Enregistrer(fichier, 0, 0.0f);
         for (TElt* e = static_cast<TElt*>(copies.Init2()); e; e = e->GetEltSuivant()) {
             e->Sett2Param(e->Gett2Param() - tempsDepart);
-            EcritElement(*e, fichier, 0, 0.0f);
+            e->Enregistrer(fichier, 0, 0.0f);
         }
     });
     if (!ecrit)

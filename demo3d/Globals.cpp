@@ -1,7 +1,9 @@
-#include "app/Globals.h"
+#include "demo3d/Globals.h"
+
+#include "demo3d/TD3DDemo.h"
 
 TGlobals Globals;
 TFenApp* pFenAppDemo = nullptr;
-TFenDessin* pFenDes0 = nullptr;
+TFeuilleDemo* pFenDes0 = nullptr;
 bool _Debut = true;
 bool MusiqueEnCours = false;

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/win/WinTypes.h"
 
 class TD3DDemo;
 class TFenApp;
-class TFenDessin;
+class TFeuilleDemo;
 
 // What the editor and the demonstration share.
 struct TGlobals {
     // The program's instance, given to every scene object.
     void* hInstance = nullptr;
     // The current scene, or null.
-    TD3DDemo* pDemo = nullptr;
+    std::unique_ptr<TD3DDemo> pDemo;
     // The demonstration frame is not minimised: frames may be rendered.
     int32 bActive = 0;
     // pDemo exists and was built successfully.
@@ -22,7 +24,7 @@ extern TGlobals Globals;
 // The demonstration client, through which the editor builds and ends demonstrations.
 extern TFenApp* pFenAppDemo;
 // The editor's sheet 1.
-extern TFenDessin* pFenDes0;
+extern TFeuilleDemo* pFenDes0;
 // The playback clock restarts from the start time on the next frame.
 extern bool _Debut;
 // The music is open under the alias "musique".

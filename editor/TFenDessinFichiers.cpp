@@ -11,6 +11,7 @@
 #include "elements/Elt.h"
 #include "files/Encodage.h"
 #include "files/FichierTexte.h"
+#include "platform/win/Fichiers.h"
 #include "files/LigneElt.h"
 #include "files/TTypeElt.h"
 #include "files/TypesDroits.h"

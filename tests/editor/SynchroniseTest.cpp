@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "editor/TFenDessin.h"
 #include "tests/elements/EltFixture.h"
 
-using Synchronise = EltFixture;
+// The links are numbered on the editor's sheets, which count them.
+class Synchronise : public EltFixture {
+protected:
+    TFenDessin feuille{nullptr, nullptr, 1};
+    TFenDessin feuille2{nullptr, nullptr, 2};
+};
 
 TEST_F(Synchronise, ParentsAreNumberedPerSheetInTheOrderOfTheirFirstChild) {
     Depart(0);

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "files/TBD_Feuille.h"
+#include "editor/TBD_Feuille.h"
 #include "model/Routine.h"
 #include "platform/owl/TEdit.h"
 #include "platform/owl/TFileDialog.h"
@@ -17,7 +17,7 @@
 #include "platform/win/WinConst.h"
 #include "resources/BD_FEUILLE.h"
 #include "resources/Commandes.h"
-#include "tests/files/FichiersFixture.h"
+#include "tests/editor/FichiersFixture.h"
 
 namespace {
 

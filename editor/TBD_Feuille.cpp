@@ -1,4 +1,4 @@
-#include "files/TBD_Feuille.h"
+#include "editor/TBD_Feuille.h"
 
 #include <algorithm>
 #include <cstdint>

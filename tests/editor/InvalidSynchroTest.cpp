@@ -1,15 +1,16 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "editor/TFenDessin.h"
 #include "platform/win/WinConst.h"
 #include "tests/elements/EltFixture.h"
 
 namespace {
 
 // A shown sheet that keeps the rectangle of its last paint.
-class TFeuilleEssai : public TFenDessin {
+class TFeuilleVue : public TFenDessin {
 public:
-    TFeuilleEssai() : TFenDessin(nullptr, nullptr, 1) {}
+    TFeuilleVue() : TFenDessin(nullptr, nullptr, 1) {}
     void Paint(TDC&, bool, TRect& rect) override {
         Peint = rect;
         ++NbPeint;
@@ -38,7 +39,7 @@ protected:
         Feuille.UpdateWindow();
         return Feuille.NbPeint ? Feuille.Peint : TRect();
     }
-    TFeuilleEssai Feuille;
+    TFeuilleVue Feuille;
 };
 
 TEST_F(InvalidSynchro, CoversTheLabelsOfTheWholeGroup) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Files by name: read whole, and written so that a failure never destroys the previous file.
+
+// The whole content of a file; false when it cannot be opened or read.
+bool LitFichier(const std::string& chemin, std::string& octets);
+
+// Writes the file chemin with ecrit, which writes to the descriptor it is given, numbers in the
+// C locale. The file is first written beside the target and replaces it only once complete; on
+// any failure (a target marked read-only included) the previous file is left as it was.
+bool EcritFichierSur(const std::string& chemin, const std::function<void(int)>& ecrit);
+
+// Writes all of texte to the descriptor; false on failure.
+bool EcritTexte(int fichier, std::string_view texte);
