@@ -17,7 +17,7 @@
 #include "platform/win/Strings.h"
 #include "platform/win/TPen.h"
 
-int TFenDessin::Fonction = 300;
+int TFenDessin::Fonction = ModeEdition;
 int TFenDessin::Etape = 0;
 TElt* TFenDessin::pEltCourant = nullptr;
 TElt* TFenDessin::pEltCourant2 = nullptr;
@@ -65,7 +65,7 @@ TFenDessin::~TFenDessin() = default;
 void TFenDessin::SetupWindow() {}
 
 void TFenDessin::ReinitialiseEdition() {
-    Fonction = 300;
+    Fonction = ModeEdition;
     Etape = 0;
     pEltCourant = nullptr;
     pEltCourant2 = nullptr;

@@ -16,6 +16,10 @@ class TFenListe;
 class TImpression;
 class TListeCV;
 
+// The value of TFenDessin::Fonction outside the drawing tools and the synchronisation modes:
+// clicks select and drag elements.
+inline constexpr int ModeEdition = 300;
+
 // The drawing window of one sheet: maps the flight area (x -100..100, y 0..100) onto its client
 // area or onto a printed cell, and paints the elements of every kite that lie on its sheet.
 class TFenDessin : public TWindow, public TFeuille, public TFeuilleDemo {

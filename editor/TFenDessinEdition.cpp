@@ -23,8 +23,6 @@ TPoint TFenDessin::DernierPointSouris;
 
 namespace {
 
-constexpr int ModeEdition = 300;
-
 bool EstOutilDessin(int fonction) {
     return fonction == static_cast<int>(CM_SEGMENT) || fonction == static_cast<int>(CM_ARC) ||
            fonction == static_cast<int>(CM_DERAPAGE) || fonction == static_cast<int>(CM_ARCREVO) ||

@@ -39,7 +39,7 @@ void VideRoutine(TFenCadre2* cadre) {
         AncTabLElt[k].Vide();
         TLE[k].Vide();
     }
-    TFenDessin::Fonction = 300;
+    TFenDessin::Fonction = ModeEdition;
     TFenDessin::Etape = 1;
     TFenDessin::pEltCourant = nullptr;
     TFenDessin::pEltCourant2 = nullptr;

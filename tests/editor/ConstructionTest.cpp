@@ -67,7 +67,7 @@ TEST_F(Construction, DrawsAChainPerKiteAndEscapeDropsTheElementFollowingTheMouse
 
     EXPECT_EQ(Statut(), "- Modification -");
     EXPECT_EQ(Ecran()->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(TFenDessin::Fonction, 300);
+    EXPECT_EQ(TFenDessin::Fonction, ModeEdition);
     EXPECT_EQ(TFenDessin::Etape, 1);
     ASSERT_EQ(TabLElt[0].nbNoeud(), 4);
     const TPointf bouts[] = {{-50, 20}, {-30, 40}, {0, 40}, {20, 60}};

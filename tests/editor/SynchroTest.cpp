@@ -82,14 +82,14 @@ TEST_F(Synchro, LinkNumbersCountPerSheetAndAChildLeadsToItsFather) {
     EXPECT_EQ(Feuille(1)->NbSynchro, 3);
 
     Echap();
-    EXPECT_EQ(TFenDessin::Fonction, 300);
+    EXPECT_EQ(TFenDessin::Fonction, ModeEdition);
     EXPECT_EQ(Ecran()->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(Synchro, RefusalsLeaveTheLinksAsTheyWere) {
     Commande(CM_AJOUTSYNCHRO);
     EXPECT_EQ(Statut(), "!!!!  Synchronisation : sélectionnez un élément auparavant");
-    EXPECT_EQ(TFenDessin::Fonction, 300);
+    EXPECT_EQ(TFenDessin::Fonction, ModeEdition);
 
     Feuille1();
     Feuille2();
