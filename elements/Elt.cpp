@@ -139,6 +139,11 @@ int TElt::MoveBD(int yBD) {
     return pBD->GetHauteur() - 1;
 }
 
+void TElt::DemandeBD() {
+    if (!pBD && pFen)
+        pBD = pFen->CreeBD(*this);
+}
+
 void TElt::CloseBD() {
     if (!pBD)
         return;

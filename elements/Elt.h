@@ -115,6 +115,8 @@ public:
     static int32 NbElt;
 
 protected:
+    // Asks the sheet for the element's property bar, unless it has one.
+    void DemandeBD();
     // The kind's literal, the common fields, the kind's own fields (each with the separator
     // before it) and the ending.
     void EcritLigne(int fichier, const char* litteral, int decalFeuille, float decalTemps,

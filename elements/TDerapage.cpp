@@ -60,8 +60,9 @@ bool TDerapage::Clic(TDC&, int feuille, const TPoint& p) {
     return ClicDroit(*this, feuille, p);
 }
 
-// Elements are shown without a property bar until the pane builds them.
-void TDerapage::OpenBD() {}
+void TDerapage::OpenBD() {
+    DemandeBD();
+}
 
 float TDerapage::CalculLongueur() {
     return LongueurDroite(*this, "TDerapage:CalculLongueur():Long2< 0 !!!!");

@@ -50,8 +50,9 @@ bool TPt::Clic(TDC&, int, const TPoint&) {
     return false;
 }
 
-// Elements are shown without a property bar until the pane builds them.
-void TPt::OpenBD() {}
+void TPt::OpenBD() {
+    DemandeBD();
+}
 
 float TPt::CalculLongueur() {
     return 0.0f;

@@ -29,8 +29,9 @@ float TSegRevo::GetAngle() {
     return static_cast<float>(AngleModulo2Pi(AngleRevo));
 }
 
-// Elements are shown without a property bar until the pane builds them.
-void TSegRevo::OpenBD() {}
+void TSegRevo::OpenBD() {
+    DemandeBD();
+}
 
 TElt* TSegRevo::Copie(TListeCV* liste, bool memeNum) {
     const TPointf p = Getp2Param();

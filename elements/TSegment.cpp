@@ -57,8 +57,9 @@ bool TSegment::Clic(TDC&, int feuille, const TPoint& p) {
     return ClicDroit(*this, feuille, p);
 }
 
-// Elements are shown without a property bar until the pane builds them.
-void TSegment::OpenBD() {}
+void TSegment::OpenBD() {
+    DemandeBD();
+}
 
 float TSegment::CalculLongueur() {
     return LongueurDroite(*this, "TSegment:CalculLongueur():Long2< 0 !!!!");
