@@ -12,6 +12,9 @@ public:
     virtual void SetTexteY(const char* texte) = 0;
     virtual void SetTexteT(const char* texte) = 0;
     virtual void SetTexteV(const char* texte) = 0;
+    // Writes the kind's own field shown in the bar's control idControle (509 duration or radius,
+    // 510 angle, 505 speed, ...).
+    virtual void SetTexteChamp(int idControle, const char* texte) = 0;
     // Refreshes the constraint button and the read-only state of the time field.
     virtual void MiseAJourContrainte() = 0;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "elements/Elt.h"
@@ -14,6 +15,7 @@ public:
     void SetTexteY(const char* texte) override { Y = texte; }
     void SetTexteT(const char* texte) override { T = texte; }
     void SetTexteV(const char* texte) override { V = texte; }
+    void SetTexteChamp(int idControle, const char* texte) override { Champs[idControle] = texte; }
     void MiseAJourContrainte() override { ++MisesAJourContrainte; }
     void Montre() override { Visible = true; }
     void Place(int px, int py) override { Position = TPoint(px, py); }
@@ -29,6 +31,7 @@ public:
     }
 
     std::string X, Y, T, V;
+    std::map<int, std::string> Champs;
     int MisesAJourContrainte = 0;
     bool Visible = false;
     TPoint Position{-1, -1};
