@@ -127,10 +127,10 @@ void BM_MusiqueEtImageAuPas(benchmark::State& state) {
     int images = 0;
     for (auto _ : state) {
         TSortie entendu(sortie, rate);
-        demo.Mode = 3;
+        demo.Mode = ModePause;
         _Debut = true;
         demo.Go();
-        demo.Mode = 1;
+        demo.Mode = ModeAvant;
         const uint32 depart = GetTickCount();
         for (uint32 maintenant = depart; maintenant - depart < DureeJeu; maintenant = GetTickCount()) {
             demo.Go();

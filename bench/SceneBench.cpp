@@ -47,7 +47,7 @@ std::unique_ptr<TD3DDemo> SixKites() {
         }
         cles->Release();
     }
-    demo->Mode = 1;
+    demo->Mode = ModeAvant;
     _Debut = true;
     return demo;
 }

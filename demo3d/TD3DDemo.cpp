@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "demo3d/Globals.h"
 #include "demo3d/CommandeMusique.h"
 #include "demo3d/DXError.h"
+#include "demo3d/Globals.h"
 #include "platform/owl/TWindow.h"
 #include "platform/rm/IDirect3DRM3.h"
 #include "platform/rm/IDirect3DRMDevice3.h"
@@ -37,8 +37,7 @@ bool Rate(HRESULT hr, int etape, TEcrivain ecrire = DXERROR_Direct3DRM) {
     return true;
 }
 
-template <typename T>
-void Liberer(T*& p) {
+template <typename T> void Liberer(T*& p) {
     if (p)
         p->Release();
     p = nullptr;
@@ -60,7 +59,8 @@ TD3DDemo::TD3DDemo(HWND hWnd, void* hInst, int* pbOk, int nbCV, float tFin, int 
     // A first frame without a clock restart does not jump by the time since start-up.
     TickBase = GetTickCount();
     // The elements emit into this scene's builders while it is the demonstration's.
-    TConstructeurCV::SetRecherche([](const TListeCV* liste) -> TConstructeurCV* { return CV::DeLaDemo(liste); });
+    TConstructeurCV::SetRecherche(
+        [](const TListeCV* liste) -> TConstructeurCV* { return CV::DeLaDemo(liste); });
 
     if (Rate(DirectDrawCreate(nullptr, &pDD, nullptr), 0, DXERROR_DirectDraw) ||
         Rate(pDD->SetCooperativeLevel(hWnd, DDSCL_NORMAL), 1, DXERROR_DirectDraw) ||
@@ -163,7 +163,8 @@ bool TD3DDemo::ChargerFrameCV(int iCV, IDirect3DRMObject** ppFrame, int team) {
     *ppFrame = nullptr;
     const std::string fichier = FormatString("CV%d_%d.x", team, iCV + 1);
     if (pD3DRM->FindFile(fichier.c_str()).empty()) {
-        MessageBox(nullptr, FormatString("fichier CV%d.x inexistant", iCV + 1).c_str(), "Ouvrir fichier CV.x", MB_OK);
+        MessageBox(nullptr, FormatString("fichier CV%d.x inexistant", iCV + 1).c_str(), "Ouvrir fichier CV.x",
+                   MB_OK);
         return false;
     }
     const std::vector<IDirect3DRMFrame3*> avant = _lpD3DRMF3World->GetChildren();
@@ -233,25 +234,25 @@ void TD3DDemo::Go() {
     const double ecoule = double(uint32(TickCourant - TickBase));
     double f = TempsBase;
     switch (Mode) {
-    case 1:
+    case ModeAvant:
         f = TempsBase + ecoule / Vitesse;
         break;
-    case 2:
+    case ModeArriere:
         f = TempsBase - ecoule / Vitesse;
         break;
-    case 4:
+    case ModeDebut:
         f = TempsDebut;
         TickBase = TickCourant;
         break;
-    case 5:
+    case ModePasArriere:
         f = TempsBase - Pas;
         TickBase = TickCourant;
-        Mode = 8;
+        Mode = ModeApresPasArriere;
         break;
-    case 6:
+    case ModePasAvant:
         f = TempsBase + Pas;
         TickBase = TickCourant;
-        Mode = 7;
+        Mode = ModeApresPasAvant;
         break;
     default:
         TickBase = TickCourant;
@@ -269,11 +270,11 @@ void TD3DDemo::Go() {
         TickBase = TickCourant;
         TempsBase = float(f);
     }
-    if ((Mode == 1 || Mode == 7) && double(T) >= double(TempsFin) - 1) {
+    if ((Mode == ModeAvant || Mode == ModeApresPasAvant) && double(T) >= double(TempsFin) - 1) {
         T = uint32(std::max(int32(TempsFin - 1), 0));
         TempsBase = float(T);
     }
-    if ((Mode == 2 || Mode == 8) && T <= uint32(TempsDebut)) {
+    if ((Mode == ModeArriere || Mode == ModeApresPasArriere) && T <= uint32(TempsDebut)) {
         T = uint32(TempsDebut);
         TempsBase = float(T);
     }
@@ -286,8 +287,8 @@ void TD3DDemo::Go() {
 
     for (int i = 0; i < KitesJouables(nbCV); ++i)
         if (_lpD3DRMIFrameInterpolator[i] &&
-            Rate(_lpD3DRMIFrameInterpolator[i]->Interpolate(float(T), nullptr,
-                                                            D3DRMINTERPOLATION_OPEN | D3DRMINTERPOLATION_LINEAR),
+            Rate(_lpD3DRMIFrameInterpolator[i]->Interpolate(
+                     float(T), nullptr, D3DRMINTERPOLATION_OPEN | D3DRMINTERPOLATION_LINEAR),
                  1))
             return;
     if (pFrameSoleil)
@@ -302,8 +303,9 @@ void TD3DDemo::Go() {
 void TD3DDemo::EnvoyerMusique() {
     if (!MusiqueEnCours)
         return;
-    const std::string commande = Vitesse == 10 && Mode == 1 ? FormatString("play musique from %d", int32(T) * Vitesse)
-                                                            : std::string("stop musique");
+    const std::string commande = Vitesse == 10 && Mode == ModeAvant
+                                     ? FormatString("play musique from %d", int32(T) * Vitesse)
+                                     : std::string("stop musique");
     if (const MCIERROR reponse = CommandeMusique(commande.c_str()))
         MessageBox(nullptr, FormatString("play ou stop  raté :%d ", int(reponse)).c_str(), "fonction go()",
                    MB_OK | MB_ICONEXCLAMATION);

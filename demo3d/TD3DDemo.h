@@ -16,6 +16,17 @@ class IDirect3DRMWinDevice;
 class IDirectDraw;
 class IDirectDrawClipper;
 
+// The play modes of TD3DDemo::Mode. A step backwards or forwards is taken by one frame, which
+// then holds in the matching mode.
+inline constexpr int32 ModeAvant = 1;
+inline constexpr int32 ModeArriere = 2;
+inline constexpr int32 ModePause = 3;
+inline constexpr int32 ModeDebut = 4;
+inline constexpr int32 ModePasArriere = 5;
+inline constexpr int32 ModePasAvant = 6;
+inline constexpr int32 ModeApresPasAvant = 7;
+inline constexpr int32 ModeApresPasArriere = 8;
+
 // The scene of the demonstration (one at a time): kite i's interpolator, the root, the camera.
 extern IDirect3DRMInterpolator* _lpD3DRMIFrameInterpolator[6];
 extern IDirect3DRMFrame3* _lpD3DRMF3World;
@@ -66,9 +77,7 @@ public:
     // Real milliseconds per hundredth of a second of the routine: 10 is real time.
     int32 Vitesse = 10;
     int32 TempsDebut = 0;
-    // 1 forwards, 2 backwards, 3 pause, 4 hold the start, 5 and 6 one step back or forth,
-    // 7 and 8 hold after a step forth or back.
-    int32 Mode = 1;
+    int32 Mode = ModeAvant;
     int32 Pas = 80;
     uint32 T = 0;
     CV TabCV[6];
@@ -87,7 +96,7 @@ private:
     uint32 TickBase = 0;
     uint32 TickCourant = 0;
     int32 DerniereVitesse = 0;
-    int32 DernierMode = 1;
+    int32 DernierMode = ModeAvant;
     // Kites whose model is in the scene.
     bool bModele[6] = {};
 };

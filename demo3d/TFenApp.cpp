@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "demo3d/Globals.h"
 #include "demo3d/CommandeMusique.h"
+#include "demo3d/Globals.h"
 #include "demo3d/TD3DDemo.h"
 #include "demo3d/TFenCadre.h"
 #include "demo3d/TFeuilleDemo.h"
@@ -107,28 +107,28 @@ void TFenApp::Lecture(unsigned id) {
     const char* message = nullptr;
     switch (id) {
     case CM_LECTURE:
-        demo.Mode = 1;
+        demo.Mode = ModeAvant;
         message = "Lecture avant";
         break;
     case CM_PAUSE:
-        demo.Mode = 3;
+        demo.Mode = ModePause;
         message = "Pause Lecture";
         break;
     case CM_ARRIERE:
-        demo.Mode = 2;
+        demo.Mode = ModeArriere;
         message = "Lecture arrière";
         break;
     case CM_DEBUT:
-        demo.Mode = 4;
+        demo.Mode = ModeDebut;
         _Debut = true;
         message = "Retour au début";
         break;
     case CM_PASAVANT:
-        demo.Mode = 6;
+        demo.Mode = ModePasAvant;
         message = "Pas à Pas Avant";
         break;
     case CM_PASARRIERE:
-        demo.Mode = 5;
+        demo.Mode = ModePasArriere;
         message = "Pas à Pas Arrière";
         break;
     default:
@@ -251,19 +251,20 @@ void TFenApp::AfficherVitesse() {
 void TFenApp::InitDemo(int nbCV, float tFin) {
     ArreterMusique();
     if (!Globals.bInitialized) {
-        Globals.pDemo = std::make_unique<TD3DDemo>(this, Globals.hInstance, &Globals.bInitialized, nbCV, tFin, Team);
+        Globals.pDemo =
+            std::make_unique<TD3DDemo>(this, Globals.hInstance, &Globals.bInitialized, nbCV, tFin, Team);
         if (!Globals.bInitialized) {
             Globals.pDemo.reset();
         } else {
             Globals.bActive = true;
-            Globals.pDemo->Mode = 3;
+            Globals.pDemo->Mode = ModePause;
         }
         _Debut = true;
         OuvrirMusique();
         if (!Globals.bInitialized)
             return;
     } else {
-        Globals.pDemo->Mode = 3;
+        Globals.pDemo->Mode = ModePause;
     }
     pFenCadre->pBarreEtat->SetText("Lecture avant");
     AfficherPas();

@@ -196,7 +196,7 @@ TEST_F(Application, TheSampleRoutinePlaysFromTheIdleLoopAndATeamRebuildsIt) {
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(team, 4);
     EXPECT_EQ(kitesTeam, 2);
-    EXPECT_EQ(modeTeam, 3);
+    EXPECT_EQ(modeTeam, ModePause);
     EXPECT_EQ(coches, (std::vector<unsigned>{CM_TEAM1 + 3}));
     EXPECT_EQ(Questions("Fermeture Définitive ?"), 1);
     EXPECT_EQ(TInteractionSeam::Records().size(), 1u);

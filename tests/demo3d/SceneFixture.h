@@ -59,7 +59,7 @@ protected:
     bool Construire(int nbCV, float tFin, int team = 1, int debut = 0) {
         int ok = 0;
         pDemo = std::make_unique<TD3DDemo>(Fenetre.get(), nullptr, &ok, nbCV, tFin, team);
-        pDemo->Mode = 3;
+        pDemo->Mode = ModePause;
         pDemo->TempsDebut = debut;
         _Debut = true;
         return ok == 1;

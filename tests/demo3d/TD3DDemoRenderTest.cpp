@@ -94,7 +94,7 @@ TEST_F(Rendu, WithoutTheBackdropTheKitesStillPlay) {
     EXPECT_TRUE(Autour(image, Projection(-50, 50, 0), Rouge));
     EXPECT_FALSE(FondNuages(image, QPoint(5, 5)));
     // Time goes on.
-    pDemo->Mode = 1;
+    pDemo->Mode = ModeAvant;
     EXPECT_EQ(GoA(Tick + 500), 50u);
 }
 

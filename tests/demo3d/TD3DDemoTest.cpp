@@ -101,38 +101,83 @@ TEST_P(Horloge, TimeFollowsTheTickCountByMode) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, Horloge,
-    ::testing::Values(
-        // 10.5 hundredths are kept as 10 and a half: the next 5 ms make 11.
-        TCasHorloge{"Forwards", 0, 1000, {{0, 1, 0, 1}, {105, 1, 10, 1}, {5, 1, 11, 1}, {1000, 1, 111, 1}}},
-        TCasHorloge{
-            "StopsBeforeTheEnd", 0, 100, {{0, 1, 0, 1}, {980, 1, 98, 1}, {50, 1, 99, 1}, {5000, 1, 99, 1}}},
-        TCasHorloge{
-            "Backwards",
-            20,
-            1000,
-            {{0, 3, 20, 3}, {0, 1, 20, 1}, {400, 1, 60, 1}, {200, 2, 40, 2}, {500, 2, 20, 2}, {9, 1, 20, 1}}},
-        TCasHorloge{"PauseHoldsAndResumesWithoutJump",
-                    0,
-                    1000,
-                    {{0, 1, 0, 1}, {300, 1, 30, 1}, {5000, 3, 30, 3}, {100, 1, 40, 1}}},
-        TCasHorloge{
-            "StartHeld", 250, 1000, {{0, 1, 250, 1}, {500, 1, 300, 1}, {500, 4, 250, 4}, {500, 4, 250, 4}}},
-        TCasHorloge{"StepBackFrom30", 0, 1000, {{0, 1, 0, 1}, {300, 1, 30, 1}, {0, 5, 0, 8}, {700, 8, 0, 8}}},
-        TCasHorloge{"StepForthThenHold",
-                    0,
-                    1000,
-                    {{0, 1, 0, 1}, {300, 1, 30, 1}, {0, 6, 110, 7}, {700, 7, 110, 7}, {0, 5, 30, 8}}},
-        TCasHorloge{"StepForthStopsBeforeTheEnd", 0, 100, {{0, 1, 0, 1}, {300, 1, 30, 1}, {0, 6, 99, 7}}},
-        TCasHorloge{"StartAtTheEndIsTakenAsZero", 1000, 1000, {{0, 3, 0, 3}, {200, 1, 20, 1}}},
-        TCasHorloge{"NegativeStartIsTakenAsZero", -50, 1000, {{0, 3, 0, 3}, {300, 2, 0, 2}}}),
-    [](const ::testing::TestParamInfo<TCasHorloge>& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Modes, Horloge,
+                         ::testing::Values(
+                             // 10.5 hundredths are kept as 10 and a half: the next 5 ms make 11.
+                             TCasHorloge{"Forwards",
+                                         0,
+                                         1000,
+                                         {{0, ModeAvant, 0, ModeAvant},
+                                          {105, ModeAvant, 10, ModeAvant},
+                                          {5, ModeAvant, 11, ModeAvant},
+                                          {1000, ModeAvant, 111, ModeAvant}}},
+                             TCasHorloge{"StopsBeforeTheEnd",
+                                         0,
+                                         100,
+                                         {{0, ModeAvant, 0, ModeAvant},
+                                          {980, ModeAvant, 98, ModeAvant},
+                                          {50, ModeAvant, 99, ModeAvant},
+                                          {5000, ModeAvant, 99, ModeAvant}}},
+                             TCasHorloge{"Backwards",
+                                         20,
+                                         1000,
+                                         {{0, ModePause, 20, ModePause},
+                                          {0, ModeAvant, 20, ModeAvant},
+                                          {400, ModeAvant, 60, ModeAvant},
+                                          {200, ModeArriere, 40, ModeArriere},
+                                          {500, ModeArriere, 20, ModeArriere},
+                                          {9, ModeAvant, 20, ModeAvant}}},
+                             TCasHorloge{"PauseHoldsAndResumesWithoutJump",
+                                         0,
+                                         1000,
+                                         {{0, ModeAvant, 0, ModeAvant},
+                                          {300, ModeAvant, 30, ModeAvant},
+                                          {5000, ModePause, 30, ModePause},
+                                          {100, ModeAvant, 40, ModeAvant}}},
+                             TCasHorloge{"StartHeld",
+                                         250,
+                                         1000,
+                                         {{0, ModeAvant, 250, ModeAvant},
+                                          {500, ModeAvant, 300, ModeAvant},
+                                          {500, ModeDebut, 250, ModeDebut},
+                                          {500, ModeDebut, 250, ModeDebut}}},
+                             TCasHorloge{"StepBackFrom30",
+                                         0,
+                                         1000,
+                                         {{0, ModeAvant, 0, ModeAvant},
+                                          {300, ModeAvant, 30, ModeAvant},
+                                          {0, ModePasArriere, 0, ModeApresPasArriere},
+                                          {700, ModeApresPasArriere, 0, ModeApresPasArriere}}},
+                             TCasHorloge{"StepForthThenHold",
+                                         0,
+                                         1000,
+                                         {{0, ModeAvant, 0, ModeAvant},
+                                          {300, ModeAvant, 30, ModeAvant},
+                                          {0, ModePasAvant, 110, ModeApresPasAvant},
+                                          {700, ModeApresPasAvant, 110, ModeApresPasAvant},
+                                          {0, ModePasArriere, 30, ModeApresPasArriere}}},
+                             TCasHorloge{"StepForthStopsBeforeTheEnd",
+                                         0,
+                                         100,
+                                         {{0, ModeAvant, 0, ModeAvant},
+                                          {300, ModeAvant, 30, ModeAvant},
+                                          {0, ModePasAvant, 99, ModeApresPasAvant}}},
+                             TCasHorloge{"StartAtTheEndIsTakenAsZero",
+                                         1000,
+                                         1000,
+                                         {{0, ModePause, 0, ModePause}, {200, ModeAvant, 20, ModeAvant}}},
+                             TCasHorloge{"NegativeStartIsTakenAsZero",
+                                         -50,
+                                         1000,
+                                         {{0, ModePause, 0, ModePause}, {300, ModeArriere, 0, ModeArriere}}}),
+                         [](const ::testing::TestParamInfo<TCasHorloge>& info) {
+                             return std::string(info.param.nom);
+                         });
 
 TEST_F(Scene, ManySmallTicksDoNotDrift) {
     EXIGER_OPENGL();
     ASSERT_TRUE(Construire(1, 100000));
-    pDemo->Mode = 1;
+    pDemo->Mode = ModeAvant;
     GoA(Tick);
     for (int i = 0; i < 1001; ++i)
         GoA(Tick + 3);
@@ -156,21 +201,21 @@ TEST_F(Scene, MusicFollowsModeAndSpeedChangesOnly) {
     using V = std::vector<std::string>;
     EXPECT_EQ(envoyes([] {}, 0), V{"stop musique"}); // the clock restarts
     EXPECT_EQ(envoyes([] {}, 100), V{});
-    EXPECT_EQ(envoyes([this] { pDemo->Mode = 1; }, 0), V{"play musique from 0"});
+    EXPECT_EQ(envoyes([this] { pDemo->Mode = ModeAvant; }, 0), V{"play musique from 0"});
     EXPECT_EQ(envoyes([] {}, 1234), V{});
     EXPECT_EQ(envoyes([this] { pDemo->Vitesse = 8; }, 0), V{"stop musique"});
     EXPECT_EQ(envoyes([] {}, 80), V{});
     EXPECT_EQ(envoyes([this] { pDemo->Vitesse = 10; }, 0), V{"play musique from 1330"});
-    EXPECT_EQ(envoyes([this] { pDemo->Mode = 2; }, 0), V{"stop musique"});
-    EXPECT_EQ(envoyes([this] { pDemo->Mode = 6; }, 0), V{"stop musique"});
+    EXPECT_EQ(envoyes([this] { pDemo->Mode = ModeArriere; }, 0), V{"stop musique"});
+    EXPECT_EQ(envoyes([this] { pDemo->Mode = ModePasAvant; }, 0), V{"stop musique"});
     EXPECT_EQ(envoyes([] {}, 0), V{}); // mode 7 holds
-    EXPECT_EQ(envoyes([this] { pDemo->Mode = 1; }, 0), V{"play musique from 2130"});
+    EXPECT_EQ(envoyes([this] { pDemo->Mode = ModeAvant; }, 0), V{"play musique from 2130"});
     EXPECT_EQ(envoyes([] { _Debut = true; }, 0), V{"play musique from 0"});
     EXPECT_TRUE(TInteractionSeam::Records().empty());
 
     MusiqueEnCours = false;
-    EXPECT_EQ(envoyes([this] { pDemo->Mode = 3; }, 0), V{});
-    EXPECT_EQ(envoyes([this] { pDemo->Mode = 1; }, 0), V{});
+    EXPECT_EQ(envoyes([this] { pDemo->Mode = ModePause; }, 0), V{});
+    EXPECT_EQ(envoyes([this] { pDemo->Mode = ModeAvant; }, 0), V{});
 }
 
 TEST_F(Scene, FailedMusicCommandIsShownAndPlayGoesOn) {
@@ -178,7 +223,7 @@ TEST_F(Scene, FailedMusicCommandIsShownAndPlayGoesOn) {
     ASSERT_TRUE(Construire(1, 100000));
     MusiqueEnCours = true;
     ReponseMusique = 263;
-    pDemo->Mode = 1;
+    pDemo->Mode = ModeAvant;
     GoA(Tick);
     ASSERT_EQ(TInteractionSeam::Records().size(), 1u);
     const TInteractionSeam::TRecord& r = TInteractionSeam::Records()[0];

@@ -22,7 +22,7 @@ TEST_F(CommandesDemo, TheFirstPaintBuildsADefaultPausedSceneWithoutMusic) {
     EXPECT_EQ(Demo().nbCV, 1);
     EXPECT_FLOAT_EQ(Demo().TempsFin, 1000);
     EXPECT_EQ(Demo().NumTeam, 1);
-    EXPECT_EQ(Demo().Mode, 3);
+    EXPECT_EQ(Demo().Mode, ModePause);
     EXPECT_TRUE(_Debut);
     EXPECT_EQ(Message(), "Lecture avant");
     EXPECT_EQ(Cadre->pGadgetPas->GetText(), "Pas = 80");
@@ -49,9 +49,10 @@ TEST_F(CommandesDemo, PlaybackCommandsSetTheModeTheMessageAndTheButton) {
         const char* message;
     };
     for (const Cas& c :
-         {Cas{CM_LECTURE, 1, "Lecture avant"}, Cas{CM_PAUSE, 3, "Pause Lecture"},
-          Cas{CM_ARRIERE, 2, "Lecture arrière"}, Cas{CM_DEBUT, 4, "Retour au début"},
-          Cas{CM_PASAVANT, 6, "Pas à Pas Avant"}, Cas{CM_PASARRIERE, 5, "Pas à Pas Arrière"}}) {
+         {Cas{CM_LECTURE, ModeAvant, "Lecture avant"}, Cas{CM_PAUSE, ModePause, "Pause Lecture"},
+          Cas{CM_ARRIERE, ModeArriere, "Lecture arrière"}, Cas{CM_DEBUT, ModeDebut, "Retour au début"},
+          Cas{CM_PASAVANT, ModePasAvant, "Pas à Pas Avant"},
+          Cas{CM_PASARRIERE, ModePasArriere, "Pas à Pas Arrière"}}) {
         _Debut = false;
         Commande(c.id);
         EXPECT_EQ(Demo().Mode, c.mode) << c.id;
@@ -175,7 +176,7 @@ TEST_F(CommandesDemo, CameraAndSunClampAndTheDefaultsKeepSpeedStepAndMode) {
     EXPECT_FLOAT_EQ(Demo().PosCamera.z, -215);
     EXPECT_EQ(Demo().Vitesse, 20);
     EXPECT_EQ(Demo().Pas, 40);
-    EXPECT_EQ(Demo().Mode, 1);
+    EXPECT_EQ(Demo().Mode, ModeAvant);
 }
 
 TEST_F(CommandesDemo, WithoutASceneOnlyTheStartTimeAndTheTeamsAct) {
@@ -253,7 +254,7 @@ TEST_F(MusiqueDemo, TheFileIsOpenedQuotedAndReleasedWhenTheDemonstrationEnds) {
     App->InitDemo(2, 999);
     ASSERT_EQ(Commandes, (std::vector<std::string>{"open \"/musique/Mon Boléro.wav\" alias musique wait"}));
     EXPECT_TRUE(MusiqueEnCours);
-    EXPECT_EQ(Demo().Mode, 3);
+    EXPECT_EQ(Demo().Mode, ModePause);
     Commandes.clear();
 
     Demo().Go();

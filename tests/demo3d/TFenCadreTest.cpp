@@ -50,7 +50,7 @@ TEST_F(FenetreDemo, ToolBarButtonsReachTheCommands) {
     Ouvrir();
     EXIGER_SCENE();
     QTest::mouseClick(Cadre->BoutonLecture(CM_LECTURE)->GetHandle(), Qt::LeftButton);
-    EXPECT_EQ(Demo().Mode, 1);
+    EXPECT_EQ(Demo().Mode, ModeAvant);
     EXPECT_EQ(Cadre->BoutonLecture(CM_PAUSE)->GetButtonState(), TButtonGadget::Up);
     EXPECT_TRUE(Cadre->EvCommand(CM_ZOOMPLUS));
     EXPECT_FLOAT_EQ(Demo().DistanceCamera, 195);
