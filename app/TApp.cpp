@@ -14,9 +14,7 @@ TApp::TApp(std::string routine) : RoutineDeDepart(std::move(routine)) {
 }
 
 // The library owns only the main window; the demonstration frame goes with the application.
-TApp::~TApp() {
-    delete pFenCadreDemo;
-}
+TApp::~TApp() = default;
 
 void TApp::InitMainWindow() {
     Globals.hInstance = this;
@@ -28,7 +26,7 @@ void TApp::InitMainWindow() {
     SetMainWindow(pFenCadreEditeur);
     pFenCadreEditeur->AssignMenu("mnu2");
 
-    pFenCadreDemo = new TFenCadre("CV");
+    pFenCadreDemo = std::make_unique<TFenCadre>("CV");
     pFenCadreDemo->Create();
     pFenCadreDemo->AssignMenu("mnu");
 }

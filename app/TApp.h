@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/owl/TApplication.h"
@@ -18,7 +19,7 @@ public:
     bool IdleAction(long idleCount) override;
     void InitMainWindow() override;
 
-    TFenCadre* pFenCadreDemo = nullptr;
+    std::unique_ptr<TFenCadre> pFenCadreDemo;
     TFenCadre2* pFenCadreEditeur = nullptr;
 
 private:

@@ -60,7 +60,7 @@ TFenCadre2::TFenCadre2(TWindow* parent) : TDecoratedFrame(parent, "Dessin Trajec
 
     Onglets = new TTabControl(this, IdOnglets, 0, 0, 0, HauteurOnglets);
     Onglets->SetSelChangeHandler([this] { TabSelChange(); });
-    FontOnglets = new TFont("Arial", 15, 0, 0, 0, FW_NORMAL);
+    FontOnglets = std::make_unique<TFont>("Arial", 15, 0, 0, 0, FW_NORMAL);
     Onglets->SetFont(FontOnglets->GetFace().c_str(), FontOnglets->GetHeight(), FontOnglets->GetWeight());
 
     pFenListe = new TFenListe(this);
@@ -70,7 +70,7 @@ TFenCadre2::TFenCadre2(TWindow* parent) : TDecoratedFrame(parent, "Dessin Trajec
     feuille1->Attr.Style |= WS_VISIBLE;
     pFenDes0 = feuille1;
     TabFenDessin[0] = feuille1;
-    TabOnglets[0] = new TTabItem(LabelNumero(1).c_str());
+    TabOnglets[0] = std::make_unique<TTabItem>(LabelNumero(1).c_str());
     NbFeuilles = 1;
     SetClientWindow(feuille1);
     pFenDesActive = feuille1;
@@ -120,9 +120,6 @@ TFenCadre2::TFenCadre2(TWindow* parent) : TDecoratedFrame(parent, "Dessin Trajec
 TFenCadre2::~TFenCadre2() {
     if (pFenDes0 == TabFenDessin[0])
         pFenDes0 = nullptr;
-    for (int i = 0; i < NbFeuilles; ++i)
-        delete TabOnglets[i];
-    delete FontOnglets;
 }
 
 void TFenCadre2::SetupWindow() {
@@ -176,7 +173,7 @@ bool TFenCadre2::AddFeuille() {
         return false;
     const int num = NbFeuilles + 1;
     TabFenDessin[NbFeuilles] = NouvelleFeuille(num);
-    TabOnglets[NbFeuilles] = new TTabItem(LabelNumero(num).c_str());
+    TabOnglets[NbFeuilles] = std::make_unique<TTabItem>(LabelNumero(num).c_str());
     Onglets->Add(*TabOnglets[NbFeuilles]);
     ++NbFeuilles;
     return true;
@@ -189,15 +186,15 @@ void TFenCadre2::InsereFeuille() {
     }
     const int k = pFenDesActive->NumFeuille;
     TFenDessin* feuille = NouvelleFeuille(k + 1);
-    TTabItem* onglet = new TTabItem(LabelNumero(k + 1).c_str());
+    auto onglet = std::make_unique<TTabItem>(LabelNumero(k + 1).c_str());
     Onglets->Add(*onglet);
     for (int i = NbFeuilles - 1; i >= k; --i) {
         TabFenDessin[i + 1] = TabFenDessin[i];
         TabFenDessin[i + 1]->SetNum(i + 2);
-        TabOnglets[i + 1] = TabOnglets[i];
+        TabOnglets[i + 1] = std::move(TabOnglets[i]);
     }
     TabFenDessin[k] = feuille;
-    TabOnglets[k] = onglet;
+    TabOnglets[k] = std::move(onglet);
     ++NbFeuilles;
 
     ActiveFeuille(feuille);
@@ -245,20 +242,19 @@ void TFenCadre2::SupprFeuille(int n) {
     TFenDessin* nouvelle = n > 1 ? TabFenDessin[n - 2] : TabFenDessin[1];
     ActiveFeuille(nouvelle);
 
-    TTabItem* onglet = TabOnglets[n - 1];
+    std::unique_ptr<TTabItem> onglet = std::move(TabOnglets[n - 1]);
     for (int i = n; i < NbFeuilles; ++i) {
         TabFenDessin[i - 1] = TabFenDessin[i];
         TabFenDessin[i - 1]->SetNum(i);
-        TabOnglets[i - 1] = TabOnglets[i];
+        TabOnglets[i - 1] = std::move(TabOnglets[i]);
     }
     --NbFeuilles;
     TabFenDessin[NbFeuilles] = nullptr;
-    TabOnglets[NbFeuilles] = nullptr;
     if (pFenDes0 == supprimee)
         pFenDes0 = TabFenDessin[0];
     delete supprimee;
     Onglets->Delete(n - 1);
-    delete onglet;
+    onglet.reset();
     Onglets->SetSel(pFenDesActive->NumFeuille - 1);
     // Deleting the spare sheet must not leave the routine without one.
     if (FeuilleOccupee(TabFenDessin[NbFeuilles - 1]))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/owl/TDecoratedFrame.h"
 
 class TControlBar;
@@ -45,13 +47,13 @@ public:
     TTextGadget* GadgetCoord;
     TTextGadget* GadgetSynchro;
     TFenDessin* TabFenDessin[NbMaxFeuilles] = {};
-    TTabItem* TabOnglets[NbMaxFeuilles] = {};
+    std::unique_ptr<TTabItem> TabOnglets[NbMaxFeuilles];
     int NbFeuilles = 0;
     TFenDessin* pFenDesActive = nullptr;
     int HautBarres = 0;
     int LargeurClient = 0;
     int HautListe = 0;
-    TFont* FontOnglets;
+    std::unique_ptr<TFont> FontOnglets;
 
 private:
     TFenDessin* NouvelleFeuille(int num);

@@ -165,7 +165,7 @@ TEST_F(Application, TheSampleRoutinePlaysFromTheIdleLoopAndATeamRebuildsIt) {
         lecture.start();
     });
     QTimer::singleShot(1200, [&] {
-        TFenCadre* demo = App()->pFenCadreDemo;
+        TFenCadre* demo = App()->pFenCadreDemo.get();
         t = Globals.pDemo->T;
         duree = lecture.elapsed();
         temps = demo->pGadgetT->GetText();
