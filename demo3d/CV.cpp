@@ -335,7 +335,11 @@ void CV::Rotation(float t, float angle) {
     float cap = std::atan2(VecteurY.x, VecteurY.y) * 180.0f / Pi;
     if (std::fabs(cap - std::round(cap)) < 1e-3f)
         cap = std::round(cap);
-    const int h = AngleModulo2Pi(cap);
+    int h = AngleModulo2Pi(cap);
+    // 180 and -180 are one heading, which the wrapping always reads as 180: a turn toward the
+    // negative side starts from -180, so that a kite at 180 asked to hold -180 does not spin.
+    if (h == 180 && angle < 0.0f)
+        h = -180;
     // An endless turn records nothing.
     if (!std::isfinite(angle) || std::fabs(angle - static_cast<float>(h)) < 3.0f)
         return;

@@ -2,19 +2,17 @@
 
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 
 #include "platform/rm/RmResults.h"
 
 namespace {
 
-// The name the layer gives hr when it starts with one of the prefixes.
-const char* NomDansFamille(long hr, std::initializer_list<const char*> prefixes) {
+// The name the layer gives hr when it starts with the writer's prefix: the generic COM names
+// (E_NOINTERFACE, E_POINTER) belong to no writer's list and are logged as unknown.
+const char* NomDansFamille(long hr, const char* prefixe) {
     const char* nom = ResultName(hr);
-    if (nom && hr != 0)
-        for (const char* prefixe : prefixes)
-            if (std::strncmp(nom, prefixe, std::strlen(prefixe)) == 0)
-                return nom;
+    if (nom && hr != 0 && std::strncmp(nom, prefixe, std::strlen(prefixe)) == 0)
+        return nom;
     return "UNKNOWN !";
 }
 
@@ -27,15 +25,14 @@ void Ecrire(const char* fichier, int etape, const char* nom) {
 
 } // namespace
 
-// DirectDraw reuses the generic COM failures; the retained mode answers them from QueryInterface.
 void DXERROR_DirectDraw(const char* fichier, int etape, long hr) {
-    Ecrire(fichier, etape, NomDansFamille(hr, {"DDERR_", "E_"}));
+    Ecrire(fichier, etape, NomDansFamille(hr, "DDERR_"));
 }
 
 void DXERROR_Direct3DRM(const char* fichier, int etape, long hr) {
-    Ecrire(fichier, etape, NomDansFamille(hr, {"D3DRMERR_", "E_"}));
+    Ecrire(fichier, etape, NomDansFamille(hr, "D3DRMERR_"));
 }
 
 void DXERROR_Com(const char* fichier, int etape, long hr) {
-    Ecrire(fichier, etape, NomDansFamille(hr, {"S_FALSE", "E_"}));
+    Ecrire(fichier, etape, hr == S_FALSE ? "S_FALSE" : "UNKNOWN !");
 }

@@ -116,6 +116,42 @@ TEST_F(CVTest, RotationRecordsAKeyPerQuarterTurnThenItsFinalKey) {
     }
 }
 
+// From a half turn, 180 and -180 being one heading, the turn starts from the one on its target's side.
+TEST_F(CVTest, RotationFromAHalfTurnStartsOnTheSideOfItsTarget) {
+    struct Cas {
+        float depart;
+        float cible;
+        std::vector<float> temps; // orientation keys after the first rotation's end at 100
+        std::vector<float> caps;
+    };
+    const Cas cas[] = {
+        {180, -180, {200}, {-180}},
+        {-180, -180, {200}, {-180}},
+        {180, 180, {200}, {180}},
+        {-180, 180, {200}, {180}},
+        {180, -90, {200}, {-90}},
+        {-180, 90, {200}, {90}},
+        {180, 540, {125, 150, 175, 200}, {270, 360, 450, 540}},
+        {-180, -540, {125, 150, 175, 200}, {-270, -360, -450, -540}},
+        {180, 0, {150, 200}, {90, 0}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.depart << " to " << c.cible);
+        TearDown();
+        SetUp();
+        cv.Point(0, 0, 20, 30);
+        cv.Rot(1, 100, c.depart);
+        cv.Rot(2, 200, c.cible);
+        std::vector<float> apres;
+        for (float t : Temps(Orientations()))
+            if (t > 100.5f)
+                apres.push_back(t);
+        ASSERT_THAT(apres, Pointwise(TempsProche(), c.temps));
+        for (size_t i = 0; i < c.temps.size(); ++i)
+            EXPECT_TRUE(EstOrientation(*Cle(Orientations(), c.temps[i]), N, Cap(c.caps[i]))) << c.caps[i];
+    }
+}
+
 TEST_F(CVTest, RevoKitesHoldTheirHeadingAlongTheirPath) {
     cv.Point(0, 0, 10, 0);
     cv.SegRevo(1, 100, 10, 50, 180);

@@ -9,24 +9,41 @@
 
 namespace {
 
-TEST(DXError, EachWriterNamesItsFamilyAndAppends) {
+TEST(DXError, EachWriterNamesOnlyItsOwnResultsAndAppends) {
+    using Ecrivain = void (*)(const char*, int, long);
+    struct Cas {
+        Ecrivain ecrivain;
+        int etape;
+        long hr;
+        const char* ligne;
+    } const cas[] = {
+        {DXERROR_Direct3DRM, 30, D3DRMERR_FILENOTFOUND, "(30) D3DRMERR_FILENOTFOUND\n"},
+        {DXERROR_DirectDraw, 1, DDERR_NOHWND, "(1) DDERR_NOHWND\n"},
+        {DXERROR_Com, 5, S_FALSE, "(5) S_FALSE\n"},
+        // The generic COM failures are named by none of the writers.
+        {DXERROR_Com, 5, E_NOINTERFACE, "(5) UNKNOWN !\n"},
+        {DXERROR_Com, 6, E_POINTER, "(6) UNKNOWN !\n"},
+        {DXERROR_Direct3DRM, 1, E_NOINTERFACE, "(1) UNKNOWN !\n"},
+        {DXERROR_Direct3DRM, 7, E_POINTER, "(7) UNKNOWN !\n"},
+        {DXERROR_DirectDraw, 8, E_NOINTERFACE, "(8) UNKNOWN !\n"},
+        {DXERROR_DirectDraw, 9, E_POINTER, "(9) UNKNOWN !\n"},
+        {DXERROR_Direct3DRM, 2, 12345, "(2) UNKNOWN !\n"},
+        {DXERROR_Com, 4, S_OK, "(4) UNKNOWN !\n"},
+        // Each writer knows its own family only.
+        {DXERROR_DirectDraw, 0, D3DRMERR_BADVALUE, "(0) UNKNOWN !\n"},
+        {DXERROR_Direct3DRM, 3, DDERR_INVALIDPARAMS, "(3) UNKNOWN !\n"},
+        {DXERROR_Com, 5, D3DRMERR_BADOBJECT, "(5) UNKNOWN !\n"},
+    };
     QTemporaryDir dossier;
     const std::string fichier = dossier.filePath("DXError.txt").toStdString();
-    DXERROR_Direct3DRM(fichier.c_str(), 30, D3DRMERR_FILENOTFOUND);
-    DXERROR_DirectDraw(fichier.c_str(), 1, DDERR_NOHWND);
-    DXERROR_Com(fichier.c_str(), 5, S_FALSE);
-    DXERROR_Com(fichier.c_str(), 5, E_NOINTERFACE);
-    DXERROR_Direct3DRM(fichier.c_str(), 1, E_NOINTERFACE);
-    DXERROR_Direct3DRM(fichier.c_str(), 2, 12345);
-    DXERROR_DirectDraw(fichier.c_str(), 0, D3DRMERR_BADVALUE);
-    DXERROR_Direct3DRM(fichier.c_str(), 3, DDERR_INVALIDPARAMS);
-    DXERROR_Com(fichier.c_str(), 5, D3DRMERR_BADOBJECT);
+    std::string attendu;
+    for (const Cas& c : cas) {
+        c.ecrivain(fichier.c_str(), c.etape, c.hr);
+        attendu += c.ligne;
+    }
     QFile f(QString::fromStdString(fichier));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll().toStdString(),
-              "(30) D3DRMERR_FILENOTFOUND\n(1) DDERR_NOHWND\n(5) S_FALSE\n"
-              "(5) E_NOINTERFACE\n(1) E_NOINTERFACE\n(2) UNKNOWN !\n(0) UNKNOWN !\n"
-              "(3) UNKNOWN !\n(5) UNKNOWN !\n");
+    EXPECT_EQ(f.readAll().toStdString(), attendu);
 }
 
 using Scene = SceneFixture;
