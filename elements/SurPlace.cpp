@@ -1,0 +1,57 @@
+#include "elements/SurPlace.h"
+
+#include "elements/TBD.h"
+#include "elements/TFeuille.h"
+#include "elements/Troncature.h"
+#include "model/TListeCV.h"
+#include "platform/win/Strings.h"
+
+TPointf Getp2SurPlace(TElt& elt) {
+    // The predecessor's own Getp2: a chain of manoeuvres in place ends on the path before it.
+    if (TElt* precedent = elt.GetEltPrecedent())
+        elt.TElt::Setpp2(precedent->Getp2());
+    return elt.Getp2Param();
+}
+
+void Setpp2SurPlace(TElt& elt, const TPointf& p) {
+    elt.TElt::Setpp2(p);
+    if (TElt* precedent = elt.GetEltPrecedent())
+        precedent->Setpp2(p);
+}
+
+void InvalidSurPlace(TElt& elt, TDC& dc, int sens) {
+    if (!elt.pListeCV || !elt.pFen || !elt.pListeCV->Existe(&elt))
+        return;
+    elt.pFen->InvalidateRect(elt.GetRectEcran(dc), true);
+    if (sens == 1 || sens == 2)
+        if (TElt* suivant = elt.GetEltSuivant())
+            suivant->Invalid(dc, true, 1);
+    if (sens == 0 || sens == 2)
+        if (TElt* precedent = elt.GetEltPrecedent())
+            precedent->Invalid(dc, true, 0);
+}
+
+TRect RectSurPlace(TElt& elt, int dx, int dy) {
+    if (!elt.pFen)
+        return TRect();
+    const TPoint e = elt.pFen->LPtoDP(elt.Getp2());
+    return TRect(e.x - dx, e.y - dy, e.x + dx, e.y + dy);
+}
+
+std::string ChampsDroiteGauche(bool gauche, float duree) {
+    return FormatString("\t\t%d\t\t%.6g", gauche ? 1 : 0, duree);
+}
+
+void MontreDroiteGaucheDuree(TElt& elt, bool gauche) {
+    if (!elt.pBD)
+        return;
+    elt.pBD->SetTexteChamp(508, gauche ? "Gauche" : "Droite");
+    MontreContrainteDuree(elt);
+}
+
+void MontreContrainteDuree(TElt& elt) {
+    if (!elt.pBD)
+        return;
+    elt.pBD->SetTexteChamp(509, FormatString("%d", Tronque(elt.Duree)).c_str());
+    elt.pBD->MiseAJourContrainte();
+}
