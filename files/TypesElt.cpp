@@ -3,10 +3,12 @@
 #include <cstring>
 
 #include "files/TypesDroits.h"
+#include "files/TypesFigures.h"
 
 namespace {
 
-const TTypeElt* const Types[] = {&TypePt, &TypeSegment, &TypeSegRevo, &TypeDerapage};
+const TTypeElt* const Types[] = {&TypePt,       &TypeSegment, &TypeSegRevo,
+                                 &TypeDerapage, &TypeAllerA,  &TypeFigure};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,10 @@ public:
     float GetEchIE() const override { return EchIE; }
     TListeCV* OuvrirFigure(const char* nom) override {
         Figures.push_back(nom ? nom : "");
-        return new TListeCV;
+        auto* liste = new TListeCV;
+        if (RemplitFigure)
+            RemplitFigure(*liste);
+        return liste;
     }
     TBD* CreeBD(TElt&) override { return nullptr; }
 
@@ -53,6 +57,8 @@ public:
     std::vector<TRect> Invalides;
     std::vector<std::string> Messages;
     std::vector<std::string> Figures;
+    // What OuvrirFigure reads into the list it answers, as the reading of a figure file would.
+    std::function<void(TListeCV& liste)> RemplitFigure;
 
     inline static TElt* pEltCourant = nullptr;
     inline static TElt* pEltCourant2 = nullptr;

@@ -1,0 +1,130 @@
+#include "elements/TAllerA.h"
+
+#include "elements/CadrePeinture.h"
+#include "elements/TBD.h"
+#include "elements/TConstructeurCV.h"
+#include "elements/TrajetDroit.h"
+#include "elements/Troncature.h"
+#include "platform/win/Strings.h"
+#include "platform/win/TDC.h"
+
+namespace {
+
+// The bar's six vector fields follow each other: x, y and z of VecteurZ, then of VecteurY.
+constexpr int IdPremierVecteur = 514;
+
+} // namespace
+
+TAllerA::TAllerA(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pListeCV)
+    : TElt(p, pFen, pFenListe, pListeCV) {
+    Contrainte = ContrainteDuree;
+    Duree = 100.0f;
+}
+
+TAllerA::TAllerA(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pListeCV, bool)
+    : TAllerA(p, pFen, pFenListe, pListeCV) {}
+
+void TAllerA::Set(int, int contrainte, float t2, float duree, float xZ, float yZ, float zZ, float xY,
+                  float yY, float zY, float z2) {
+    Contrainte = contrainte;
+    Sett2(t2);
+    Duree = duree;
+    VecteurZ = {xZ, yZ, zZ};
+    VecteurY = {xY, yY, zY};
+    z = z2;
+    if (pBD)
+        pBD->MiseAJourContrainte();
+}
+
+// Twice the usual width on screen, so that a go-to stands out among the paths.
+void TAllerA::Paint(TDC& dc, int feuille, bool enSelection) {
+    TElt* precedent = GetEltPrecedent();
+    if (!precedent || !TCadrePeinture::EstSurFeuille(*this, feuille))
+        return;
+    TCadrePeinture cadre(*this, dc, enSelection);
+    const TPoint s = cadre.Point(precedent->Getp2Param());
+    const TPoint e = cadre.Point(Getp2Param());
+    cadre.PlumeTrajet(2, 8);
+    dc.MoveTo(s);
+    dc.LineTo(e);
+    cadre.Reperes(Getp2Param());
+}
+
+void TAllerA::Translate(int dx, int dy, bool avecDebut) {
+    TranslateDroit(*this, dx, dy, avecDebut);
+}
+
+// The duration fixes the time: there is no speed to set.
+void TAllerA::SetV(float) {}
+
+TVect TAllerA::GetVDir() {
+    return TVect(Tronque(VecteurY.x), Tronque(VecteurY.y));
+}
+
+TRect TAllerA::GetRectEcran(TDC&) {
+    return GetRectEcranDroit(*this, {6, 6, 6, 8});
+}
+
+bool TAllerA::Clic(TDC&, int feuille, const TPoint& p) {
+    return ClicDroit(*this, feuille, p);
+}
+
+void TAllerA::OpenBD() {
+    DemandeBD();
+}
+
+float TAllerA::CalculLongueur() {
+    return 0.0f;
+}
+
+float TAllerA::GetDureeConstante() {
+    return Duree;
+}
+
+TElt* TAllerA::Copie(TListeCV* liste, bool memeNum) {
+    const TPointf p = Getp2Param();
+    auto* copie = new TAllerA(TPoint(Tronque(p.x), Tronque(p.y)), pFen, pFenListe, liste, true);
+    Copie2(copie, memeNum);
+    copie->Duree = Duree;
+    copie->z = z;
+    copie->VecteurZ = VecteurZ;
+    copie->VecteurY = VecteurY;
+    return copie;
+}
+
+// A mirror of the flight area mirrors the arrival orientation with the point; the depth stays.
+void TAllerA::Transforme(TPointf o, TPointf n, int mode) {
+    TElt::Transforme(o, n, mode);
+    const bool symetrieX = mode == 553 || mode == 555;
+    const bool symetrieY = mode == 554 || mode == 555;
+    if (symetrieX) {
+        VecteurZ.y = -VecteurZ.y;
+        VecteurY.y = -VecteurY.y;
+    }
+    if (symetrieY) {
+        VecteurZ.x = -VecteurZ.x;
+        VecteurY.x = -VecteurY.x;
+    }
+    if (pBD) {
+        MontreVecteurs();
+        pBD->MiseAJourContrainte();
+    }
+}
+
+void TAllerA::MontreVecteurs() {
+    const float valeurs[] = {VecteurZ.x, VecteurZ.y, VecteurZ.z, VecteurY.x, VecteurY.y, VecteurY.z};
+    for (int i = 0; i < 6; ++i)
+        pBD->SetTexteChamp(IdPremierVecteur + i, FormatString("%.10g", valeurs[i]).c_str());
+}
+
+void TAllerA::DirectX() {
+    if (TConstructeurCV* cv = TConstructeurCV::DeLaDemo(pListeCV))
+        cv->Va(Num, Gett2Param(), x.GetParam(), y.GetParam(), z, VecteurZ.x, VecteurZ.y, VecteurZ.z,
+               VecteurY.x, VecteurY.y, VecteurY.z);
+}
+
+void TAllerA::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
+    EcritLigne(fichier, "ALLERA ", decalFeuille, decalTemps,
+               FormatString("\t%.6g\t%.6g\t%.6g\t%.6g\t%.6g\t%.6g\t%.6g\t%.6g", Duree, VecteurZ.x, VecteurZ.y,
+                            VecteurZ.z, VecteurY.x, VecteurY.y, VecteurY.z, z));
+}
