@@ -30,6 +30,10 @@ TPoint TCadrePeinture::Point(const TPointf& p) const {
     return TPoint(d.x + Decalage, d.y + Decalage);
 }
 
+TRect TCadrePeinture::Rectangle(TRect r) const {
+    return r.Offset(Decalage, Decalage);
+}
+
 int TCadrePeinture::Ech(int pixels) const {
     return static_cast<int>(pixels * Elt.pFen->GetEchIE());
 }

@@ -22,6 +22,8 @@ public:
 
     // Device point of a logical point, shifted right and down by twice the kite's index on paper.
     TPoint Point(const TPointf& p) const;
+    // A device rectangle of the element, shifted as its points are.
+    TRect Rectangle(TRect r) const;
     // A mark size in pixels, scaled for the printer and truncated.
     int Ech(int pixels) const;
     // Dotted for the current element and the selection, solid otherwise; solid and wider on paper.

@@ -21,6 +21,15 @@ void TSegRevo::Set(int, int contrainte, float t2, float v2, float angle) {
         pBD->MiseAJourContrainte();
 }
 
+// The silhouette stands upright whatever the orientation: nothing on the sheet changes with it.
+void TSegRevo::SetAngleRevo(float angle) {
+    AngleRevo = angle;
+    if (!pBD)
+        return;
+    pBD->SetTexteChamp(510, FormatString("%.10g", AngleRevo).c_str());
+    pBD->SetTexteChamp(521, FormatString("%d", AngleModulo2Pi(AngleRevo)).c_str());
+}
+
 void TSegRevo::Paint(TDC& dc, int feuille, bool enSelection) {
     PaintTrajet(dc, feuille, enSelection, true);
 }

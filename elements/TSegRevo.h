@@ -18,6 +18,9 @@ public:
     using TSegment::Set;
     virtual void Set(int num, int contrainte, float t2, float v2, float angle);
 
+    // Sets the orientation and shows it in the bar with its wrapped value.
+    void SetAngleRevo(float angle);
+
     // Orientation in degrees, any value; wrapped when read through GetAngle.
     float AngleRevo;
 };

@@ -2,13 +2,16 @@
 
 #include <cstring>
 
+#include "files/TypesArcs.h"
 #include "files/TypesDroits.h"
+#include "files/TypesSurPlace.h"
 #include "files/TypesFigures.h"
 
 namespace {
 
-const TTypeElt* const Types[] = {&TypePt,       &TypeSegment, &TypeSegRevo,
-                                 &TypeDerapage, &TypeAllerA,  &TypeFigure};
+const TTypeElt* const Types[] = {&TypePt,     &TypeSegment, &TypeSegRevo, &TypeDerapage,
+                                 &TypeAllerA, &TypeFigure,  &TypeAxel,    &Type540,
+                                 &TypeRot,    &TypeStop,    &TypePose,  &TypeArc,    &TypeArcRevo};
 
 } // namespace
 
