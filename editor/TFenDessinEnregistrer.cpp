@@ -48,6 +48,13 @@ bool AccepteEcrasement(TWindow* fenetre, const std::string& chemin, const char* 
     return MessageBox(fenetre, "fichier existe : écraser ? ", titre, MB_OKCANCEL) == IDOK;
 }
 
+// A routine names its figures by their file name, written as one blank-free word.
+bool EstNomFigureEcrivable(const std::string& chemin) {
+    const auto separateur = chemin.find_last_of('/');
+    const std::string nom = separateur == std::string::npos ? chemin : chemin.substr(separateur + 1);
+    return nom.find_first_of(" \t\r\n\v\f") == std::string::npos;
+}
+
 void MontreFichier(TFenCadre2* cadre) {
     cadre->SetCaption(FormatString("Dessin Trajectoires : %s", FichierRoutine.c_str()).c_str());
 }
@@ -196,6 +203,10 @@ void TFenDessin::EnregistrerSelection() {
     if (TFileSaveDialog(this, donnees, "Enregistrer une Figure").Execute() != IDOK)
         return;
     const std::string chemin = donnees.FileName;
+    if (!EstNomFigureEcrivable(chemin)) {
+        MessageBox(this, "Le nom d'une figure ne peut pas contenir d'espace", "Enregistrer Figure", MB_OK);
+        return;
+    }
     if (!AccepteEcrasement(this, chemin, "Enregistrer Figure"))
         return;
     TPt debut(TPoint(Tronque(depart.x), Tronque(depart.y)), this, pFenListe, &copies);

@@ -3,18 +3,21 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "editor/TFenCadre2.h"
 #include "editor/TFenListe.h"
 #include "elements/Elt.h"
+#include "files/CheminFigure.h"
 #include "files/Encodage.h"
 #include "files/FichierTexte.h"
 #include "platform/win/Fichiers.h"
 #include "files/LigneElt.h"
 #include "files/TTypeElt.h"
 #include "files/TypesDroits.h"
+#include "files/TypesFigures.h"
 #include "model/Routine.h"
 #include "platform/owl/TFileDialog.h"
 #include "platform/owl/TTextGadget.h"
@@ -67,6 +70,62 @@ bool ContrainteValide(int contrainte, bool pointDepart) {
            contrainte == ContrainteDuree;
 }
 
+// A figure is read as read or in one of its three mirror states.
+bool TransformationValide(int transformation) {
+    return transformation >= 552 && transformation <= 555;
+}
+
+// The routine and the figure files being read, outermost first, as whole paths: a figure line
+// looks for its file beside the innermost one, and names none of them.
+std::vector<std::string> FichiersEnLecture;
+
+std::string CheminComplet(const std::string& chemin) {
+    std::error_code erreur;
+    const std::filesystem::path complet = std::filesystem::weakly_canonical(chemin, erreur);
+    return erreur ? chemin : complet.string();
+}
+
+// Holds a file among those being read for the time it is read.
+class TEnLecture {
+public:
+    explicit TEnLecture(const std::string& chemin) { FichiersEnLecture.push_back(CheminComplet(chemin)); }
+    ~TEnLecture() { FichiersEnLecture.pop_back(); }
+    TEnLecture(const TEnLecture&) = delete;
+    TEnLecture& operator=(const TEnLecture&) = delete;
+};
+
+bool EstEnLecture(const std::string& chemin) {
+    const std::string complet = CheminComplet(chemin);
+    return std::find(FichiersEnLecture.begin(), FichiersEnLecture.end(), complet) != FichiersEnLecture.end();
+}
+
+// Finds the file of a FIGURE line and puts its path in the line's word; false, with a report on
+// the status line, when the line is not to be built. A line of the routine names an existing file;
+// within a figure the figure reports a file it cannot open itself. A file already being read would
+// make a figure that contains itself, directly or through others, and a reading without end.
+bool TrouveFigure(TLigneElt& l, bool dansRoutine, TFenDessin& feuille) {
+    const std::string nom = VersUtf8(l.Mot);
+    const auto separateur = nom.find_last_of("/\\");
+    const std::string seul = separateur == std::string::npos ? nom : nom.substr(separateur + 1);
+    std::string chemin =
+        CheminFigure(nom, FichiersEnLecture.empty() ? std::string() : FichiersEnLecture.back());
+    if (chemin.empty()) {
+        if (dansRoutine) {
+            feuille.MessageErreur(
+                FormatString(" Figure %d  : fichier '%s' inexistant", l.Num, seul.c_str()).c_str());
+            return false;
+        }
+        chemin = seul;
+    }
+    if (EstEnLecture(chemin)) {
+        feuille.MessageErreur(
+            FormatString(" Figure %d  : la figure '%s' se contient elle-même", l.Num, seul.c_str()).c_str());
+        return false;
+    }
+    l.Mot = chemin;
+    return true;
+}
+
 } // namespace
 
 bool TFenDessin::CreeElement(const char* ligne, TListeCV* liste) {
@@ -101,6 +160,8 @@ bool TFenDessin::CreeElement(const char* ligne, TListeCV* liste) {
     // relies on it.
     if ((cible->IsVide() && type != &TypePt) || !ContrainteValide(l.Contrainte, type == &TypePt))
         return false;
+    if (type == &TypeFigure && !TransformationValide(l.Entiers[0]))
+        return false;
     TFenDessin* feuille = this;
     if (!liste) {
         if (l.Feuille < 1 || l.Feuille > NbMaxFeuilles || (type->LitSynchro && !ReferenceValide(l)))
@@ -111,6 +172,8 @@ bool TFenDessin::CreeElement(const char* ligne, TListeCV* liste) {
         }
         feuille = pFenCadre->TabFenDessin[l.Feuille - 1];
     }
+    if (type == &TypeFigure && !TrouveFigure(l, !liste, *this))
+        return true;
     TElt* e = type->Cree(l, TPoint(static_cast<int>(l.X), static_cast<int>(l.Y)), feuille, pFenListe,
                          &TabLElt[l.CV]);
     cible->Append(e);
@@ -152,8 +215,11 @@ void TFenDessin::OuvrirRoutine(const std::string& chemin) {
     VideRoutine(cadre);
 
     TBilanLecture bilan;
-    LitLignes(
-        octets, BlocRoutine, [this](const char* ligne) { return CreeElement(ligne, nullptr); }, bilan);
+    {
+        TEnLecture enLecture(chemin);
+        LitLignes(
+            octets, BlocRoutine, [this](const char* ligne) { return CreeElement(ligne, nullptr); }, bilan);
+    }
 
     while (cadre->NbFeuilles > std::max(NbFenDesOuvertes, 1) + 1)
         cadre->SupprFeuille(cadre->NbFeuilles);
@@ -177,8 +243,12 @@ TListeCV* TFenDessin::OuvrirFigure(const char* nom) {
         return liste;
     }
     TBilanLecture bilan;
-    LitLignes(
-        octets, BlocFigure, [this, liste](const char* ligne) { return CreeElement(ligne, liste); }, bilan);
+    {
+        TEnLecture enLecture(nom);
+        LitLignes(
+            octets, BlocFigure, [this, liste](const char* ligne) { return CreeElement(ligne, liste); },
+            bilan);
+    }
     const std::string rapport = MessageLignesIgnorees(bilan);
     if (!rapport.empty())
         MessageErreur(rapport.c_str());
