@@ -153,8 +153,15 @@ void TFigure::Paint(TDC& dc, int feuille, bool enSelection) {
         PaintPoignee(dc, fin);
 }
 
+// The end follows the start: within a dragged range the predecessor has moved already, and moving
+// the end by as much again would leave it off its start plus Ecart.
 void TFigure::Translate(int dx, int dy, bool avecDebut) {
-    TranslateDroit(*this, dx, dy, avecDebut);
+    TElt* precedent = GetEltPrecedent();
+    if (avecDebut && precedent) {
+        const TPointf debut = precedent->Getp2Param();
+        precedent->Setpp2(TPointf(debut.x + dx, debut.y + dy));
+    }
+    Getp2();
 }
 
 TPointf TFigure::Getp2() {

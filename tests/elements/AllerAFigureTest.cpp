@@ -243,6 +243,27 @@ TEST_F(AllerAFigure, FigureIsBuiltFromItsFile) {
     EXPECT_FALSE(f->Clic(dc, 1, TPoint(470, 170)));
 }
 
+TEST_F(AllerAFigure, DraggedRangeMovesAFigureWithItsStart) {
+    FichierFigure({{0, 0, 0}, {30, 20, 400}});
+    TFigure* f = FigureApres();
+    TSegment* apres = Place<TSegment>(TPoint(60, 60));
+    TAllerA* a = Place<TAllerA>(TPoint(70, 20));
+    TElt* avant = f->GetEltPrecedent();
+    // A range from the segment before the figure, then the figure alone as the first of a range.
+    avant->Translate(5, -2, true);
+    f->Translate(5, -2, false);
+    apres->Translate(5, -2, false);
+    a->Translate(5, -2, false);
+    EXPECT_EQ(avant->GetEltPrecedent()->Getp2Param(), TPointf(-45, 8));
+    EXPECT_EQ(avant->Getp2Param(), TPointf(15, 48));
+    EXPECT_EQ(f->Getp2Param(), TPointf(45, 68));
+    EXPECT_EQ(apres->Getp2Param(), TPointf(65, 58));
+    EXPECT_EQ(a->Getp2Param(), TPointf(75, 18));
+    f->Translate(-5, 2, true);
+    EXPECT_EQ(avant->Getp2Param(), TPointf(10, 50));
+    EXPECT_EQ(f->Getp2Param(), TPointf(40, 70));
+}
+
 TEST_F(AllerAFigure, NamesOfAFigureComeFromItsFileName) {
     struct TCas {
         const char* fichier;
