@@ -5,6 +5,8 @@
 #include "editor/TFenCadre2.h"
 #include "editor/TFenListe.h"
 #include "elements/Elt.h"
+#include "elements/TArc.h"
+#include "elements/TArcRevo.h"
 #include "elements/TDerapage.h"
 #include "elements/TPt.h"
 #include "elements/TSegRevo.h"
@@ -341,8 +343,13 @@ bool TFenDessin::CreerElt(const TPoint& p) {
     case CM_SEGMENTREVO:
         e = new TSegRevo(p, this, pFenListe, liste, pEltSel ? pEltSel->GetAngle() : 0.0f);
         break;
+    case CM_ARC:
+        e = new TArc(p, this, pFenListe, liste);
+        break;
+    case CM_ARCREVO:
+        e = new TArcRevo(p, this, pFenListe, liste, pEltSel ? pEltSel->GetAngle() : 0.0f);
+        break;
     default:
-        // The arcs come with their own kinds.
         return false;
     }
     TClientDC dc(*this);

@@ -303,9 +303,12 @@ void TArc::Transforme(TPointf o, TPointf n, int mode) {
     EtatArc = Calculp2();
 }
 
+// The state goes with the shape: until it is read again in its new place, the copy is an arc
+// or a line as its source was, for the timing and the repainting that follow a paste.
 void TArc::CopieArc(TArc& copie, bool memeNum) {
     Copie2(&copie, memeNum);
     copie.TypeArc = TypeArc;
+    copie.EtatArc = EtatArc;
     copie.Rayon = Rayon;
     copie.Angle = Angle;
     copie.RectCercle = RectCercle;

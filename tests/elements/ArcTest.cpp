@@ -345,7 +345,9 @@ TEST_F(Arcs, CopiesKeepTheShapeAndFindTheirEndAgain) {
             EXPECT_EQ(c->Centre, a->Centre);
             EXPECT_EQ(c->Sens, a->Sens);
             EXPECT_EQ(c->RectCercle, a->RectCercle);
-            EXPECT_EQ(c->EtatArc, -1);
+            EXPECT_EQ(c->EtatArc, 1);
+            // Its length before it is read in its place is its source's, for the timing of a paste.
+            EXPECT_FLOAT_EQ(c->CalculLongueur(), a->CalculLongueur());
             EXPECT_EQ(c->Contrainte, ContrainteTemps);
             EXPECT_EQ(c->Gett2Param(), 150.0f);
             EXPECT_EQ(c->pListeCV, &TabLElt[1]);
