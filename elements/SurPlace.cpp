@@ -9,7 +9,8 @@
 TPointf Getp2SurPlace(TElt& elt) {
     // The predecessor's own Getp2: a chain of manoeuvres in place ends on the path before it.
     if (TElt* precedent = elt.GetEltPrecedent())
-        elt.TElt::Setpp2(precedent->Getp2());
+        if (const TPointf p = precedent->Getp2(); p != elt.Getp2Param())
+            elt.TElt::Setpp2(p);
     return elt.Getp2Param();
 }
 

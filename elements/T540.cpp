@@ -96,7 +96,9 @@ void T540::Transforme(TPointf o, TPointf n, int mode) {
     MontreDroiteGaucheDuree(*this, Gauche);
 }
 
+// The point written is where the predecessor now ends, not where it ended when last read.
 void T540::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
+    Getp2();
     EcritLigne(fichier, "540     ", decalFeuille, decalTemps, ChampsDroiteGauche(Gauche, Duree));
 }
 

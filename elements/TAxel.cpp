@@ -93,7 +93,9 @@ void TAxel::Transforme(TPointf o, TPointf n, int mode) {
     MontreDroiteGaucheDuree(*this, Gauche);
 }
 
+// The point written is where the predecessor now ends, not where it ended when last read.
 void TAxel::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
+    Getp2();
     EcritLigne(fichier, "AXEL   ", decalFeuille, decalTemps, ChampsDroiteGauche(Gauche, Duree));
 }
 

@@ -105,7 +105,8 @@ void TPose::Setpp2(const TPointf& p) {
 
 TPointf TPose::Getp2() {
     if (TElt* precedent = GetEltPrecedent())
-        TElt::Setpp2(TPointf(precedent->Getp2().x, HauteurPose));
+        if (const TPointf p(precedent->Getp2().x, HauteurPose); p != Getp2Param())
+            TElt::Setpp2(p);
     return Getp2Param();
 }
 
@@ -174,7 +175,9 @@ void TPose::Transforme(TPointf o, TPointf n, int mode) {
     MontreType();
 }
 
+// The point written is where the predecessor now ends, not where it ended when last read.
 void TPose::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
+    Getp2();
     EcritLigne(fichier, "POSE   ", decalFeuille, decalTemps, FormatString("\t\t%.6g\t\t%d", Duree, TypePose));
 }
 

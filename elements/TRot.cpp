@@ -98,7 +98,9 @@ TElt* TRot::Copie(TListeCV* liste, bool memeNum) {
     return copie;
 }
 
+// The point written is where the predecessor now ends, not where it ended when last read.
 void TRot::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
+    Getp2();
     EcritLigne(fichier, "ROT   ", decalFeuille, decalTemps, FormatString("\t\t%.6g\t%.6g", Duree, AngleRevo));
 }
 

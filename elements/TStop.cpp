@@ -85,7 +85,9 @@ TElt* TStop::Copie(TListeCV* liste, bool memeNum) {
     return copie;
 }
 
+// The point written is where the predecessor now ends, not where it ended when last read.
 void TStop::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
+    Getp2();
     EcritLigne(fichier, "STOP   ", decalFeuille, decalTemps, FormatString("\t\t%.6g", Duree));
 }
 
