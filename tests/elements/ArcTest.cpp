@@ -1,3 +1,5 @@
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -10,6 +12,7 @@
 #include "elements/TSegRevo.h"
 #include "elements/TSegment.h"
 #include "platform/win/Interaction.h"
+#include "platform/win/TDC.h"
 #include "tests/elements/EltFixture.h"
 
 namespace {
@@ -425,6 +428,55 @@ TEST_F(Arcs, RevoOrientationsAreSetWithTheirBarFields) {
         EXPECT_EQ(ba->Champs[521], c.reduit);
         // The arc's own angle field is not the orientation's.
         EXPECT_EQ(ba->Champs.count(510), 0u);
+    }
+}
+
+// On paper the paths of the kites are moved apart, right and down by twice the kite's index, and
+// drawn wider; the bar is left as it is.
+TEST_F(Arcs, OnPaperTheArcOfEachKiteIsMovedApart) {
+    for (int cv : {0, 3}) {
+        ReinitialiseRoutine();
+        Place<TPt>(cv, {0, -10});
+        Place<TSegment>(cv, {0, 0});
+        auto* a = Place<TArc>(cv, {0, 0});
+        a->Set(0, ContrainteVConstante, 0, 0.4f, 10, Pi / 2);
+        a->pBD = new TBDEssai;
+        auto* bd = static_cast<TBDEssai*>(a->pBD);
+        bd->Champs.clear();
+        const QRgb encre = qRgb(a->GetCouleur().Red(), a->GetCouleur().Green(), a->GetCouleur().Blue());
+        auto boite = [&](bool impression) {
+            TFeuilleEssai::bImpression = impression;
+            QImage image(880, 480, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                TDC pdc(painter, TSize(880, 480));
+                feuille.SetEchelle(pdc);
+                a->Paint(pdc, 1, false);
+            }
+            TFeuilleEssai::bImpression = false;
+            TRect b(880, 480, -1, -1);
+            for (int y = 0; y < 480; ++y)
+                for (int x = 0; x < 880; ++x)
+                    if (image.pixel(x, y) == encre)
+                        b = TRect(std::min(b.left, x), std::min(b.top, y), std::max(b.right, x + 1),
+                                  std::max(b.bottom, y + 1));
+            return b;
+        };
+        // The quarter from device (400, 400) to (440, 360).
+        const TRect ecran = boite(false);
+        EXPECT_NEAR(ecran.left, 400, 1) << cv;
+        EXPECT_NEAR(ecran.top, 360, 1) << cv;
+        EXPECT_NEAR(ecran.right, 440, 1) << cv;
+        EXPECT_NEAR(ecran.bottom, 400, 1) << cv;
+        bd->Champs.clear();
+        const TRect papier = boite(true);
+        EXPECT_TRUE(bd->Champs.empty()) << cv;
+        // Wider by the pen, centred 2 cv further right and down.
+        EXPECT_GT(papier.Width(), ecran.Width()) << cv;
+        EXPECT_NEAR((papier.left + papier.right) / 2.0 - (ecran.left + ecran.right) / 2.0, 2 * cv, 1.0) << cv;
+        EXPECT_NEAR((papier.top + papier.bottom) / 2.0 - (ecran.top + ecran.bottom) / 2.0, 2 * cv, 1.0) << cv;
+        a->CloseBD();
     }
 }
 
