@@ -78,8 +78,9 @@ float T540::GetDureeConstante() {
     return Duree;
 }
 
+// At the point the element stands on now.
 TElt* T540::Copie(TListeCV* liste, bool memeNum) {
-    const TPointf p = Getp2Param();
+    const TPointf p = Getp2();
     auto* copie =
         new T540(TPoint(static_cast<int>(p.x), static_cast<int>(p.y)), pFen, pFenListe, liste, true);
     Copie2(copie, memeNum);

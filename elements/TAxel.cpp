@@ -75,8 +75,9 @@ float TAxel::GetDureeConstante() {
     return Duree;
 }
 
+// At the point the element stands on now.
 TElt* TAxel::Copie(TListeCV* liste, bool memeNum) {
-    const TPointf p = Getp2Param();
+    const TPointf p = Getp2();
     auto* copie =
         new TAxel(TPoint(static_cast<int>(p.x), static_cast<int>(p.y)), pFen, pFenListe, liste, true);
     Copie2(copie, memeNum);

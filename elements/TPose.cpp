@@ -156,8 +156,9 @@ float TPose::GetDureeConstante() {
     return Duree;
 }
 
+// At the point the element stands on now.
 TElt* TPose::Copie(TListeCV* liste, bool memeNum) {
-    const TPointf p = Getp2Param();
+    const TPointf p = Getp2();
     auto* copie =
         new TPose(TPoint(static_cast<int>(p.x), static_cast<int>(p.y)), pFen, pFenListe, liste, true);
     Copie2(copie, memeNum);

@@ -89,8 +89,9 @@ float TRot::GetDureeConstante() {
     return Duree;
 }
 
+// At the point the element stands on now.
 TElt* TRot::Copie(TListeCV* liste, bool memeNum) {
-    const TPointf p = Getp2Param();
+    const TPointf p = Getp2();
     auto* copie = new TRot(TPoint(static_cast<int>(p.x), static_cast<int>(p.y)), pFen, pFenListe, liste,
                            AngleRevo, true);
     Copie2(copie, memeNum);

@@ -76,8 +76,9 @@ float TStop::GetDureeConstante() {
     return Duree;
 }
 
+// At the point the element stands on now.
 TElt* TStop::Copie(TListeCV* liste, bool memeNum) {
-    const TPointf p = Getp2Param();
+    const TPointf p = Getp2();
     auto* copie =
         new TStop(TPoint(static_cast<int>(p.x), static_cast<int>(p.y)), pFen, pFenListe, liste, true);
     Copie2(copie, memeNum);

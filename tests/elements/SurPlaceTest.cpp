@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "elements/T540.h"
+#include "elements/TArc.h"
 #include "elements/TAxel.h"
 #include "elements/TPose.h"
 #include "elements/TPt.h"
@@ -149,6 +150,32 @@ TEST_F(SurPlace, ExitDirections) {
     EXPECT_EQ(Place<TRot>(0, TPoint(0, 0), 90.0f)->GetVDir(), TVect(0, 1));
     EXPECT_EQ(Place<TPose>(0, TPoint(0, 0))->GetVDir(), TVect(0, 1));
     EXPECT_EQ(Place<TRot>(2, TPoint(0, 0), 90.0f)->GetVDir(), TVect());
+}
+
+TEST_F(SurPlace, AnArcAfterAnAxelLeavesHorizontallyTowardItsSide) {
+    struct Cas {
+        bool gauche;
+        TPointf centre;
+        TPointf fin;
+    } const cas[] = {
+        // A quarter turn clockwise: from heading left up to the left, from heading right down.
+        {true, {30, 50}, {20, 50}},
+        {false, {30, 30}, {40, 30}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.gauche);
+        ReinitialiseRoutine();
+        Trajet(0, TPoint(30, 40));
+        // Inserted, as the editor does, on the point where the segment ends.
+        Place<TAxel>(0, TPoint(30, 40))->Gauche = c.gauche;
+        auto* arc = Place<TArc>(0, TPoint(0, 0));
+        arc->Set(0, ContrainteVConstante, 0, 0.4f, 10, 3.14159265f / 2);
+        const TPointf fin = arc->Getp2();
+        EXPECT_NEAR(arc->Centre.x, c.centre.x, 1e-3);
+        EXPECT_NEAR(arc->Centre.y, c.centre.y, 1e-3);
+        EXPECT_NEAR(fin.x, c.fin.x, 1e-3);
+        EXPECT_NEAR(fin.y, c.fin.y, 1e-3);
+    }
 }
 
 TEST_F(SurPlace, OnlyTheRotationHasAnAngle) {
@@ -393,7 +420,7 @@ TEST_F(SurPlace, SetStoresTheValuesAndRefreshesAnOpenBar) {
 }
 
 TEST_F(SurPlace, CopiesKeepKindTimingAndOwnFieldsAtTruncatedEnds) {
-    Place<TPt>(0, TPoint(0, 0));
+    TPt* depart = Place<TPt>(0, TPoint(0, 0));
     auto* axel = Place<TAxel>(0, TPoint(0, 0));
     axel->Gauche = false;
     auto* f540 = Place<T540>(0, TPoint(0, 0));
@@ -404,17 +431,20 @@ TEST_F(SurPlace, CopiesKeepKindTimingAndOwnFieldsAtTruncatedEnds) {
     pose->TypePose = 2;
     TElt* sources[] = {axel, f540, rot, stop, pose};
     for (TElt* s : sources) {
-        s->Setp2Param(TPointf(10.7f, -3.2f));
         s->Contrainte = 2;
         s->Sett2Param(123.5f);
         s->Duree = 42.5f;
     }
     pose->SetV(0.9f);
+    // The start moves after the elements last read their point: copies take the point they
+    // stand on now.
+    depart->Setp2Param(TPointf(10.7f, -3.2f));
     for (TElt* s : sources) {
         SCOPED_TRACE(typeid(*s).name());
+        const TPointf point = s == pose ? TPointf(10, 2) : TPointf(10, -3);
         std::unique_ptr<TElt> copie(s->Copie(&TabLElt[1], true));
         EXPECT_EQ(typeid(*copie), typeid(*s));
-        EXPECT_EQ(copie->Getp2Param(), TPointf(10, -3));
+        EXPECT_EQ(copie->Getp2Param(), point);
         EXPECT_EQ(copie->Num, s->Num);
         EXPECT_EQ(copie->Contrainte, 2);
         EXPECT_EQ(copie->Gett2Param(), 123.5f);
@@ -424,7 +454,7 @@ TEST_F(SurPlace, CopiesKeepKindTimingAndOwnFieldsAtTruncatedEnds) {
         EXPECT_EQ(copie->pListeCV, &TabLElt[1]);
         EXPECT_EQ(copie->GetpListe(), nullptr);
         // Not inserted, it keeps its own point.
-        EXPECT_EQ(copie->Getp2(), TPointf(10, -3));
+        EXPECT_EQ(copie->Getp2(), point);
     }
     std::unique_ptr<TElt> c0(axel->Copie(&TabLElt[1], false));
     std::unique_ptr<TElt> c1(f540->Copie(&TabLElt[1], false));
