@@ -59,7 +59,9 @@ protected:
         for (TElt* e = static_cast<TElt*>(TabLElt[0].Init2()); e; e = e->GetEltSuivant())
             e->DirectX();
     }
-    static const std::map<float, QVector3D>& Positions() { return _lpD3DRMIFrameInterpolator[0]->GetPositionKeys(); }
+    static const std::map<float, QVector3D>& Positions() {
+        return _lpD3DRMIFrameInterpolator[0]->GetPositionKeys();
+    }
     static const std::map<float, QQuaternion>& Orientations() {
         return _lpD3DRMIFrameInterpolator[0]->GetOrientationKeys();
     }
@@ -114,7 +116,8 @@ TEST_F(EmissionArcs, TheKiteFliesRoundTheArcTheWayItTurns) {
             if (!c.revo) {
                 const QQuaternion* q = ::Cle(Orientations(), t);
                 ASSERT_NE(q, nullptr) << c.nom << " at " << t;
-                const QVector3D tangente = c.angle > 0 ? QVector3D(r.y(), -r.x(), 0) : QVector3D(-r.y(), r.x(), 0);
+                const QVector3D tangente =
+                    c.angle > 0 ? QVector3D(r.y(), -r.x(), 0) : QVector3D(-r.y(), r.x(), 0);
                 EXPECT_TRUE(EstOrientation(*q, {0, 0, 1}, tangente)) << c.nom << " at " << t;
             }
         }

@@ -83,8 +83,8 @@ TEST_F(ArcsPeints, TheArcRunsFromItsStartTheWayItTurns) {
         const char* nom;
         float angle;
         TPoint centre;
-        std::vector<float> traces;   // polar angles of the circle that are drawn
-        std::vector<float> absents;  // and that are not
+        std::vector<float> traces;  // polar angles of the circle that are drawn
+        std::vector<float> absents; // and that are not
     };
     const Cas cas[] = {
         {"quarter clockwise", Pi / 2, {528, 288}, {170, 135, 100}, {45, 0, 270, 225}},
@@ -117,7 +117,7 @@ TEST_F(ArcsPeints, TheRevoSilhouetteStandsAtTheCentreOfACurrentOrSelectedArc) {
         bool silhouette;
     };
     const Cas cas[] = {
-        {true, false, false, false}, {true, true, false, true}, {true, false, true, true},
+        {true, false, false, false}, {true, true, false, true},   {true, false, true, true},
         {false, true, false, false}, {false, false, true, false},
     };
     for (const Cas& c : cas) {

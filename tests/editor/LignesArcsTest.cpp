@@ -36,7 +36,8 @@ TEST_F(LignesArcs, ArcLinesHaveTheExactBytes) {
     ASSERT_EQ(revo->pPere, arc);
 
     EXPECT_EQ(Ligne(*arc), "ARC     \t0\t2\t3\t1\t178.54\t\t20  50\t\t0.4\t20\t\t1.5708\t\n");
-    EXPECT_EQ(Ligne(*revo), "ARCREVO \t1\t5\t2\t1\t178.54\t\t-25  30\t\t0.125\t12.5\t-3.14159\t370.5\t\t0\t2\n");
+    EXPECT_EQ(Ligne(*revo),
+              "ARCREVO \t1\t5\t2\t1\t178.54\t\t-25  30\t\t0.125\t12.5\t-3.14159\t370.5\t\t0\t2\n");
 }
 
 // A routine with arcs, written, read back and written again, gives the same bytes; the arcs come

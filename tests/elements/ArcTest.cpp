@@ -22,8 +22,8 @@ constexpr float Pi = 3.14159265f;
 ::testing::AssertionResult Pres(TPointf p, TPointf attendu, float tolerance = 1e-3f) {
     if (std::hypot(p.x - attendu.x, p.y - attendu.y) < tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << p.x << ", " << p.y << ") instead of (" << attendu.x << ", "
-                                         << attendu.y << ")";
+    return ::testing::AssertionFailure()
+           << "(" << p.x << ", " << p.y << ") instead of (" << attendu.x << ", " << attendu.y << ")";
 }
 
 float Distance(TPointf a, TPointf b) {
@@ -131,7 +131,18 @@ TEST_F(Arcs, TheHandleRefitsTheArcAsItsModeSays) {
         {"radius, handle on the tangent line", 3, 5, Pi / 2, {0, 20}, 5, Pi / 2, {5, 5}, 1, 1, "5", "90"},
         {"angle to the handle's ray", 4, 10, Pi / 2, {30, 0}, 10, Pi, {20, 0}, 1, 0, "10", "180"},
         {"angle, counter-clockwise", 4, 10, Pi / 2, {-30, 0}, 10, -Pi, {-20, 0}, 1, 0, "10", "-180"},
-        {"angle, handle on the start's radius", 4, 10, Pi / 2, {-5, 0}, 10, Pi / 2, {10, 10}, 1, 0, "10", "90"},
+        {"angle, handle on the start's radius",
+         4,
+         10,
+         Pi / 2,
+         {-5, 0},
+         10,
+         Pi / 2,
+         {10, 10},
+         1,
+         0,
+         "10",
+         "90"},
     };
     Montee();
     for (const Cas& c : cas) {
@@ -192,7 +203,8 @@ TEST_F(Arcs, AnArcWithoutAShapeStandsAsTheLineToItsEnd) {
         ASSERT_FALSE(a->EtatArc == 1 && a->Angle != 0) << c.nom;
 
         const TPointf d(c.fin.x - c.depart.x, c.fin.y - c.depart.y);
-        const TVect attendue = d == TPointf() ? TVect(0, 10) : TVect(static_cast<int>(d.x), static_cast<int>(d.y));
+        const TVect attendue =
+            d == TPointf() ? TVect(0, 10) : TVect(static_cast<int>(d.x), static_cast<int>(d.y));
         EXPECT_EQ(a->GetVDir(), attendue) << c.nom;
         EXPECT_FLOAT_EQ(a->CalculLongueur(), std::hypot(d.x, d.y)) << c.nom;
         const TPoint s = feuille.LPtoDP(c.depart);
@@ -217,8 +229,9 @@ TEST_F(Arcs, MirrorImagesTurnTheOtherWay) {
         float angle;
     };
     const Cas cas[] = {
-        {551, {0, 0}, {10, 10}, Pi / 2},   {552, {5, 5}, {15, 15}, Pi / 2}, {553, {0, 0}, {10, -10}, -Pi / 2},
-        {554, {0, 0}, {-10, 10}, -Pi / 2}, {555, {0, 0}, {-10, -10}, Pi / 2},
+        {551, {0, 0}, {10, 10}, Pi / 2},   {552, {5, 5}, {15, 15}, Pi / 2},
+        {553, {0, 0}, {10, -10}, -Pi / 2}, {554, {0, 0}, {-10, 10}, -Pi / 2},
+        {555, {0, 0}, {-10, -10}, Pi / 2},
     };
     for (const Cas& c : cas) {
         TabLElt[0].Vide();
@@ -242,7 +255,10 @@ TEST_F(Arcs, AnArcFollowsTheElementBeforeIt) {
         TVect sortie;
     };
     const Cas cas[] = {
-        {"segment dragged with its start", [](TSegment& s, TArc&) { s.Translate(5, -2, true); }, {15, 8}, {10, 0}},
+        {"segment dragged with its start",
+         [](TSegment& s, TArc&) { s.Translate(5, -2, true); },
+         {15, 8},
+         {10, 0}},
         {"range of segment and arc dragged",
          [](TSegment& s, TArc& a) {
              s.Translate(5, -2, true);
@@ -250,8 +266,14 @@ TEST_F(Arcs, AnArcFollowsTheElementBeforeIt) {
          },
          {15, 8},
          {10, 0}},
-        {"arc dragged alone drags its start", [](TSegment&, TArc& a) { a.Translate(0, 5, true); }, {10, 15}, {10, 0}},
-        {"segment end turned", [](TSegment& s, TArc&) { s.Setp2Poignee(TPointf(10, 0)); }, {24.1421f, 0}, {7, -7}},
+        {"arc dragged alone drags its start",
+         [](TSegment&, TArc& a) { a.Translate(0, 5, true); },
+         {10, 15},
+         {10, 0}},
+        {"segment end turned",
+         [](TSegment& s, TArc&) { s.Setp2Poignee(TPointf(10, 0)); },
+         {24.1421f, 0},
+         {7, -7}},
     };
     for (const Cas& c : cas) {
         TabLElt[0].Vide();
@@ -374,8 +396,12 @@ TEST_F(Arcs, ValuesReadFromAFileShowInTheBar) {
         const char* texteAngle;
     };
     const Cas cas[] = {
-        {10, 90, "10", "90"},          {12.34567f, 45.4f, "12.346", "45"}, {123456, -45.6f, "1.2346e+05", "-46"},
-        {3, -0.3f, "3", "0"},          {7.5f, 0.4f, "7.5", "0"},          {7.5f, 180, "7.5", "180"},
+        {10, 90, "10", "90"},
+        {12.34567f, 45.4f, "12.346", "45"},
+        {123456, -45.6f, "1.2346e+05", "-46"},
+        {3, -0.3f, "3", "0"},
+        {7.5f, 0.4f, "7.5", "0"},
+        {7.5f, 180, "7.5", "180"},
         {7.5f, -359.6f, "7.5", "-360"},
     };
     Montee();
@@ -403,7 +429,8 @@ TEST_F(Arcs, RevoOrientationsAreSetWithTheirBarFields) {
         const char* texte;
         const char* reduit;
     };
-    const Cas cas[] = {{190, "190", "-170"}, {12.5f, "12.5", "12"}, {-370.25f, "-370.25", "-10"}, {180, "180", "180"}};
+    const Cas cas[] = {
+        {190, "190", "-170"}, {12.5f, "12.5", "12"}, {-370.25f, "-370.25", "-10"}, {180, "180", "180"}};
     Montee();
     auto* seg = Place<TSegRevo>(0, {0, 20}, 0.0f);
     auto* arc = Place<TArcRevo>(0, {0, 0}, 0.0f);
