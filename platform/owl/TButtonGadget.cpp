@@ -3,6 +3,8 @@
 #include "platform/owl/TGadgetWindow.h"
 
 #include <QPixmap>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 TButtonGadget::TButtonGadget(int glyphResId, unsigned commandId, TType type, bool enabled, TState state,
@@ -10,14 +12,50 @@ TButtonGadget::TButtonGadget(int glyphResId, unsigned commandId, TType type, boo
     : TGadget(static_cast<int>(commandId), None), Glyph(glyphResId), CommandId(commandId), Type(type),
       State(state), Enabled(enabled), Repeat(repeat) {}
 
+namespace {
+
+// A tool button as large as its own glyph: a plain one on a tool bar takes the bar's icon size,
+// and a glyph wider than that (the demonstration's play button) would shrink to a speck.
+class TGlyphButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+    QSize sizeHint() const override {
+        QStyleOptionToolButton option = Option();
+        return style()->sizeFromContents(QStyle::CT_ToolButton, &option, option.iconSize, this);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        const QStyleOptionToolButton option = Option();
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    }
+
+private:
+    QStyleOptionToolButton Option() const {
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.iconSize = iconSize();
+        return option;
+    }
+};
+
+} // namespace
+
 QWidget* TButtonGadget::CreateWidget(QWidget* bar) {
-    auto* button = new QToolButton(bar);
-    QPixmap glyph(QStringLiteral(":/glyphs/%1.png").arg(Glyph));
+    auto* button = new TGlyphButton(bar);
+    const QString path = QStringLiteral(":/glyphs/%1.png").arg(Glyph);
+    QPixmap glyph(path);
     if (glyph.isNull()) {
         glyph = QPixmap(20, 18);
         glyph.fill(Qt::transparent);
+        button->setIcon(QIcon(glyph));
+    } else {
+        // Built from the name, the icon also finds the glyph's "@2x" version for dense screens.
+        button->setIcon(QIcon(path));
     }
-    button->setIcon(QIcon(glyph));
     button->setIconSize(glyph.size());
     button->setCheckable(Type != Command);
     button->setAutoRepeat(Repeat);

@@ -5,13 +5,17 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include <algorithm>
+
 TTextGadget::TTextGadget(int id, TBorderStyle border, TAlign align, int numChars, const char* text)
     : TGadget(id, border), Align(align), NumChars(numChars), Text(text ? text : "") {}
 
 void TTextGadget::SetText(const char* text) {
     Text = text ? text : "";
-    if (auto* label = static_cast<QLabel*>(Handle))
+    if (auto* label = static_cast<QLabel*>(Handle)) {
         label->setText(QString::fromStdString(Text));
+        FontChanged();
+    }
 }
 
 QWidget* TTextGadget::CreateWidget(QWidget* bar) {
@@ -29,6 +33,11 @@ void TTextGadget::FontChanged() {
     auto* label = static_cast<QLabel*>(Handle);
     if (!label)
         return;
-    const int textWidth = NumChars * QFontMetrics(label->font()).averageCharWidth();
-    label->setFixedWidth(textWidth + 2 * label->frameWidth() + 4);
+    // numChars average characters, widened to the widest text shown so far: a text is never cut,
+    // and the bar does not shift back and forth as shorter ones come.
+    const QFontMetrics metrics(label->font());
+    const int textWidth =
+        std::max(NumChars * metrics.averageCharWidth(), metrics.horizontalAdvance(QString::fromStdString(Text)));
+    const int width = std::max(label->minimumWidth(), textWidth + 2 * label->frameWidth() + 4);
+    label->setFixedWidth(width);
 }

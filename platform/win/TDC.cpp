@@ -297,15 +297,19 @@ void TDC::Stroke(const std::vector<TPoint>& points, bool closed) {
     PaintPixels(trace.Drawn(), Pen.GetColor(), true);
 }
 
+// Each traced pixel is a unit square of the painter's coordinates, so that on a high-density
+// screen it covers all the device pixels under it: a point of a cosmetic pen would light one
+// in two and show a solid line dotted.
 void TDC::PaintPixels(const std::vector<TPoint>& pixels, const TColor& color, bool show) {
     if (!show || pixels.empty())
         return;
-    std::vector<QPoint> qpoints;
-    qpoints.reserve(pixels.size());
+    std::vector<QRect> squares;
+    squares.reserve(pixels.size());
     for (const TPoint& p : pixels)
-        qpoints.emplace_back(p.x, p.y);
-    Painter->setPen(QPen(ToQColor(color), 0));
-    Painter->drawPoints(qpoints.data(), static_cast<int>(qpoints.size()));
+        squares.emplace_back(p.x, p.y, 1, 1);
+    Painter->setPen(Qt::NoPen);
+    Painter->setBrush(ToQColor(color));
+    Painter->drawRects(squares.data(), static_cast<int>(squares.size()));
 }
 
 void TDC::Fill(const TRect& deviceRect, const TBrush& brush) {

@@ -1,4 +1,6 @@
+#include <QLabel>
 #include <QPixmap>
+#include <QToolButton>
 
 #include "FenDemoFixture.h"
 #include "platform/owl/TButtonGadget.h"
@@ -93,6 +95,52 @@ TEST_F(FenetreDemo, MinimisingStopsRenderingAndRestoringRebuildsTheDevice) {
     QTest::qWait(10);
     EXPECT_EQ(Globals.bActive, 1);
     EXPECT_NE(Demo().pDevice, avant);
+}
+
+} // namespace
+
+namespace {
+
+// The status and start-time fields show their longest texts whole, and every glyph also exists
+// at twice its size for dense screens.
+TEST_F(FenetreDemo, FieldsShowTheirLongestTextsAndGlyphsExistAtTwiceTheirSize) {
+    EXIGER_FENETRES_OPENGL();
+    Montrer();
+    struct Cas {
+        TTextGadget* gadget;
+        const char* texte;
+    };
+    for (const Cas& c : {Cas{Cadre->pGadgetV, "V = 1 (normal)"}, Cas{Cadre->pGadgetPas, "Pas = 1280"},
+                         Cas{Cadre->pGadgetT, "T = 123456"}, Cas{Cadre->pGadgetDebut, "1000"}}) {
+        c.gadget->SetText(c.texte);
+        QApplication::processEvents();
+        auto* label = static_cast<QLabel*>(c.gadget->GetHandle());
+        EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(c.texte)) << c.texte;
+    }
+    if (qEnvironmentVariableIsSet("VOLTIGE_GRAB_DIR"))
+        Cadre->GetHandle()->grab().save(qEnvironmentVariable("VOLTIGE_GRAB_DIR") + "/demo-cadre.png");
+
+    // The wide play glyph keeps its size on the bar and shows as much ink as its neighbours.
+    const auto encre = [this](unsigned commande) {
+        const QImage image = Cadre->BoutonLecture(commande)->GetHandle()->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += c.blue() > c.red() + 50;
+            }
+        return n;
+    };
+    EXPECT_EQ(static_cast<QToolButton*>(Cadre->BoutonLecture(CM_LECTURE)->GetHandle())->iconSize(), QSize(68, 18));
+    EXPECT_GE(encre(CM_LECTURE), encre(CM_ARRIERE));
+    EXPECT_GE(encre(CM_LECTURE), encre(CM_PAUSE));
+
+    for (int g = 200; g <= 219; ++g) {
+        const QPixmap simple(QString(":/glyphs/%1.png").arg(g));
+        if (simple.isNull())
+            continue;
+        EXPECT_EQ(QPixmap(QString(":/glyphs/%1@2x.png").arg(g)).size(), simple.size() * 2) << g;
+    }
 }
 
 } // namespace

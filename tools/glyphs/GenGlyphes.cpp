@@ -1,6 +1,8 @@
 // Paints the tool-bar glyphs of the editor and the demonstration (20 x 18, the demonstration's
 // play button 68 x 18) and the editor's two cursors, and writes them as PNG files
-// into <resources>/glyphs/<id>.png and <resources>/cursors/<name>.png.
+// into <resources>/glyphs/<id>.png, <resources>/glyphs/<id>@2x.png (the same at twice the size)
+// and <resources>/cursors/<name>.png; and the program's icon at the usual sizes of a desktop,
+// <resources>/icons/voltige-<size>.png.
 // Usage: voltige_glyphes <resources folder>
 
 #include <QDir>
@@ -386,6 +388,30 @@ QImage Curseur(bool croix) {
     return image;
 }
 
+// The program's icon at n x n pixels: a red and blue delta kite flying over a blue sky disc,
+// its two lines running down to the lower left.
+QImage Icone(int n) {
+    QImage image(n, n, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(n / 64.0, n / 64.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 160, 230));
+    p.drawEllipse(QRectF(2, 2, 60, 60));
+    p.setPen(QPen(QColor(40, 40, 40), 1.6));
+    p.drawLine(QPointF(26, 36), QPointF(6, 60));
+    p.drawLine(QPointF(38, 36), QPointF(12, 62));
+    const QPointF nez(32, 8), gauche(6, 38), droite(58, 38), queue(32, 30);
+    p.setPen(QPen(QColor(30, 30, 30), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(215, 35, 35));
+    p.drawPolygon(QPolygonF({nez, gauche, queue}));
+    p.setBrush(QColor(250, 200, 30));
+    p.drawPolygon(QPolygonF({nez, droite, queue}));
+    p.drawLine(nez, queue);
+    return image;
+}
+
 bool Ecrit(const QImage& image, const QString& chemin) {
     if (image.save(chemin, "PNG"))
         return true;
@@ -408,16 +434,23 @@ int main(int argc, char** argv) {
     racine.mkpath(QStringLiteral("cursors"));
 
     bool ok = true;
-    for (const TGlyphe& g : Glyphes) {
-        QImage image(g.largeur, 18, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing);
-            g.peindre(p);
+    for (const TGlyphe& g : Glyphes)
+        for (const int echelle : {1, 2}) {
+            // The same drawing on a grid twice as fine, for screens of twice the density.
+            QImage image(g.largeur * echelle, 18 * echelle, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            {
+                QPainter p(&image);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.scale(echelle, echelle);
+                g.peindre(p);
+            }
+            const QString suffixe = echelle == 1 ? QString() : QStringLiteral("@2x");
+            ok &= Ecrit(image, racine.filePath(QStringLiteral("glyphs/%1%2.png").arg(g.id).arg(suffixe)));
         }
-        ok &= Ecrit(image, racine.filePath(QStringLiteral("glyphs/%1.png").arg(g.id)));
-    }
+    racine.mkpath(QStringLiteral("icons"));
+    for (const int n : {16, 24, 32, 48, 64, 128, 256})
+        ok &= Ecrit(Icone(n), racine.filePath(QStringLiteral("icons/voltige-%1.png").arg(n)));
     ok &= Ecrit(Curseur(false), racine.filePath(QStringLiteral("cursors/CURS_CARRE.png")));
     ok &= Ecrit(Curseur(true), racine.filePath(QStringLiteral("cursors/CURS_CARRECROIX.png")));
     return ok ? 0 : 1;

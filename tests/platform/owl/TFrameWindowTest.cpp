@@ -225,6 +225,32 @@ TEST_F(FrameTest, TextGadgetsAreAsWideAsTheirCharactersInTheGadgetFont) {
     EXPECT_EQ(tools->GadgetWithId(5), wide);
 }
 
+// A text longer than the field's characters widens it to show it whole; a shorter one after it
+// leaves the width alone.
+TEST_F(FrameTest, TextGadgetsWidenToTheLongestTextShown) {
+    auto* status = new TStatusBar(Frame, TGadget::Recessed);
+    auto* vitesse = new TTextGadget(1, TGadget::Recessed, TTextGadget::Centre, 10);
+    auto* debut = new TTextGadget(4, TGadget::Recessed, TTextGadget::Centre, 3, "0");
+    status->Insert(vitesse);
+    status->Insert(debut);
+    Frame->Insert(*status, TDecoratedFrame::Bottom);
+    Frame->MoveWindow(0, 0, 640, 300);
+    struct Cas {
+        TTextGadget* gadget;
+        const char* texte;
+    };
+    for (const Cas& c : {Cas{vitesse, "V = 1 (normal)"}, Cas{vitesse, "V = 0.77"}, Cas{debut, "1000"},
+                         Cas{debut, "123456"}}) {
+        auto* label = static_cast<QLabel*>(c.gadget->GetHandle());
+        const int avant = label->width();
+        c.gadget->SetText(c.texte);
+        QApplication::processEvents();
+        EXPECT_LE(label->sizeHint().width(), label->width()) << c.texte;
+        EXPECT_GE(label->width(), avant) << c.texte;
+        EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(c.texte)) << c.texte;
+    }
+}
+
 TEST_F(FrameTest, RefusedCloseKeepsTheWindow) {
     bool closed = false;
     Frame->SetClosedHandler([&] { closed = true; });
