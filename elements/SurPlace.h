@@ -41,7 +41,6 @@ void PaintSymbole(TElt& elt, TDC& dc, int feuille, bool enSelection, Symbole sym
         return;
     TCadrePeinture cadre(elt, dc, enSelection);
     const TPoint p = cadre.Point(elt.Getp2());
-    cadre.PlumeMarque();
     cadre.BrosseMarque(cadre.Marque());
     symbole(cadre, p);
     cadre.Termine();
