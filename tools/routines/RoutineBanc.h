@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// A routine of six kites of nbElements each, for measurements: 45 elements to a sheet, kite 1 to
+// 5 following kite 0's path a little higher; one element in eight has a fixed end time (one
+// second an element), the others a constant speed; each fixed element of kites 1 to 5 is
+// synchronised with kite 0's element of the same rank, so kite 0 holds the parents (five
+// children each, the most a parent can have). False when the file cannot be written.
+inline bool EcritRoutineBanc(const std::string& chemin, int nbElements) {
+    constexpr int ParFeuille = 45;
+    constexpr int NbKites = 6;
+    std::FILE* f = std::fopen(chemin.c_str(), "w");
+    if (!f)
+        return false;
+    std::fprintf(f, "TEAM   1 \n");
+    int num = 0;
+    for (int k = 0; k < NbKites; ++k) {
+        for (int i = 0; i < nbElements; ++i) {
+            const int feuille = i / ParFeuille + 1;
+            // A zigzag over the flight area, each element a few units long.
+            const int x = -90 + (i * 7) % 180;
+            const int y = 10 + (i * 13) % 70 + k * 3;
+            const bool fixe = i % 8 == 0;
+            const char* mot = i == 0 ? "POINT   " : "SEGMENT ";
+            std::fprintf(f, "%s\t%d\t%d\t%d\t%d\t%.6g\t\t%.4g  %.4g\t\t%.4g\t\t", mot, k, num++, fixe ? 2 : 3,
+                         feuille, double(i * 100), double(x), double(y), 0.4);
+            if (i > 0 && k > 0 && fixe)
+                std::fprintf(f, "\t%d\t%d", 0, i);
+            std::fprintf(f, "\n");
+        }
+    }
+    return std::fclose(f) == 0;
+}
