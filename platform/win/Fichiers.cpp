@@ -2,12 +2,12 @@
 
 #include <fcntl.h>
 #include <locale.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
+#include <vector>
 
 #include <QSaveFile>
 #include <QString>
@@ -50,30 +50,32 @@ private:
     int Fd;
 };
 
+// The files being composed in memory, by the number their writers are given: numbers from
+// PremierTampon up, above any descriptor the system hands out.
+constexpr int PremierTampon = 1 << 24;
+std::vector<std::string*> Tampons;
+
+// One file being composed: its writers append to octets through the number it answers.
+class TTampon {
+public:
+    explicit TTampon(std::string& octets) { Tampons.push_back(&octets); }
+    ~TTampon() { Tampons.pop_back(); }
+    TTampon(const TTampon&) = delete;
+    TTampon& operator=(const TTampon&) = delete;
+    int Numero() const { return PremierTampon + static_cast<int>(Tampons.size()) - 1; }
+};
+
+std::string* Tampon(int fichier) {
+    const int i = fichier - PremierTampon;
+    return i >= 0 && i < static_cast<int>(Tampons.size()) ? Tampons[static_cast<std::size_t>(i)] : nullptr;
+}
+
 // The bytes ecrit writes, gathered in memory first: the elements' writers report no failure, so
-// a failure must show before anything touches the disk.
-bool Compose(const std::function<void(int)>& ecrit, std::string& octets) {
-    TDescripteur tampon(memfd_create("voltige", MFD_CLOEXEC));
-    if (tampon.Get() < 0)
-        return false;
-    {
-        TLocaleC locale;
-        ecrit(tampon.Get());
-    }
-    const off_t taille = ::lseek(tampon.Get(), 0, SEEK_CUR);
-    // A write that failed on the way fails again here: the last byte proves the rest went in.
-    if (taille < 0 || !EcritTexte(tampon.Get(), "."))
-        return false;
-    octets.resize(static_cast<std::size_t>(taille));
-    std::size_t lus = 0;
-    while (lus < octets.size()) {
-        const ssize_t n =
-            ::pread(tampon.Get(), octets.data() + lus, octets.size() - lus, static_cast<off_t>(lus));
-        if (n <= 0)
-            return false;
-        lus += static_cast<std::size_t>(n);
-    }
-    return true;
+// the disk is touched only once everything is composed, in one write.
+void Compose(const std::function<void(int)>& ecrit, std::string& octets) {
+    TTampon tampon(octets);
+    TLocaleC locale;
+    ecrit(tampon.Numero());
 }
 
 // The file a path names, through its links, so that they stay links.
@@ -93,11 +95,12 @@ mode_t ModeNouveau() {
 } // namespace
 
 bool LitFichier(const std::string& chemin, std::string& octets) {
-    TDescripteur fichier(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK a FIFO would wait for a writer for ever; only regular files are read.
+    TDescripteur fichier(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fichier.Get() < 0)
         return false;
     struct stat etat;
-    if (::fstat(fichier.Get(), &etat) != 0 || S_ISDIR(etat.st_mode))
+    if (::fstat(fichier.Get(), &etat) != 0 || !S_ISREG(etat.st_mode))
         return false;
     octets.clear();
     char bloc[65536];
@@ -112,6 +115,10 @@ bool LitFichier(const std::string& chemin, std::string& octets) {
 }
 
 bool EcritTexte(int fichier, std::string_view texte) {
+    if (std::string* tampon = Tampon(fichier)) {
+        tampon->append(texte);
+        return true;
+    }
     while (!texte.empty()) {
         const ssize_t n = ::write(fichier, texte.data(), texte.size());
         if (n <= 0)
@@ -132,14 +139,14 @@ bool EcritFichierSur(const std::string& chemin, const std::function<void(int)>& 
         mode = etat.st_mode & 07777;
     }
     std::string octets;
-    if (!Compose(ecrit, octets))
-        return false;
+    Compose(ecrit, octets);
 
     QSaveFile fichier(QString::fromStdString(cible));
     if (!fichier.open(QIODevice::WriteOnly))
         return false;
-    const auto taille = static_cast<qint64>(octets.size());
-    if (::fchmod(fichier.handle(), mode) != 0 || fichier.write(octets.data(), taille) != taille) {
+    // Straight to the descriptor, every return checked: the file device's own buffer would
+    // report a short write (a full disk, a size limit) as done.
+    if (::fchmod(fichier.handle(), mode) != 0 || !EcritTexte(fichier.handle(), octets)) {
         fichier.cancelWriting();
         return false;
     }

@@ -9,10 +9,12 @@
 // The whole content of a file; false when it cannot be opened or read.
 bool LitFichier(const std::string& chemin, std::string& octets);
 
-// Writes the file chemin with ecrit, which writes to the descriptor it is given, numbers in the
-// C locale. The file is first written beside the target and replaces it only once complete; on
-// any failure (a target marked read-only included) the previous file is left as it was.
+// Writes the file chemin with ecrit, which writes through EcritTexte to the file number it is
+// given, numbers in the C locale. What it writes is gathered in memory, then written beside the
+// target at once, and replaces it only once complete; on any failure (a target marked read-only
+// included) the previous file is left as it was.
 bool EcritFichierSur(const std::string& chemin, const std::function<void(int)>& ecrit);
 
-// Writes all of texte to the descriptor; false on failure.
+// Writes all of texte to the file number fichier: a file being composed by EcritFichierSur, or a
+// descriptor; false on failure.
 bool EcritTexte(int fichier, std::string_view texte);

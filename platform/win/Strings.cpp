@@ -18,3 +18,22 @@ std::string FormatString(const char* format, ...) {
     va_end(args);
     return result;
 }
+
+void AppendFormat(std::string& texte, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    // Most texts fit in a short buffer: one formatting pass, no allocation of its own.
+    char court[128];
+    const int length = std::vsnprintf(court, sizeof court, format, copy);
+    va_end(copy);
+    if (length > 0 && static_cast<size_t>(length) < sizeof court) {
+        texte.append(court, static_cast<size_t>(length));
+    } else if (length > 0) {
+        const size_t debut = texte.size();
+        texte.resize(debut + static_cast<size_t>(length));
+        std::vsnprintf(texte.data() + debut, static_cast<size_t>(length) + 1, format, args);
+    }
+    va_end(args);
+}
