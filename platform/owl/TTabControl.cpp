@@ -99,8 +99,36 @@ std::string TTabControl::GetItemText(int index) const {
 }
 
 void TTabControl::SetItem(int index, const TTabItem& item) {
-    if (index >= 0 && index < GetCount())
-        Bar->setTabText(index, QString::fromUtf8(item.GetLabel()));
+    if (index < 0 || index >= GetCount())
+        return;
+    const QString label = QString::fromUtf8(item.GetLabel());
+    if (Bar->tabText(index) != label)
+        Bar->setTabText(index, label);
+}
+
+void TTabControl::SetItems(int first, const std::vector<const TTabItem*>& items) {
+    std::vector<std::pair<int, QString>> changes;
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        const int index = first + i;
+        if (index < 0 || index >= GetCount())
+            continue;
+        const QString label = QString::fromUtf8(items[static_cast<std::size_t>(i)]->GetLabel());
+        if (Bar->tabText(index) != label)
+            changes.emplace_back(index, label);
+    }
+    // A hidden bar only marks its layout out of date, and lays itself out when shown again;
+    // nothing is painted in between.
+    const bool suspended = changes.size() > 1 && Bar->isVisible();
+    if (suspended) {
+        Bar->setUpdatesEnabled(false);
+        Bar->hide();
+    }
+    for (const auto& [index, label] : changes)
+        Bar->setTabText(index, label);
+    if (suspended) {
+        Bar->show();
+        Bar->setUpdatesEnabled(true);
+    }
 }
 
 void TTabControl::SetFont(const char* face, int height, int weight) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QTabBar;
 class TTabItem;
@@ -23,7 +24,11 @@ public:
     int GetSel() const;
     void SetSel(int index);
     std::string GetItemText(int index) const;
+    // An unchanged label is left alone: each new text lays the whole bar out again.
     void SetItem(int index, const TTabItem& item);
+    // The labels of the tabs from first on, one item each: only those that change are set, and
+    // the bar is laid out once however many do.
+    void SetItems(int first, const std::vector<const TTabItem*>& items);
     // height in pixels, as the window system's fonts (negative: character height).
     void SetFont(const char* face, int height, int weight);
     void SetSelChangeHandler(std::function<void()> handler);

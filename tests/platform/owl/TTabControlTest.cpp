@@ -2,6 +2,7 @@
 #include "platform/owl/TTabItem.h"
 #include "platform/win/WinConst.h"
 
+#include <QApplication>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -77,6 +78,43 @@ TEST_F(TabControlTest, AClickSelectsAndNotifiesOnce) {
     EXPECT_EQ(Notified, std::vector<int>{2});
     ClickTab(0);
     EXPECT_EQ(Notified, (std::vector<int>{2, 0}));
+}
+
+// Each label set lays the whole bar out again and repaints it.
+TEST_F(TabControlTest, RelabellingManyTabsSetsOnlyTheChangedLabelsAndKeepsTheBarAsItWas) {
+    for (const char* label : {"1 - ", "2 - ", "3 - ", "4 - "})
+        Tabs->Add(TTabItem(label));
+    Tabs->SetSel(1);
+    auto* bar = static_cast<QTabBar*>(Tabs->GetHandle());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Parent.GetHandle()));
+    QApplication::processEvents();
+    struct TPeintures : QObject {
+        int Nombre = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            Nombre += e->type() == QEvent::Paint;
+            return false;
+        }
+    } peintures;
+    bar->installEventFilter(&peintures);
+
+    const TTabItem memes[] = {TTabItem("2 - "), TTabItem("3 - "), TTabItem("4 - ")};
+    Tabs->SetItems(1, {&memes[0], &memes[1], &memes[2]});
+    Tabs->SetItem(0, TTabItem("1 - "));
+    QApplication::processEvents();
+    EXPECT_EQ(peintures.Nombre, 0);
+
+    // The last item has no tab: it is left out.
+    const TTabItem nouveaux[] = {TTabItem("2 - 10"), TTabItem("3 - "), TTabItem("4 - 30"), TTabItem("5 - ")};
+    Tabs->SetItems(1, {&nouveaux[0], &nouveaux[1], &nouveaux[2], &nouveaux[3]});
+    QApplication::processEvents();
+    EXPECT_GT(peintures.Nombre, 0);
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"1 - ", "2 - 10", "3 - ", "4 - 30"}));
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(bar->updatesEnabled());
+    EXPECT_EQ(Tabs->GetSel(), 1);
+    EXPECT_EQ(bar->currentIndex(), 1);
+    EXPECT_TRUE(Notified.empty());
+    bar->removeEventFilter(&peintures);
 }
 
 TEST(TabItemTest, KeepsTenCharactersOfItsLabel) {
