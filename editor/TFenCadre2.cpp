@@ -160,8 +160,14 @@ void TFenCadre2::TabSelChange() {
     const int s = Onglets->GetSel();
     if (s < 0 || s >= NbFeuilles || TabFenDessin[s] == pFenDesActive)
         return;
+    // Taking the focus away from a property bar applies its pending edit.
     if (pFenDesActive)
-        pFenDesActive->CloseBD();
+        pFenDesActive->SetFocus();
+    // Every open bar goes, not only the old active sheet's: after an insertion the pane still
+    // shows the bars of the sheet before.
+    for (int k = 0; k < nbCV; ++k)
+        for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant())
+            e->CloseBD();
     ActiveFeuille(TabFenDessin[s]);
     pFenDesActive->OpenBD();
     pFenDesActive->SetFocus();

@@ -45,8 +45,9 @@ public:
     TElt* GetEltSynchro() const override { return pEltSynchro; }
     bool IsImpression() const override;
     float GetEchIE() const override { return EchIE; }
-    // The property bars arrive with the list pane's bars: none is shown yet.
-    TBD* CreeBD(TElt&) override { return nullptr; }
+    // The bar of elt's kind in the list pane, created hidden; null when this sheet is not the
+    // active one or the kind has no bar.
+    TBD* CreeBD(TElt& elt) override;
 
     // Restores a link recorded as (kite number, list position) of the parent.
     static void Synchronise(TElt* e, int cvPere, TListeCV* listes, int indexPere, TFenDessin* feuille);

@@ -1,8 +1,33 @@
 #include "editor/TFenDessin.h"
 
+#include "editor/TBD_540.h"
+#include "editor/TBD_AllerA.h"
+#include "editor/TBD_Arc.h"
+#include "editor/TBD_ArcRevo.h"
+#include "editor/TBD_Axel.h"
+#include "editor/TBD_Derapage.h"
+#include "editor/TBD_Figure.h"
+#include "editor/TBD_Pose.h"
+#include "editor/TBD_Pt.h"
+#include "editor/TBD_Rot.h"
+#include "editor/TBD_SegRevo.h"
+#include "editor/TBD_Segment.h"
+#include "editor/TBD_Stop.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenListe.h"
 #include "elements/Elt.h"
+#include "elements/T540.h"
+#include "elements/TAllerA.h"
+#include "elements/TArcRevo.h"
+#include "elements/TAxel.h"
+#include "elements/TDerapage.h"
+#include "elements/TFigure.h"
+#include "elements/TPose.h"
+#include "elements/TPt.h"
+#include "elements/TRot.h"
+#include "elements/TSegRevo.h"
+#include "elements/TSegment.h"
+#include "elements/TStop.h"
 #include "model/Routine.h"
 #include "platform/owl/TClientDC.h"
 #include "platform/owl/TStatusBar.h"
@@ -97,6 +122,42 @@ void TFenDessin::OpenBD() {
             if (e->pFen == this)
                 e->OpenBD();
     pFenListe->RetraceBD();
+}
+
+TBD* TFenDessin::CreeBD(TElt& elt) {
+    if (!pFenListe || !pFenCadre || pFenCadre->pFenDesActive != this)
+        return nullptr;
+    TBDElt* barre = nullptr;
+    // The most derived kinds first.
+    if (auto* arcRevo = dynamic_cast<TArcRevo*>(&elt))
+        barre = new TBD_ArcRevo(pFenListe, "BD_ARCREVO", arcRevo);
+    else if (auto* arc = dynamic_cast<TArc*>(&elt))
+        barre = new TBD_Arc(pFenListe, "BD_ARC", arc);
+    else if (auto* segRevo = dynamic_cast<TSegRevo*>(&elt))
+        barre = new TBD_SegRevo(pFenListe, "BD_SEGREVO", segRevo);
+    else if (auto* segment = dynamic_cast<TSegment*>(&elt))
+        barre = new TBD_Segment(pFenListe, "BD_SEGMENT", segment);
+    else if (auto* derapage = dynamic_cast<TDerapage*>(&elt))
+        barre = new TBD_Derapage(pFenListe, "BD_SEGMENT", derapage);
+    else if (auto* pt = dynamic_cast<TPt*>(&elt))
+        barre = new TBD_Pt(pFenListe, "BD_PT", pt);
+    else if (auto* axel = dynamic_cast<TAxel*>(&elt))
+        barre = new TBD_Axel(pFenListe, "BD_AXEL", axel);
+    else if (auto* t540 = dynamic_cast<T540*>(&elt))
+        barre = new TBD_540(pFenListe, "BD_AXEL", t540);
+    else if (auto* rot = dynamic_cast<TRot*>(&elt))
+        barre = new TBD_Rot(pFenListe, "BD_ROT", rot);
+    else if (auto* stop = dynamic_cast<TStop*>(&elt))
+        barre = new TBD_Stop(pFenListe, "BD_STOP", stop);
+    else if (auto* pose = dynamic_cast<TPose*>(&elt))
+        barre = new TBD_Pose(pFenListe, "BD_POSE2", pose);
+    else if (auto* allerA = dynamic_cast<TAllerA*>(&elt))
+        barre = new TBD_AllerA(pFenListe, "BD_ALLERA", allerA);
+    else if (auto* figure = dynamic_cast<TFigure*>(&elt))
+        barre = new TBD_Figure(pFenListe, "BD_FIGURE", figure);
+    if (barre)
+        barre->Create();
+    return barre;
 }
 
 void TFenDessin::CloseBD() {

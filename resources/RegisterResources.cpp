@@ -1,6 +1,7 @@
 #include "resources/RegisterResources.h"
 
 #include "resources/BD_FEUILLE.h"
+#include "resources/BarresProprietes.h"
 #include "resources/MenuDemo.h"
 #include "resources/MenuEditeur.h"
 
@@ -20,4 +21,5 @@ void RegisterResources() {
     RegisterMenuEditeur();
     RegisterMenuDemo();
     RegisterBD_FEUILLE();
+    RegisterBarresProprietes();
 }

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/win/WinTypes.h"
+
 // A control of a dialog template, placed in dialog units (a quarter of the average character
-// width across, an eighth of the character height down).
+// width across, an eighth of the character height down). Tab reaches the edits, buttons and
+// radio buttons that are tab stops; statics never.
 struct TDialogControlResource {
     enum TKind { Static, Edit, RadioButton, PushButton };
     TKind kind = Static;
@@ -14,14 +17,21 @@ struct TDialogControlResource {
     int y = 0;
     int w = 0;
     int h = 0;
+    bool tabStop = true;
 };
 
-// A dialog template: caption, size in dialog units, controls in tab order.
+// A dialog template: caption, size in dialog units, controls in template order (the tab order).
+// A template with the style WS_CHILD makes a modeless dialog inside its parent window (WS_BORDER
+// draws a one-pixel frame around it). Without a font face, dialog units come from the
+// application font; with one, from that face at fontPoints points (at 96 pixels per inch).
 struct TDialogResource {
     std::string caption;
     int w = 0;
     int h = 0;
     std::vector<TDialogControlResource> controls;
+    uint32 style = 0;
+    std::string fontFace{};
+    int fontPoints = 0;
 };
 
 // Dialog templates by name; names compare without regard to case. Registering a name again

@@ -1,31 +1,50 @@
 #include "platform/owl/TEdit.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
 class TFocusWatcher : public QObject {
 public:
-    TFocusWatcher(QObject* parent, std::function<void()>& handler) : QObject(parent), Handler(handler) {}
+    TFocusWatcher(QObject* parent, std::function<void()>& gained, std::function<void()>& lost)
+        : QObject(parent), Gained(gained), Lost(lost) {}
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn && Handler)
-            Handler();
+        if (event->type() == QEvent::FocusIn && Gained)
+            Gained();
+        else if (event->type() == QEvent::FocusOut && Lost &&
+                 static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            Lost();
         return false;
     }
 
 private:
-    std::function<void()>& Handler;
+    std::function<void()>& Gained;
+    std::function<void()>& Lost;
 };
 
 } // namespace
 
-TEdit::TEdit(TWindow* parent, int resId, unsigned textLimit) : TWindow(parent, nullptr, new QLineEdit) {
+TEdit::TEdit(TWindow* parent, int resId, unsigned textLimit)
+    : TWindow(parent, nullptr, new QLineEdit), Limit(static_cast<int>(textLimit)) {
     Attr.Id = resId;
     auto* edit = static_cast<QLineEdit*>(GetHandle());
-    if (textLimit > 0)
-        edit->setMaxLength(static_cast<int>(textLimit));
-    edit->installEventFilter(new TFocusWatcher(edit, FocusHandler));
+    // The window system's text limit holds back typing only: a text set by the program may be
+    // longer, and the user can still shorten it, down to the limit.
+    if (Limit > 0)
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [this, edit](const QString& text) {
+            edit->setMaxLength(std::max(Limit, static_cast<int>(text.size())));
+        });
+    ApplyLimit(0);
+    Watcher = new TFocusWatcher(edit, FocusHandler, KillFocusHandler);
+    edit->installEventFilter(Watcher);
+}
+
+// The handlers go before the widget, whose destruction may still move the focus.
+TEdit::~TEdit() {
+    delete Watcher;
 }
 
 std::string TEdit::GetText() const {
@@ -33,9 +52,38 @@ std::string TEdit::GetText() const {
 }
 
 void TEdit::SetText(const char* text) {
-    static_cast<QLineEdit*>(GetHandle())->setText(QString::fromUtf8(text ? text : ""));
+    auto* edit = static_cast<QLineEdit*>(GetHandle());
+    const QString value = QString::fromUtf8(text ? text : "");
+    ApplyLimit(static_cast<int>(value.size()));
+    edit->setText(value);
+    // The box shows the start of its text, as the window system's does.
+    edit->setCursorPosition(0);
+}
+
+void TEdit::ApplyLimit(int length) {
+    auto* edit = static_cast<QLineEdit*>(GetHandle());
+    edit->setMaxLength(Limit > 0 ? std::max(Limit, length) : 32767);
+}
+
+void TEdit::SetSelection(int start, int end) {
+    auto* edit = static_cast<QLineEdit*>(GetHandle());
+    const int length = edit->text().size();
+    const int last = end < 0 || end > length ? length : end;
+    edit->setSelection(std::min(start, last), last - std::min(start, last));
+}
+
+void TEdit::SetReadOnly(bool readOnly) {
+    static_cast<QLineEdit*>(GetHandle())->setReadOnly(readOnly);
+}
+
+bool TEdit::IsReadOnly() const {
+    return static_cast<const QLineEdit*>(GetHandle())->isReadOnly();
 }
 
 void TEdit::SetFocusHandler(std::function<void()> handler) {
     FocusHandler = std::move(handler);
+}
+
+void TEdit::SetKillFocusHandler(std::function<void()> handler) {
+    KillFocusHandler = std::move(handler);
 }

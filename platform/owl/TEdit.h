@@ -5,16 +5,31 @@
 
 #include "platform/owl/TWindow.h"
 
+class QObject;
+
 // A one-line edit box of a dialog template, by control id.
 class TEdit : public TWindow {
 public:
     TEdit(TWindow* parent, int resId, unsigned textLimit);
+    ~TEdit() override;
 
     std::string GetText() const;
     void SetText(const char* text);
+    // Selects characters start to end (end -1: to the end of the text).
+    void SetSelection(int start, int end);
+    void SetReadOnly(bool readOnly);
+    bool IsReadOnly() const;
     // Called when the box receives the keyboard focus.
     void SetFocusHandler(std::function<void()> handler);
+    // Called when the box loses the keyboard focus (not for the focus taken by a popup menu).
+    void SetKillFocusHandler(std::function<void()> handler);
 
 private:
+    // The limit, or the length of a longer text the program set.
+    void ApplyLimit(int length);
+
+    int Limit;
     std::function<void()> FocusHandler;
+    std::function<void()> KillFocusHandler;
+    QObject* Watcher;
 };

@@ -56,7 +56,12 @@ TWindow::~TWindow() {
         delete Children.back();
     if (Parent)
         std::erase(Parent->Children, this);
-    delete Handle;
+    if (TWindowWidget::Dispatching > 0) {
+        Handle->hide();
+        Handle->deleteLater();
+    } else {
+        delete Handle;
+    }
 }
 
 void TWindow::SetupWindow() {

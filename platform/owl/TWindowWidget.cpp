@@ -35,6 +35,8 @@ constexpr unsigned KF_REPEAT = 0x4000;
 
 } // namespace
 
+int TWindowWidget::Dispatching = 0;
+
 TWindowWidget::TWindowWidget(TWindow* owner, QWidget* parent) : QWidget(parent), Owner(owner) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -73,6 +75,13 @@ unsigned TWindowWidget::VirtualKey(int qtKey) {
     case Qt::Key_Delete: return VK_DELETE;
     default: return 0;
     }
+}
+
+bool TWindowWidget::event(QEvent* event) {
+    ++Dispatching;
+    const bool handled = QWidget::event(event);
+    --Dispatching;
+    return handled;
 }
 
 void TWindowWidget::paintEvent(QPaintEvent* event) {
@@ -125,8 +134,10 @@ void TWindowWidget::keyPressEvent(QKeyEvent* event) {
     const unsigned flags = event->isAutoRepeat() ? KF_REPEAT : 0;
     if (const unsigned key = VirtualKey(event->key()))
         Owner->EvKeyDown(key, 1, flags);
+    // The key's handler may have destroyed the window.
     for (const QChar c : event->text())
-        Owner->EvChar(c.unicode(), 1, flags);
+        if (Owner)
+            Owner->EvChar(c.unicode(), 1, flags);
 }
 
 void TWindowWidget::keyReleaseEvent(QKeyEvent* event) {

@@ -15,8 +15,12 @@ public:
 
     // Qt key code to the window system's virtual key (0 when it has none).
     static unsigned VirtualKey(int qtKey);
+    // Events being handled by windows: a window destroyed by a handler leaves its widget to be
+    // deleted once the event is over, as the window system allows a window to destroy itself.
+    static int Dispatching;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

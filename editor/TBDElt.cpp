@@ -1,0 +1,303 @@
+#include "editor/TBDElt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "editor/TEditTBD.h"
+#include "editor/TFenDessin.h"
+#include "editor/TStaticCoul.h"
+#include "elements/Elt.h"
+#include "elements/Troncature.h"
+#include "model/Routine.h"
+#include "platform/owl/TButton.h"
+#include "platform/owl/TClientDC.h"
+#include "platform/win/Interaction.h"
+#include "platform/win/Strings.h"
+#include "platform/win/WinConst.h"
+#include "resources/BarresProprietes.h"
+
+namespace {
+
+// Before its first placement a bar is light blue: the first placement always repaints it.
+constexpr TColor CouleurInitiale = TColor::LtBlue;
+
+// Black on the name label would hide its text.
+TColor CouleurNom(TColor kite) {
+    return kite == TColor::Black ? TColor::Gray : kite;
+}
+
+} // namespace
+
+TBDElt::TBDElt(TWindow* parent, const char* ressource, TElt* elt)
+    : TDialog(parent, ressource), TBD(), pElt(elt), CouleurFond(CouleurInitiale),
+      pNom(new TStaticCoul(this, IdBDNom, CouleurNom(elt->GetCouleur()))), pEditX(new TEditTBD(this, IdBDX)),
+      pEditY(new TEditTBD(this, IdBDY)), pEditT(new TEditTBD(this, IdBDT)) {
+    SetBkgndColor(CouleurFond);
+    SurPerteFocus(pEditX, [this] { TrtChangep2x(); });
+    SurPerteFocus(pEditY, [this] { TrtChangep2y(); });
+    SurPerteFocus(pEditT, [this] { TrtChanget2(); });
+}
+
+TBDElt::~TBDElt() {
+    Fermee = true;
+}
+
+void TBDElt::SetupWindow() {
+    TDialog::SetupWindow();
+    const TPointf p = pElt->Getp2Param();
+    pEditX->SetText(FormatString("%d", Tronque(p.x)).c_str());
+    pEditY->SetText(FormatString("%d", Tronque(p.y)).c_str());
+    pEditT->SetText(FormatString("%d", Tronque(pElt->Gett2Param())).c_str());
+}
+
+void TBDElt::MAJColor() {
+    pNom->SetColor(CouleurNom(pElt->GetCouleur()));
+}
+
+void TBDElt::EvLButtonDown(unsigned modKeys, const TPoint&) {
+    Selectionne(modKeys);
+}
+
+void TBDElt::EvRButtonDown(unsigned modKeys, const TPoint&) {
+    Selectionne(modKeys);
+}
+
+void TBDElt::EvMouseMove(unsigned, const TPoint&) {}
+
+void TBDElt::Selectionne(unsigned modKeys) {
+    TFenDessin* feuille = Feuille();
+    if (!feuille)
+        return;
+    TClientDC dc(*feuille);
+    feuille->SetEchelle(dc);
+    if (feuille->ModifieSelection(dc, modKeys, pElt))
+        FocusFirstTabStop();
+}
+
+void TBDElt::TrtChangep2x() {
+    MetPoint(true);
+}
+
+void TBDElt::TrtChangep2y() {
+    MetPoint(false);
+}
+
+void TBDElt::MetPoint(bool enX) {
+    TEditTBD& champ = enX ? *pEditX : *pEditY;
+    if (!champ.IsModifie())
+        return;
+    float valeur = 0.0f;
+    if (!LitReel(champ, valeur))
+        return;
+    TPointf p = pElt->Getp2();
+    (enX ? p.x : p.y) = valeur;
+    TFenDessin* feuille = Feuille();
+    if (!feuille)
+        return;
+    TClientDC dc(*feuille);
+    feuille->SetEchelle(dc);
+    feuille->ModifElt(dc, pElt, p);
+    pElt->Invalid(dc, true, 0);
+}
+
+void TBDElt::TrtChanget2() {
+    if (!pEditT->IsModifie())
+        return;
+    int valeur = 0;
+    if (!LitEntier(*pEditT, valeur))
+        return;
+    pElt->Sett2(static_cast<float>(valeur));
+    MiseAJourV();
+}
+
+void TBDElt::MiseAJourContrainte() {
+    if (pElt->Contrainte != ContrainteTemps)
+        return;
+    TButton* bouton = pBoutonContrainte;
+    if (!pElt->pPere) {
+        if (bouton) {
+            bouton->SetText("temps");
+            bouton->EnableWindow(true);
+        }
+        pEditT->SetReadOnly(false);
+        return;
+    }
+    if (bouton) {
+        bouton->SetText("synchro");
+        bouton->EnableWindow(false);
+    }
+    pEditT->SetReadOnly(true);
+    pEditT->SetText(FormatString("%d- %d", Tronque(pElt->Gett2Param()), pElt->pPere->NumSynchro).c_str());
+}
+
+void TBDElt::MiseAJourV() {
+    if (ChargementFichierEnCours)
+        return;
+    pElt->CalculV();
+    if (TElt* suivant = pElt->GetEltSuivant())
+        if (TElt* eltT = suivant->GetEltT())
+            eltT->CalculV();
+}
+
+bool TBDElt::CanClose() {
+    return true;
+}
+
+bool TBDElt::EvCommand(unsigned id) {
+    if (id == IDOK) {
+        if (IsActif()) {
+            if (pEditX->HasFocus())
+                TrtChangep2x();
+            else if (pEditY->HasFocus())
+                TrtChangep2y();
+            else if (pEditT->HasFocus())
+                TrtChanget2();
+            AutreEvCommand();
+        }
+        if (pElt == TFenDessin::pEltCourant)
+            if (TFenDessin* feuille = Feuille())
+                feuille->CreerElt(TPoint(Tronque(pElt->Getp2Param().x), -5));
+        return true;
+    }
+    if (id == IDCANCEL) {
+        // Leaving the tool may delete this bar's element, and the bar with it.
+        if (TFenDessin* feuille = Feuille())
+            feuille->Echap();
+        return true;
+    }
+    return TDialog::EvCommand(id);
+}
+
+void TBDElt::AutreEvCommand() {}
+
+void TBDElt::SetTexteX(const char* texte) {
+    pEditX->SetText(texte);
+}
+
+void TBDElt::SetTexteY(const char* texte) {
+    pEditY->SetText(texte);
+}
+
+void TBDElt::SetTexteT(const char* texte) {
+    pEditT->SetText(texte);
+}
+
+void TBDElt::SetTexteV(const char* texte) {
+    SetTexteChamp(IdBDVitesse, texte);
+}
+
+void TBDElt::SetTexteChamp(int idControle, const char* texte) {
+    TWindow* controle = GetControl(idControle);
+    if (auto* champ = dynamic_cast<TEditTBD*>(controle))
+        champ->SetText(texte);
+    else if (auto* bouton = dynamic_cast<TButton*>(controle))
+        bouton->SetText(texte);
+}
+
+void TBDElt::Montre() {
+    Show(SW_SHOW);
+}
+
+void TBDElt::Place(int x, int y) {
+    const TRect r = GetWindowRect();
+    MoveWindow(x, y, r.Width(), r.Height(), false);
+}
+
+void TBDElt::SetCouleurFond(TColor couleur) {
+    CouleurFond = couleur;
+    SetBkgndColor(couleur);
+    Invalidate();
+}
+
+int TBDElt::GetHauteur() const {
+    return GetWindowRect().Height();
+}
+
+void TBDElt::Ferme() {
+    Fermee = true;
+    Show(SW_HIDE);
+}
+
+TFenDessin* TBDElt::Feuille() const {
+    return dynamic_cast<TFenDessin*>(pElt->pFen);
+}
+
+void TBDElt::SurPerteFocus(TEditTBD* champ, std::function<void()> traitement) {
+    champ->SetKillFocusHandler([this, traitement = std::move(traitement)] {
+        if (IsActif())
+            traitement();
+    });
+}
+
+bool TBDElt::IsActif() const {
+    return !Fermee && !ChargementFichierEnCours;
+}
+
+namespace {
+
+void SignaleNonNombre(TElt* elt, const std::string& texte) {
+    if (elt->pFen)
+        elt->pFen->MessageErreur(FormatString("Valeur non numérique : \"%s\"", texte.c_str()).c_str());
+}
+
+} // namespace
+
+bool TBDElt::LitReel(TEditTBD& champ, float& valeur) {
+    const std::string texte = champ.GetText().substr(0, TEditTBD::Longueur);
+    char* fin = nullptr;
+    const float lu = std::strtof(texte.c_str(), &fin);
+    if (fin == texte.c_str() || !std::isfinite(lu)) {
+        champ.Retablit();
+        SignaleNonNombre(pElt, texte);
+        return false;
+    }
+    valeur = lu;
+    return true;
+}
+
+bool TBDElt::LitEntier(TEditTBD& champ, int& valeur) {
+    const std::string texte = champ.GetText().substr(0, TEditTBD::Longueur);
+    char* fin = nullptr;
+    const long lu = std::strtol(texte.c_str(), &fin, 10);
+    if (fin == texte.c_str()) {
+        champ.Retablit();
+        SignaleNonNombre(pElt, texte);
+        return false;
+    }
+    valeur = static_cast<int>(std::clamp<long>(lu, INT32_MIN, INT32_MAX));
+    return true;
+}
+
+void TBDElt::AfficheContrainte(int code1, const char* libelle1, const char* libelle2) {
+    if (pBoutonContrainte) {
+        pBoutonContrainte->SetText(pElt->Contrainte == code1 ? libelle1 : libelle2);
+        pBoutonContrainte->EnableWindow(true);
+    }
+    pEditT->SetReadOnly(pElt->Contrainte != ContrainteTemps);
+    TBDElt::MiseAJourContrainte();
+}
+
+void TBDElt::BasculeContrainte(int autre) {
+    MessageBeep(static_cast<unsigned>(-1));
+    pElt->Contrainte = pElt->Contrainte == ContrainteTemps ? autre : ContrainteTemps;
+    MiseAJourContrainte();
+    MiseAJourV();
+}
+
+void TBDElt::ChangeDuree(TEditTBD& champ, const char* format) {
+    if (champ.IsModifie()) {
+        float duree = 0.0f;
+        if (!LitReel(champ, duree))
+            return;
+        pElt->Duree = duree;
+        champ.SetText(std::string(format) == "%d" ? FormatString("%d", Tronque(duree)).c_str()
+                                                  : FormatString(format, duree).c_str());
+        if (pElt->Contrainte == ContrainteDuree)
+            pElt->CalculT();
+    }
+    TrtChanget2();
+    MiseAJourV();
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+
+#include "elements/TBD.h"
+#include "platform/owl/TDialog.h"
+
+class TButton;
+class TEditTBD;
+class TElt;
+class TFenDessin;
+class TStaticCoul;
+
+// The property bar of an element, a modeless dialog in the list pane: the element's name in its
+// kite's colour, its end point and end time; the kinds add their fields and buttons. A field
+// typed in is applied when it loses the focus or on Enter; a field left as the element wrote it
+// changes nothing. A text that is not a number changes nothing either: the field shows the
+// element's value again and the status line says why.
+class TBDElt : public TDialog, public TBD {
+public:
+    TBDElt(TWindow* parent, const char* ressource, TElt* elt);
+    ~TBDElt() override;
+
+    void SetupWindow() override;
+
+    virtual void MAJColor();
+    // A click on the bar selects its element (Shift extends the range).
+    void EvLButtonDown(unsigned modKeys, const TPoint& point) override;
+    void EvRButtonDown(unsigned modKeys, const TPoint& point) override;
+    void EvMouseMove(unsigned modKeys, const TPoint& point) override;
+    virtual void TrtChangep2x();
+    virtual void TrtChangep2y();
+    virtual void TrtChanget2();
+    // The synchronised child's time and its disabled "synchro" button; the kinds show their
+    // constraint first.
+    void MiseAJourContrainte() override;
+    // The speeds of the element's run and of the next one.
+    virtual void MiseAJourV();
+    bool CanClose() override;
+    // Enter applies the field that has the focus, then in a drawing tool draws on from the
+    // current element; Escape leaves the tool.
+    bool EvCommand(unsigned id) override;
+    // Enter in the kind's own fields.
+    virtual void AutreEvCommand();
+
+    // What the element writes and how the list pane places the bar.
+    void SetTexteX(const char* texte) override;
+    void SetTexteY(const char* texte) override;
+    void SetTexteT(const char* texte) override;
+    void SetTexteV(const char* texte) override;
+    void SetTexteChamp(int idControle, const char* texte) override;
+    void Montre() override;
+    void Place(int x, int y) override;
+    TColor GetCouleurFond() const override { return CouleurFond; }
+    void SetCouleurFond(TColor couleur) override;
+    int GetHauteur() const override;
+    void Ferme() override;
+
+    TElt* pElt;
+    TColor CouleurFond;
+    TStaticCoul* pNom;
+    TEditTBD* pEditX;
+    TEditTBD* pEditY;
+    TEditTBD* pEditT;
+
+protected:
+    TFenDessin* Feuille() const;
+    // traitement runs when champ loses the focus, while the bar is open and no file is loading.
+    void SurPerteFocus(TEditTBD* champ, std::function<void()> traitement);
+    // The number typed in champ, as "%f" (a finite one) or "%d" would read it; false, with the
+    // element's value shown again and the reason on the status line, when there is none.
+    bool LitReel(TEditTBD& champ, float& valeur);
+    bool LitEntier(TEditTBD& champ, int& valeur);
+    // The field handlers do nothing once the bar is closing or while a file is loading.
+    bool IsActif() const;
+    // Shows the constraint on button 501, libelle1 for the code code1 and libelle2 for the
+    // other, makes the time field read-only unless the time is fixed, then the synchronised
+    // child's rule.
+    void AfficheContrainte(int code1, const char* libelle1, const char* libelle2);
+
+    // The constraint button of the kinds with a fixed time ("temps") or another code: beeps,
+    // switches, shows the new constraint and updates the speeds.
+    void BasculeContrainte(int autre);
+    // The duration typed in champ: stored, then the time field applied; a time that follows from
+    // the duration is computed again.
+    void ChangeDuree(TEditTBD& champ, const char* format = "%d");
+
+    TButton* pBoutonContrainte = nullptr;
+
+private:
+    void Selectionne(unsigned modKeys);
+    void MetPoint(bool enX);
+
+    bool Fermee = false;
+};

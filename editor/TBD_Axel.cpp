@@ -1,0 +1,65 @@
+#include "editor/TBD_Axel.h"
+
+#include "editor/TEditTBD.h"
+#include "editor/TFenDessin.h"
+#include "editor/TStaticCoul.h"
+#include "elements/TAxel.h"
+#include "elements/Troncature.h"
+#include "platform/owl/TButton.h"
+#include "platform/owl/TClientDC.h"
+#include "platform/win/Interaction.h"
+#include "platform/win/Strings.h"
+#include "resources/BarresProprietes.h"
+
+TBD_Axel::TBD_Axel(TWindow* parent, const char* ressource, TAxel* axel)
+    : TBD_Axel(parent, ressource, axel, &axel->Gauche) {}
+
+TBD_Axel::TBD_Axel(TWindow* parent, const char* ressource, TElt* elt, bool* gauche)
+    : TBDElt(parent, ressource, elt), pEditDuree(new TEditTBD(this, IdBDDuree)),
+      pBoutonSens(new TButton(this, IdBDSens)), pGauche(gauche) {
+    pBoutonContrainte = new TButton(this, IdBDContrainte);
+    pBoutonContrainte->SetClickHandler([this] { BasculeContrainte(ContrainteDuree); });
+    pBoutonSens->SetClickHandler([this] { TrtSens(); });
+    SurPerteFocus(pEditDuree, [this] { ChangeDuree(*pEditDuree); });
+}
+
+const char* TBD_Axel::Nom() const {
+    return "Axel %d";
+}
+
+void TBD_Axel::SetupWindow() {
+    TBDElt::SetupWindow();
+    pNom->SetText(FormatString(Nom(), pElt->Num).c_str());
+    pEditX->SetReadOnly(true);
+    pEditY->SetReadOnly(true);
+    pEditDuree->SetText(FormatString("%d", Tronque(pElt->Duree)).c_str());
+    pBoutonSens->SetText(*pGauche ? "Gauche" : "Droite");
+    SetContrainte();
+}
+
+void TBD_Axel::MiseAJourContrainte() {
+    SetContrainte();
+}
+
+void TBD_Axel::SetContrainte() {
+    AfficheContrainte(ContrainteTemps, "temps", "Duree");
+}
+
+void TBD_Axel::AutreEvCommand() {
+    if (!pEditDuree->HasFocus())
+        return;
+    MessageBeep(static_cast<unsigned>(-1));
+    ChangeDuree(*pEditDuree);
+}
+
+void TBD_Axel::TrtSens() {
+    MessageBeep(static_cast<unsigned>(-1));
+    *pGauche = !*pGauche;
+    pBoutonSens->SetText(*pGauche ? "Gauche" : "Droite");
+    // The symbol shows the side.
+    if (TFenDessin* feuille = Feuille()) {
+        TClientDC dc(*feuille);
+        feuille->SetEchelle(dc);
+        pElt->Invalid(dc, false, 0);
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "editor/TBDElt.h"
+
+class TPose;
+
+// The bar of a landing ("BD_POSE2"): a fixed time ("temps") or a constant speed down to the
+// ground ("v.constante"), the speed, the time on the ground and the landing type on button 512.
+class TBD_Pose : public TBDElt {
+public:
+    TBD_Pose(TWindow* parent, const char* ressource, TPose* pose);
+
+    void SetupWindow() override;
+    void MiseAJourContrainte() override;
+    void AutreEvCommand() override;
+    // "2 pointes", then "p. droite", then "p. gauche", and round again.
+    void TrtType();
+
+    TEditTBD* pEditV;
+    TEditTBD* pEditDuree;
+    TButton* pBoutonType;
+
+private:
+    void MontreType();
+
+    TPose* pPose;
+};

@@ -1,0 +1,14 @@
+#include "editor/TBD_Pt.h"
+
+#include "editor/TStaticCoul.h"
+#include "elements/TPt.h"
+#include "platform/win/Strings.h"
+
+TBD_Pt::TBD_Pt(TWindow* parent, const char* ressource, TPt* pt) : TBDElt(parent, ressource, pt) {}
+
+void TBD_Pt::SetupWindow() {
+    TBDElt::SetupWindow();
+    pNom->SetText(FormatString("Pt %d", pElt->Num).c_str());
+}
+
+void TBD_Pt::MiseAJourContrainte() {}

@@ -1,0 +1,54 @@
+#include "editor/TBD_Rot.h"
+
+#include "editor/TEditTBD.h"
+#include "editor/TStaticCoul.h"
+#include "elements/Outils.h"
+#include "elements/TRot.h"
+#include "elements/Troncature.h"
+#include "platform/owl/TButton.h"
+#include "platform/win/Strings.h"
+#include "resources/BarresProprietes.h"
+
+TBD_Rot::TBD_Rot(TWindow* parent, const char* ressource, TRot* rot)
+    : TBDElt(parent, ressource, rot), pEditDuree(new TEditTBD(this, IdBDDuree)),
+      pEditAngle(new TEditTBD(this, IdBDAngle)), pEditAngleReduit(new TEditTBD(this, IdBDAngleReduit)), pRot(rot) {
+    pBoutonContrainte = new TButton(this, IdBDContrainte);
+    pBoutonContrainte->SetClickHandler([this] { BasculeContrainte(ContrainteDuree); });
+    SurPerteFocus(pEditDuree, [this] { ChangeDuree(*pEditDuree); });
+    SurPerteFocus(pEditAngle, [this] { TrtChangeAngle(); });
+}
+
+void TBD_Rot::SetupWindow() {
+    TBDElt::SetupWindow();
+    pNom->SetText(FormatString("Rotat %d", pElt->Num).c_str());
+    pEditX->SetReadOnly(true);
+    pEditY->SetReadOnly(true);
+    pEditAngleReduit->SetReadOnly(true);
+    pEditDuree->SetText(FormatString("%d", Tronque(pElt->Duree)).c_str());
+    MontreAngle();
+    MiseAJourContrainte();
+}
+
+void TBD_Rot::MiseAJourContrainte() {
+    AfficheContrainte(ContrainteTemps, "temps", "Duree");
+}
+
+void TBD_Rot::AutreEvCommand() {
+    if (pEditAngle->HasFocus())
+        TrtChangeAngle();
+}
+
+void TBD_Rot::TrtChangeAngle() {
+    if (!pEditAngle->IsModifie())
+        return;
+    float angle = 0.0f;
+    if (!LitReel(*pEditAngle, angle))
+        return;
+    pRot->AngleRevo = angle;
+    MontreAngle();
+}
+
+void TBD_Rot::MontreAngle() {
+    pEditAngle->SetText(FormatString("%d", Tronque(pRot->AngleRevo)).c_str());
+    pEditAngleReduit->SetText(FormatString("%d", AngleModulo2Pi(pRot->AngleRevo)).c_str());
+}

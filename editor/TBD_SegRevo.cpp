@@ -1,0 +1,48 @@
+#include "editor/TBD_SegRevo.h"
+
+#include "editor/TEditTBD.h"
+#include "elements/Outils.h"
+#include "elements/TSegRevo.h"
+#include "platform/win/Strings.h"
+#include "resources/BarresProprietes.h"
+
+TBD_SegRevo::TBD_SegRevo(TWindow* parent, const char* ressource, TSegRevo* segRevo)
+    : TBD_Segment(parent, ressource, segRevo), pEditAngle(new TEditTBD(this, IdBDAngle)),
+      pEditAngleReduit(new TEditTBD(this, IdBDAngleReduit)), pSegRevo(segRevo) {
+    SurPerteFocus(pEditAngle, [this] { TrtChangeAngle(); });
+}
+
+void TBD_SegRevo::SetupWindow() {
+    TBD_Segment::SetupWindow();
+    pEditAngleReduit->SetReadOnly(true);
+    SetContrainteAngle();
+}
+
+const char* TBD_SegRevo::Nom() const {
+    return "SegRev %d";
+}
+
+void TBD_SegRevo::MiseAJourContrainte() {
+    SetContrainteAngle();
+}
+
+void TBD_SegRevo::SetContrainteAngle() {
+    SetContrainte();
+    pEditAngle->SetText(FormatString("%.10g", pSegRevo->AngleRevo).c_str());
+    pEditAngleReduit->SetText(FormatString("%d", AngleModulo2Pi(pSegRevo->AngleRevo)).c_str());
+}
+
+void TBD_SegRevo::AutreEvCommand() {
+    if (pEditAngle->HasFocus())
+        TrtChangeAngle();
+}
+
+void TBD_SegRevo::TrtChangeAngle() {
+    if (!pEditAngle->IsModifie())
+        return;
+    float angle = 0.0f;
+    if (!LitReel(*pEditAngle, angle))
+        return;
+    pSegRevo->AngleRevo = angle;
+    SetContrainteAngle();
+}

@@ -1,0 +1,37 @@
+#include "editor/TBD_Stop.h"
+
+#include "editor/TEditTBD.h"
+#include "editor/TStaticCoul.h"
+#include "elements/TStop.h"
+#include "elements/Troncature.h"
+#include "platform/owl/TButton.h"
+#include "platform/win/Interaction.h"
+#include "platform/win/Strings.h"
+#include "resources/BarresProprietes.h"
+
+TBD_Stop::TBD_Stop(TWindow* parent, const char* ressource, TStop* stop)
+    : TBDElt(parent, ressource, stop), pEditDuree(new TEditTBD(this, IdBDDuree)) {
+    pBoutonContrainte = new TButton(this, IdBDContrainte);
+    pBoutonContrainte->SetClickHandler([this] { BasculeContrainte(ContrainteDuree); });
+    SurPerteFocus(pEditDuree, [this] { ChangeDuree(*pEditDuree); });
+}
+
+void TBD_Stop::SetupWindow() {
+    TBDElt::SetupWindow();
+    pNom->SetText(FormatString("Stop %d", pElt->Num).c_str());
+    pEditX->SetReadOnly(true);
+    pEditY->SetReadOnly(true);
+    pEditDuree->SetText(FormatString("%d", Tronque(pElt->Duree)).c_str());
+    MiseAJourContrainte();
+}
+
+void TBD_Stop::MiseAJourContrainte() {
+    AfficheContrainte(ContrainteTemps, "temps", "Duree");
+}
+
+void TBD_Stop::AutreEvCommand() {
+    if (!pEditDuree->HasFocus())
+        return;
+    MessageBeep(static_cast<unsigned>(-1));
+    ChangeDuree(*pEditDuree);
+}

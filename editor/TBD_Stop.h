@@ -1,0 +1,18 @@
+#pragma once
+
+#include "editor/TBDElt.h"
+
+class TStop;
+
+// The bar of a stop ("BD_STOP"): a fixed time ("temps") or a fixed duration ("Duree"), and the
+// duration.
+class TBD_Stop : public TBDElt {
+public:
+    TBD_Stop(TWindow* parent, const char* ressource, TStop* stop);
+
+    void SetupWindow() override;
+    void MiseAJourContrainte() override;
+    void AutreEvCommand() override;
+
+    TEditTBD* pEditDuree;
+};
