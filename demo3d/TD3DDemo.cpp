@@ -112,6 +112,8 @@ bool TD3DDemo::blCreateDeviceAndViewport() {
         Rate(pD3DRM->CreateViewport(pDevice, _lpD3DRMF3View, 0, 0, w, h, &pViewport), 2))
         return false;
     pViewport->SetBack(400.0f);
+    // A new device shows nothing until a frame is drawn into it.
+    Redessiner();
     return !Rate(pDevice->SetQuality(D3DRMRENDER_FLAT), 3);
 }
 
@@ -216,6 +218,8 @@ HRESULT TD3DDemo::PlacerCamera() {
 }
 
 void TD3DDemo::Go() {
+    // Asked for once: a frame that fails is not tried again until something changes.
+    bARedessiner = false;
     if (!pViewport)
         return;
     // A negative start time is taken as the beginning, like one at or after the end.
@@ -270,14 +274,19 @@ void TD3DDemo::Go() {
         TickBase = TickCourant;
         TempsBase = float(f);
     }
+    bool auBout = false;
     if ((Mode == ModeAvant || Mode == ModeApresPasAvant) && double(T) >= double(TempsFin) - 1) {
         T = uint32(std::max(int32(TempsFin - 1), 0));
         TempsBase = float(T);
+        auBout = true;
     }
     if ((Mode == ModeArriere || Mode == ModeApresPasArriere) && T <= uint32(TempsDebut)) {
         T = uint32(TempsDebut);
         TempsBase = float(T);
+        auBout = true;
     }
+    bImageFixe = auBout || Mode == ModePause || Mode == ModeDebut || Mode == ModeApresPasAvant ||
+                 Mode == ModeApresPasArriere;
     DernierT = T;
     if (Vitesse != DerniereVitesse || _Debut || Mode != DernierMode)
         EnvoyerMusique();
@@ -297,6 +306,18 @@ void TD3DDemo::Go() {
     if (Rate(pViewport->Render(_lpD3DRMF3World), 2))
         return;
     Rate(pDevice->Update(), 5);
+}
+
+// No frame is drawn while the picture holds still, where each would have rebased the clock: the
+// clock is rebased when the stillness ends, so that the time spent still does not count.
+void TD3DDemo::Redessiner() {
+    if (bImageFixe)
+        TickBase = GetTickCount();
+    bARedessiner = true;
+}
+
+bool TD3DDemo::ImageDue() const {
+    return bARedessiner || (!bImageFixe && pDevice && pDevice->ReadyForFrame());
 }
 
 // The music plays only forwards at normal speed, from the position of T.

@@ -4,6 +4,7 @@
 
 #include "demo3d/CV.h"
 #include "platform/rm/RmTypes.h"
+#include "platform/win/DossierProgramme.h"
 #include "platform/win/WinTypes.h"
 
 class IDirect3DRM3;
@@ -53,9 +54,16 @@ public:
     bool ChargerFrameCV(int iCV, IDirect3DRMObject** ppFrame, int team);
     // One frame of playback at the time the tick count gives.
     void Go();
+    // The picture may have changed (a command, a new size): the next idle call draws a frame
+    // whatever the play mode.
+    void Redessiner();
+    // A frame is wanted: the clock moves the picture, or it was asked for.
+    bool ImageAFaire() const { return bARedessiner || !bImageFixe; }
+    // A frame asked for is drawn at once; the frames of a moving picture follow the display.
+    bool ImageDue() const;
 
     // Models and backdrop missing from the working directory are looked up here.
-    inline static std::string DossierDonnees = VOLTIGE_DATA_DIR;
+    inline static std::string DossierDonnees = DossierDonneesProgramme();
 
     HWND hWnd;
     void* hInst;
@@ -99,4 +107,8 @@ private:
     int32 DernierMode = ModeAvant;
     // Kites whose model is in the scene.
     bool bModele[6] = {};
+    bool bARedessiner = true;
+    // The last frame showed a picture that only a command can change: a held mode, or play
+    // stopped at either end.
+    bool bImageFixe = false;
 };

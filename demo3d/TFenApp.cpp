@@ -100,6 +100,8 @@ void TFenApp::Trt_Menu(unsigned id) {
         Vitesse(id);
     else
         Scene(id);
+    // Every command is seen in the next frame, and the music follows a new mode or speed there.
+    Globals.pDemo->Redessiner();
 }
 
 void TFenApp::Lecture(unsigned id) {
@@ -265,6 +267,7 @@ void TFenApp::InitDemo(int nbCV, float tFin) {
             return;
     } else {
         Globals.pDemo->Mode = ModePause;
+        Globals.pDemo->Redessiner();
     }
     pFenCadre->pBarreEtat->SetText("Lecture avant");
     AfficherPas();

@@ -52,6 +52,10 @@ HRESULT IDirect3DRMDevice3::Update() {
     return D3DRM_OK;
 }
 
+bool IDirect3DRMDevice3::ReadyForFrame() const {
+    return Target->ReadyForFrame();
+}
+
 QImage IDirect3DRMDevice3::GrabImage() {
     return Target->Grab();
 }

@@ -25,6 +25,8 @@ public:
     HRESULT SetQuality(D3DRMRENDERQUALITY quality);
     D3DRMRENDERQUALITY GetQuality() const { return Quality; }
     HRESULT Update();
+    // The next frame may be drawn now; a window's frames follow its display's refresh.
+    bool ReadyForFrame() const;
     int GetWidth() const { return Width; }
     int GetHeight() const { return Height; }
     // The last frame shown, as drawn (tests and picture exports).

@@ -30,7 +30,7 @@ std::unique_ptr<TImageWindowTarget> TImageWindowTarget::Create(QWidget* parent, 
 }
 
 TImageWindowTarget::TImageWindowTarget(std::unique_ptr<TOffscreenTarget> offscreen, QWidget* parent, int w, int h)
-    : Offscreen(std::move(offscreen)), View(new TImageView(parent, w, h)) {}
+    : Offscreen(std::move(offscreen)), View(new TImageView(parent, w, h)), Pacer(View, nullptr) {}
 
 TImageWindowTarget::~TImageWindowTarget() {
     delete View.data();
@@ -40,6 +40,7 @@ void TImageWindowTarget::Present(const TDrawList& list) {
     Offscreen->Present(list);
     if (View)
         View->Show(Offscreen->Grab());
+    Pacer.FramePresented();
 }
 
 void TImageWindowTarget::Repaint() {

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "platform/rm/TFramePacer.h"
 #include "platform/rm/TOffscreenTarget.h"
 #include "platform/rm/TRenderTarget.h"
 
@@ -32,10 +33,12 @@ public:
     void Present(const TDrawList& list) override;
     void Repaint() override;
     QImage Grab() override;
+    bool ReadyForFrame() override { return Pacer.ReadyForFrame(); }
 
 private:
     TImageWindowTarget(std::unique_ptr<TOffscreenTarget> offscreen, QWidget* parent, int w, int h);
 
     std::unique_ptr<TOffscreenTarget> Offscreen;
     QPointer<TImageView> View;
+    TFramePacer Pacer;
 };

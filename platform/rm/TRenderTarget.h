@@ -13,4 +13,6 @@ public:
     // Shows the last frame again.
     virtual void Repaint() = 0;
     virtual QImage Grab() = 0;
+    // The next frame may be presented now: windows pace their frames to the display.
+    virtual bool ReadyForFrame() { return true; }
 };

@@ -4,6 +4,10 @@ TGLView::TGLView(QWidget* parent, int w, int h) : QOpenGLWidget(parent) {
     // The window underneath keeps its mouse and keyboard.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    // One swap per refresh where the driver honours it: the frames are paced by the swaps.
+    QSurfaceFormat vsync = format();
+    vsync.setSwapInterval(1);
+    setFormat(vsync);
     setGeometry(0, 0, w, h);
     show();
 }
@@ -28,15 +32,18 @@ void TGLView::paintGL() {
     Renderer.Draw(Shown, int(width() * scale), int(height() * scale), scale);
 }
 
-TWindowTarget::TWindowTarget(QWidget* parent, int w, int h) : View(new TGLView(parent, w, h)) {}
+TWindowTarget::TWindowTarget(QWidget* parent, int w, int h)
+    : View(new TGLView(parent, w, h)), Pacer(View, View) {}
 
 TWindowTarget::~TWindowTarget() {
     delete View.data();
 }
 
 void TWindowTarget::Present(const TDrawList& list) {
-    if (View)
-        View->Show(list);
+    if (!View)
+        return;
+    View->Show(list);
+    Pacer.FramePresented();
 }
 
 void TWindowTarget::Repaint() {

@@ -3,6 +3,7 @@
 #include <QOpenGLWidget>
 #include <QPointer>
 
+#include "platform/rm/TFramePacer.h"
 #include "platform/rm/TGLRenderer.h"
 #include "platform/rm/TRenderTarget.h"
 
@@ -33,7 +34,9 @@ public:
     void Present(const TDrawList& list) override;
     void Repaint() override;
     QImage Grab() override;
+    bool ReadyForFrame() override { return Pacer.ReadyForFrame(); }
 
 private:
     QPointer<TGLView> View;
+    TFramePacer Pacer;
 };
