@@ -9,6 +9,7 @@ packages=(
   libassimp-dev libsndfile1-dev libsdl2-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation2 fonts-dejavu-core poppler-utils
+  qt6-translations-l10n desktop-file-utils appstream xdg-utils shared-mime-info
 )
 
 missing=()

@@ -28,6 +28,9 @@ bool WritesAtOnce() {
 } // namespace
 
 AudioPlayer::AudioPlayer(SoundFile sound) : Sound(std::move(sound)), Sync(Sound.Rate(), Sound.Frames()) {
+    // SDL would otherwise take SIGINT and SIGTERM for an event queue that nothing reads, and the
+    // program would no longer end on them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     AudioUp = true;

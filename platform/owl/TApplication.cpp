@@ -1,6 +1,8 @@
 #include "platform/owl/TApplication.h"
 
+#include "platform/owl/QtTranslations.h"
 #include "platform/owl/TFrameWindow.h"
+#include "platform/owl/TTerminationSignals.h"
 #include "platform/win/WinConst.h"
 
 #include <QApplication>
@@ -35,6 +37,7 @@ TApplication::TApplication(const char* name) {
     Current = this;
     if (!qApp)
         OwnApplication = std::make_unique<QApplication>(ArgumentCount, Arguments);
+    LoadQtTranslations();
     if (name)
         QCoreApplication::setApplicationName(QString::fromUtf8(name));
 }
@@ -57,6 +60,10 @@ bool TApplication::IdleAction(long) {
     return false;
 }
 
+void TApplication::TerminationRequested(int) {
+    QCoreApplication::exit(0);
+}
+
 void TApplication::SetMainWindow(TFrameWindow* window) {
     MainWindow = window;
 }
@@ -77,9 +84,11 @@ int TApplication::Run() {
     qApp->installEventFilter(Filter);
     IdleCount = 0;
     IdleTimer->start();
+    Signals = std::make_unique<TTerminationSignals>([this](int signal) { TerminationRequested(signal); });
 
     const int result = QApplication::exec();
 
+    Signals.reset();
     qApp->removeEventFilter(Filter);
     delete Filter;
     Filter = nullptr;

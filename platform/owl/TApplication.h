@@ -6,11 +6,13 @@ class QApplication;
 class QTimer;
 class TFrameWindow;
 class TIdleFilter;
+class TTerminationSignals;
 
 // The application object: Run makes the main window and turns the event loop, calling
 // IdleAction whenever the queue is empty while it answers true, and again after the next event
 // once it answered false. The loop ends when the main window closes. The application makes the
-// QApplication when there is none yet, and owns and finally deletes its main window.
+// QApplication when there is none yet, with Qt's texts in French, and owns and finally deletes
+// its main window.
 class TApplication {
 public:
     explicit TApplication(const char* name = nullptr);
@@ -20,6 +22,9 @@ public:
 
     virtual void InitMainWindow();
     virtual bool IdleAction(long idleCount);
+    // SIGTERM or SIGINT arrived while Run turns the loop: by default the loop ends, as when the
+    // main window closes, without asking anything.
+    virtual void TerminationRequested(int signal);
     int Run();
 
     void SetMainWindow(TFrameWindow* window);
@@ -35,6 +40,7 @@ private:
     TFrameWindow* MainWindow = nullptr;
     QTimer* IdleTimer = nullptr;
     TIdleFilter* Filter = nullptr;
+    std::unique_ptr<TTerminationSignals> Signals;
     long IdleCount = 0;
 };
 

@@ -133,6 +133,39 @@ void TFrameWindow::SetShortcut(unsigned id, const char* keys) {
         it->second->setShortcut(QKeySequence(Text(keys)));
 }
 
+void TFrameWindow::SetEndPopup(const char* menuText, const char* text, unsigned firstId,
+                               const std::vector<std::string>& entries) {
+    QMenu* menu = nullptr;
+    for (QAction* action : MainWindow->menuBar()->actions())
+        if (action->menu() && action->text() == Text(menuText))
+            menu = action->menu();
+    if (!menu)
+        return;
+    QMenu* popup = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->menu() && action->text() == Text(text))
+            popup = action->menu();
+    if (!popup) {
+        menu->addSeparator();
+        popup = menu->addMenu(Text(text));
+    }
+    for (QAction* action : popup->actions()) {
+        for (auto it = Commands.begin(); it != Commands.end();)
+            it = it->second == action ? Commands.erase(it) : std::next(it);
+        delete action;
+    }
+    for (size_t i = 0; i < entries.size(); ++i) {
+        TMenuItemResource item;
+        item.id = firstId + static_cast<unsigned>(i);
+        QAction* action = MakeCommand(item);
+        // Numbered for the keyboard; an "&" of the path itself is no accelerator.
+        action->setText(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QString::fromStdString(entries[i]).replace('&', "&&")));
+        popup->addAction(action);
+    }
+    popup->setEnabled(!entries.empty());
+}
+
 bool TFrameWindow::Close() {
     return MainWindow->close();
 }

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 class QAction;
 class QMainWindow;
@@ -29,6 +31,10 @@ public:
     void EnableMenuItem(unsigned id, bool enabled);
     // Keys in Qt's portable text, e.g. "Ctrl+O".
     void SetShortcut(unsigned id, const char* keys);
+    // The popup text at the end of the menu bar's popup menuText (after a separator, made on the
+    // first call), holding one command per entry, with the ids firstId, firstId + 1...; greyed
+    // when entries is empty. Again after AssignMenu, which rebuilds the whole bar.
+    void SetEndPopup(const char* menuText, const char* text, unsigned firstId, const std::vector<std::string>& entries);
 
     // Asks CanClose; true when the window closed.
     bool Close();

@@ -208,12 +208,34 @@ void TWindow::SetCursor(const TCursor& cursor) {
     ClientArea->setCursor(cursor.ToQCursor());
 }
 
+namespace {
+
+// Where Qt puts the mark of a modified window.
+const QString ModifiedPlace = QStringLiteral("[*]");
+
+} // namespace
+
 void TWindow::SetCaption(const char* caption) {
-    Handle->setWindowTitle(QString::fromUtf8(caption ? caption : ""));
+    QString title = QString::fromUtf8(caption ? caption : "");
+    if (ShowsModifiedMark)
+        title += ModifiedPlace;
+    Handle->setWindowTitle(title);
 }
 
 std::string TWindow::GetCaption() const {
-    return Handle->windowTitle().toStdString();
+    QString title = Handle->windowTitle();
+    if (ShowsModifiedMark && title.endsWith(ModifiedPlace))
+        title.chop(ModifiedPlace.size());
+    return title.toStdString();
+}
+
+void TWindow::SetModifiedMark(bool modified) {
+    if (!ShowsModifiedMark) {
+        const std::string caption = GetCaption();
+        ShowsModifiedMark = true;
+        SetCaption(caption.c_str());
+    }
+    Handle->setWindowModified(modified);
 }
 
 void TWindow::SetBkgndColor(TColor color) {

@@ -76,6 +76,9 @@ public:
     void SetCursor(const TCursor& cursor);
     void SetCaption(const char* caption);
     std::string GetCaption() const;
+    // Shows, or hides, the mark of unsaved changes after the caption ("*"); the caption itself,
+    // as GetCaption answers it, does not change.
+    void SetModifiedMark(bool modified);
     void SetBkgndColor(TColor color);
     TColor GetBkgndColor() const;
     void SetStyle(uint32 style);
@@ -127,6 +130,7 @@ private:
     TColor Background = TColor::White;
     bool Created = false;
     bool EraseNext = true;
+    bool ShowsModifiedMark = false;
     // Scroll bars and the region waiting for paint.
     struct TWidgets;
     std::unique_ptr<TWidgets> Bars;

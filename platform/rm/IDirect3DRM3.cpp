@@ -11,8 +11,9 @@
 #include "platform/rm/IDirect3DRMTexture3.h"
 #include "platform/rm/IDirect3DRMViewport2.h"
 #include "platform/rm/IDirectDraw.h"
+#include "platform/win/DossierProgramme.h"
 
-IDirect3DRM3::IDirect3DRM3() : SearchPath(VOLTIGE_DATA_DIR) {}
+IDirect3DRM3::IDirect3DRM3() : SearchPath(DossierDonneesProgramme()) {}
 
 void* IDirect3DRM3::Interface(REFIID iid) {
     if (iid == IID_IDirect3DRM)

@@ -51,28 +51,29 @@ QMessageBox::Icon IconOf(unsigned type) {
     }
 }
 
-int ShowMessageBox(QWidget* parent, const char* text, const char* caption, unsigned type) {
-    QMessageBox box(IconOf(type), QString::fromUtf8(caption ? caption : ""), QString::fromUtf8(text ? text : ""),
-                    QMessageBox::NoButton, parent);
-    struct TButton {
-        const char* label;
-        int answer;
-    };
-    std::vector<TButton> buttons;
+struct TButton {
+    const char* label;
+    int answer;
+};
+
+std::vector<TButton> ButtonsOf(unsigned type) {
     switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL:
-        buttons = {{"OK", IDOK}, {"Annuler", IDCANCEL}};
-        break;
+        return {{"OK", IDOK}, {"Annuler", IDCANCEL}};
     case MB_YESNOCANCEL:
-        buttons = {{"Oui", IDYES}, {"Non", IDNO}, {"Annuler", IDCANCEL}};
-        break;
+        return {{"Oui", IDYES}, {"Non", IDNO}, {"Annuler", IDCANCEL}};
     case MB_YESNO:
-        buttons = {{"Oui", IDYES}, {"Non", IDNO}};
-        break;
+        return {{"Oui", IDYES}, {"Non", IDNO}};
     default:
-        buttons = {{"OK", IDOK}};
-        break;
+        return {{"OK", IDOK}};
     }
+}
+
+// buttons: their labels in place of the type's own.
+int ShowMessageBox(QWidget* parent, const char* text, const char* caption, unsigned type,
+                   const std::vector<TButton>& buttons) {
+    QMessageBox box(IconOf(type), QString::fromUtf8(caption ? caption : ""), QString::fromUtf8(text ? text : ""),
+                    QMessageBox::NoButton, parent);
     const int escapeAnswer = DefaultAnswer(type);
     std::vector<std::pair<QAbstractButton*, int>> made;
     for (const TButton& b : buttons) {
@@ -163,7 +164,16 @@ QWidget* TInteractionSeam::OwnerWidget(TWindow* owner) {
 int MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type) {
     const TInteractionSeam::TRecord request{"MessageBox", text ? text : "", caption ? caption : "", type};
     return TInteractionSeam::AskNumber(request, DefaultAnswer(type), [&] {
-        return ShowMessageBox(TInteractionSeam::OwnerWidget(owner), text, caption, type);
+        return ShowMessageBox(TInteractionSeam::OwnerWidget(owner), text, caption, type, ButtonsOf(type));
+    });
+}
+
+int MessageBoxEnregistrer(TWindow* owner, const char* text, const char* caption) {
+    const unsigned type = MB_YESNOCANCEL | MB_ICONWARNING;
+    const TInteractionSeam::TRecord request{"MessageBox", text ? text : "", caption ? caption : "", type};
+    return TInteractionSeam::AskNumber(request, IDCANCEL, [&] {
+        return ShowMessageBox(TInteractionSeam::OwnerWidget(owner), text, caption, type,
+                              {{"Enregistrer", IDYES}, {"Ne pas enregistrer", IDNO}, {"Annuler", IDCANCEL}});
     });
 }
 

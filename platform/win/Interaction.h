@@ -46,5 +46,9 @@ public:
 
 // A message box; answers IDOK, IDCANCEL, IDYES or IDNO. owner may be null.
 int MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type);
+// The question whether to save unsaved changes, with the buttons "Enregistrer", "Ne pas
+// enregistrer" and "Annuler"; answers IDYES, IDNO or IDCANCEL (also Escape's answer). Recorded
+// as a message box of the type MB_YESNOCANCEL | MB_ICONWARNING.
+int MessageBoxEnregistrer(TWindow* owner, const char* text, const char* caption);
 // A beep of the given kind (MB_OK, an icon value, or -1 for the simple beep).
 void MessageBeep(unsigned type);

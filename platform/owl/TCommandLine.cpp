@@ -1,0 +1,74 @@
+#include "platform/owl/TCommandLine.h"
+
+#include "platform/owl/QtTranslations.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <memory>
+
+TCommandLine::TCommandLine(std::string description, std::string version, std::string fileName,
+                           std::string fileDescription)
+    : Description(std::move(description)), Version(std::move(version)), FileName(std::move(fileName)),
+      FileDescription(std::move(fileDescription)) {}
+
+bool TCommandLine::Parse(int argc, char** argv) {
+    // Help and version need no display: a bare core application gives the parser Qt's texts.
+    int count = argc;
+    std::unique_ptr<QCoreApplication> own;
+    if (!QCoreApplication::instance())
+        own = std::make_unique<QCoreApplication>(count, argv);
+    LoadQtTranslations();
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromStdString(Description));
+    // Qt's own help and version options have English descriptions, and a help about Qt's options
+    // that the program does not take.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Affiche cette aide."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Affiche la version du programme."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument(QString::fromStdString(FileName), QString::fromStdString(FileDescription),
+                                 QStringLiteral("[%1]").arg(QString::fromStdString(FileName)));
+
+    const QString program = QStringLiteral("voltige");
+    const auto usage = [&] {
+        // The parser names the program after the application object's own first argument; the
+        // usage line gives the installed name.
+        QString text = parser.helpText();
+        const QString shown = QCoreApplication::arguments().value(0);
+        if (!shown.isEmpty())
+            text.replace(shown, program);
+        return text.toLocal8Bit();
+    };
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s: %s\n\n%s", qPrintable(program), parser.errorText().toLocal8Bit().constData(),
+                     usage().constData());
+        Exit = 1;
+        return false;
+    }
+    if (parser.isSet(help)) {
+        std::fputs(usage().constData(), stdout);
+        Exit = 0;
+        return false;
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s %s\n", qPrintable(program), Version.c_str());
+        Exit = 0;
+        return false;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fprintf(stderr, "%s: un seul fichier à la fois\n\n%s", qPrintable(program), usage().constData());
+        Exit = 1;
+        return false;
+    }
+    FilePath = files.isEmpty() ? std::string() : files.front().toLocal8Bit().toStdString();
+    std::fflush(stdout);
+    return true;
+}

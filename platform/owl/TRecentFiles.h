@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The files opened or saved lately, most recent first, kept between runs in the user's settings
+// (QSettings, organisation and application "voltige": ~/.config/voltige/voltige.conf).
+class TRecentFiles {
+public:
+    static constexpr int Max = 8;
+
+    static std::vector<std::string> List();
+    // Puts path (made absolute) first, once; the oldest beyond Max go.
+    static void Add(const std::string& path);
+    static void Remove(const std::string& path);
+};
