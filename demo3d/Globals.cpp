@@ -2,6 +2,10 @@
 
 #include "demo3d/TD3DDemo.h"
 
+TGlobals::~TGlobals() {
+    static_cast<void>(pDemo.release());
+}
+
 TGlobals Globals;
 TFenApp* pFenAppDemo = nullptr;
 TFeuilleDemo* pFenDes0 = nullptr;

@@ -10,6 +10,10 @@ class TFeuilleDemo;
 
 // What the editor and the demonstration share.
 struct TGlobals {
+    // A scene still alive when the process ends goes with it: once the application object is gone,
+    // its GL resources can no longer be released.
+    ~TGlobals();
+
     // The program's instance, given to every scene object.
     void* hInstance = nullptr;
     // The current scene, or null.
