@@ -12,6 +12,8 @@ class TFeuilleDemo;
 struct TGlobals {
     // A scene still alive when the process ends goes with it: once the application object is gone,
     // its GL resources can no longer be released.
+    TGlobals() = default;
+    TGlobals& operator=(TGlobals&&) = default;
     ~TGlobals();
 
     // The program's instance, given to every scene object.
