@@ -9,6 +9,7 @@
 #include "demo3d/TFenApp.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TImpression.h"
+#include "editor/TImprimante.h"
 #include "elements/Elt.h"
 #include "elements/Troncature.h"
 #include "model/Routine.h"
@@ -28,6 +29,7 @@ TPoint TFenDessin::PointClic;
 bool TFenDessin::MAJPermanente = false;
 bool TFenDessin::MAJUp = true;
 TImpression TFenDessin::Imp("Impression de trajectoire CV");
+std::unique_ptr<TImprimante> TFenDessin::Printer;
 float TFenDessin::EchIE = 1.0f;
 
 namespace {
@@ -58,6 +60,13 @@ TFenDessin::TFenDessin(TFenCadre2* cadre, TFenListe* liste, int num)
     : TWindow(cadre), TFeuille(num), pFenCadre(cadre), pFenListe(liste) {
     EchIE = 1.0f;
     SetBkgndColor(TColor::White);
+    if (!Printer) {
+        Printer = std::make_unique<TImprimante>();
+        // A4 with room for the header at the top.
+        Printer->GetPageSetup().Margins = TRect(500, 2000, 500, 1000);
+        Printer->GetPageSetup().PaperSize = TSize(21000, 29700);
+        Imp.SetpFenCadrepPrinter(cadre, Printer.get());
+    }
 }
 
 TFenDessin::~TFenDessin() = default;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-
+#include <memory>
 #include <string>
 
 #include "demo3d/TFeuilleDemo.h"
@@ -14,6 +14,7 @@ class TElt;
 class TFenCadre2;
 class TFenListe;
 class TImpression;
+class TImprimante;
 class TListeCV;
 
 // The value of TFenDessin::Fonction outside the drawing tools and the synchronisation modes:
@@ -68,6 +69,14 @@ public:
     void EnregistrerFeuille();
     void EnregistrerSelection();
     void OuvrirMusique();
+    // Inserts the sheets of a routine file after the active one and splices its kites into the
+    // routine's (command 261).
+    void OuvrirFeuille();
+    // Reads one line of the file being inserted into the scratch kite lists listes; false for a
+    // damaged line, which changes nothing.
+    bool CreeElementInsere(const char* ligne, TListeCV* listes);
+    // Commands 256 to 259: prints the routine's sheets nbParPage to a page.
+    void Imprimer(int nbParPage);
     // The elements of a figure file, in a new list the caller owns; empty when it cannot be read.
     TListeCV* OuvrirFigure(const char* nom) override;
     // Replaces the routine by the file chemin, as "Ouvrir" does once a file is chosen.
@@ -121,6 +130,8 @@ public:
     static bool MAJPermanente;
     static bool MAJUp;
     static TImpression Imp;
+    // Created by the first sheet window.
+    static std::unique_ptr<TImprimante> Printer;
     static float EchIE;
     // Last snapped mouse point: moves within the same logical unit are ignored.
     static TPoint DernierPointSouris;

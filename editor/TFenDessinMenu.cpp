@@ -15,6 +15,7 @@
 #include "editor/TBD_Stop.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenListe.h"
+#include "editor/TImprimante.h"
 #include "elements/Elt.h"
 #include "elements/T540.h"
 #include "elements/TAllerA.h"
@@ -61,6 +62,25 @@ void TFenDessin::Trt_Menu(unsigned id) {
         break;
     case CM_ENREGISTRERSELECTION:
         EnregistrerSelection();
+        break;
+    case CM_INSERERFICHIER:
+        OuvrirFeuille();
+        break;
+    case CM_IMPRIMER1X1:
+        Imprimer(1);
+        break;
+    case CM_IMPRIMER2X1:
+        Imprimer(2);
+        break;
+    case CM_IMPRIMER2X2:
+        Imprimer(4);
+        break;
+    case CM_IMPRIMER4X2:
+        Imprimer(8);
+        break;
+    case CM_MISEENPAGE:
+        if (Printer)
+            Printer->Setup(this);
         break;
     case CM_SEGMENT:
     case CM_ARC:

@@ -1,6 +1,7 @@
 #include "resources/RegisterResources.h"
 
 #include "resources/BD_FEUILLE.h"
+#include "resources/BD_INSERERFIC.h"
 #include "resources/BarresProprietes.h"
 #include "resources/MenuDemo.h"
 #include "resources/MenuEditeur.h"
@@ -21,5 +22,6 @@ void RegisterResources() {
     RegisterMenuEditeur();
     RegisterMenuDemo();
     RegisterBD_FEUILLE();
+    RegisterBD_INSERERFIC();
     RegisterBarresProprietes();
 }

@@ -430,6 +430,10 @@ TEST_F(TFrame, CommandsReachTheirHandlers) {
         {CM_ENREGISTRER, "SaveFile", "Enregistrer Fichier Routine"},
         {CM_ENREGISTRERFEUILLES, "Dialog", "Enregistrer Feuilles"},
         {CM_ENREGISTRERSELECTION, nullptr, "!!!! Sélection Vide"},
+        {CM_INSERERFICHIER, "MessageBox", "Pb Insérer Fichier"},
+        {CM_IMPRIMER1X1, "PrintDialog", ""},
+        {CM_IMPRIMER4X2, "PrintDialog", ""},
+        {CM_MISEENPAGE, "PageSetupDialog", ""},
         {CM_SEGMENT, nullptr, "- Segment -"},
         {CM_ARCREVO, nullptr, "- Arc Révo-"},
         {CM_SUPPRSYNCHRO, nullptr, "- Cliquez les synchronisations à supprimer"},
@@ -456,8 +460,8 @@ TEST_F(TFrame, CommandsReachTheirHandlers) {
 }
 
 TEST_F(TFrame, CommandsWithoutTheirPartYetChangeNothing) {
-    for (unsigned id : {CM_INSERERFIGURE, CM_IMPRIMER1X1, CM_MISEENPAGE, CM_INSERERFICHIER, CM_POSE, CM_AXEL,
-                        CM_ALLERA, CM_ANNULER, CM_COPIER, CM_COLLER, CM_AJOUTCV, 9999u}) {
+    for (unsigned id : {CM_INSERERFIGURE, CM_POSE, CM_AXEL, CM_ALLERA, CM_ANNULER, CM_COPIER, CM_COLLER, CM_AJOUTCV,
+                        9999u}) {
         Cadre->EvCommand(id);
         EXPECT_EQ(Cadre->NbFeuilles, 2) << id;
         EXPECT_EQ(Cadre->pFenDesActive, Feuille(1)) << id;

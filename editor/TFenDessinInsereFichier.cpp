@@ -1,0 +1,289 @@
+#include "editor/TFenDessin.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "editor/TBD_InsererFic.h"
+#include "editor/TFenCadre2.h"
+#include "elements/Elt.h"
+#include "elements/TFigure.h"
+#include "files/CheminFigure.h"
+#include "files/Encodage.h"
+#include "files/FichierTexte.h"
+#include "files/LigneElt.h"
+#include "files/TTypeElt.h"
+#include "files/TypesDroits.h"
+#include "files/TypesFigures.h"
+#include "model/Routine.h"
+#include "platform/owl/TFileDialog.h"
+#include "platform/owl/TTextGadget.h"
+#include "platform/win/Cursor.h"
+#include "platform/win/Fichiers.h"
+#include "platform/win/Interaction.h"
+#include "platform/win/Strings.h"
+#include "platform/win/WinConst.h"
+
+namespace {
+
+constexpr std::size_t BlocInsertion = 255;
+
+// The file being inserted: figure lines look for their files beside it.
+std::string FichierInsere;
+
+bool ContrainteValide(int contrainte, bool pointDepart) {
+    if (pointDepart)
+        return contrainte == ContrainteTemps;
+    return contrainte == ContrainteTemps || contrainte == ContrainteVConstante || contrainte == ContrainteDuree;
+}
+
+// The highest sheet number that the file's element lines name: the sheets the insertion needs.
+int FeuillesDuFichier(const std::string& octets) {
+    int feuilles = 0;
+    TBilanLecture bilan;
+    LitLignes(
+        octets, BlocInsertion,
+        [&feuilles](const char* ligne) {
+            const std::vector<std::string_view> mots = Mots(ligne);
+            const TTypeElt* type = mots.empty() ? nullptr : TrouveType(std::string(mots[0]).c_str());
+            TLigneElt l;
+            if (type && LitLigneElt(mots, *type, l))
+                feuilles = std::max(feuilles, l.Feuille);
+            return true;
+        },
+        bilan);
+    return feuilles;
+}
+
+int NumCV(const TElt* e) {
+    return e->pListeCV ? e->pListeCV->Num : 0;
+}
+
+// Removes e from its parent's children; the parent stops being one when none is left.
+void DetachePere(TElt* e) {
+    TElt* pere = e->pPere;
+    if (!pere)
+        return;
+    std::replace(std::begin(pere->Fils), std::end(pere->Fils), e, static_cast<TElt*>(nullptr));
+    if (std::none_of(std::begin(pere->Fils), std::end(pere->Fils), [](TElt* f) { return f != nullptr; }))
+        pere->NumSynchro = 0;
+    e->pPere = nullptr;
+}
+
+// A parent that is not inserted hands its link to its first child, or drops it.
+void TransmetLien(TElt* pere) {
+    std::vector<TElt*> fils;
+    for (TElt*& f : pere->Fils) {
+        if (f)
+            fils.push_back(f);
+        f = nullptr;
+    }
+    if (fils.empty())
+        return;
+    TElt* nouveau = fils.front();
+    nouveau->pPere = nullptr;
+    if (fils.size() > 1) {
+        nouveau->NumSynchro = pere->NumSynchro;
+        std::fill(std::begin(nouveau->Fils), std::end(nouveau->Fils), nullptr);
+        for (std::size_t i = 1; i < fils.size(); ++i) {
+            nouveau->Fils[i - 1] = fils[i];
+            fils[i]->pPere = nouveau;
+            fils[i]->NumSynchro = 0;
+            std::fill(std::begin(fils[i]->Fils), std::end(fils[i]->Fils), nullptr);
+        }
+    }
+    pere->NumSynchro = 0;
+}
+
+// e and its parent, which lies in a kite of a higher number, exchange roles. The former parent
+// becomes a child: its time is its new parent's, at a fixed end time.
+void Inverse(TElt* e) {
+    TElt* pere = e->pPere;
+    TElt* fils[NbFilsMax];
+    std::copy(std::begin(pere->Fils), std::end(pere->Fils), fils);
+    for (TElt*& f : fils)
+        if (f == e)
+            f = pere;
+    std::copy(std::begin(fils), std::end(fils), e->Fils);
+    e->NumSynchro = pere->NumSynchro;
+    e->pPere = nullptr;
+    for (TElt* f : e->Fils)
+        if (f)
+            f->pPere = e;
+    pere->NumSynchro = 0;
+    std::fill(std::begin(pere->Fils), std::end(pere->Fils), nullptr);
+    pere->Contrainte = ContrainteTemps;
+    pere->t.SetParam(e->Gett2Param());
+}
+
+// Where kite k takes the file's kite: before the first element off the active sheet that follows
+// one on it (null: at the end); avant is the element before that point.
+TElt* PointInsertion(TListeCV& kite, TFeuille* active, TElt*& avant) {
+    avant = static_cast<TElt*>(kite.Dernier());
+    bool surActive = false;
+    for (TElt* e = static_cast<TElt*>(kite.Init2()); e; e = e->GetEltSuivant()) {
+        if (surActive && e->pFen != active) {
+            avant = e->GetEltPrecedent();
+            return e;
+        }
+        surActive = e->pFen == active;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool TFenDessin::CreeElementInsere(const char* ligne, TListeCV* listes) {
+    const std::vector<std::string_view> mots = Mots(ligne);
+    if (mots.empty() || mots[0] == "MUSIQUE" || mots[0] == "TEAM")
+        return true;
+    const TTypeElt* type = TrouveType(std::string(mots[0]).c_str());
+    if (!type)
+        return true;
+    TLigneElt l;
+    if (!LitLigneElt(mots, *type, l) || l.CV < 0 || l.CV >= NbMaxCV)
+        return false;
+    TListeCV* cible = &listes[l.CV];
+    if ((cible->IsVide() && type != &TypePt) || !ContrainteValide(l.Contrainte, type == &TypePt))
+        return false;
+    if (type == &TypeFigure && (l.Entiers[0] < 552 || l.Entiers[0] > 555))
+        return false;
+    if (l.Feuille < 1 || pFenCadre->NbFeuilles - NbFenDesOuvertes + l.Feuille > NbMaxFeuilles)
+        return false;
+    if (type->LitSynchro && !(l.CVPere == -1 && l.IndexPere == -1) &&
+        (l.CVPere < 0 || l.CVPere >= NbMaxCV || l.IndexPere < 0 || l.IndexPere >= listes[l.CVPere].nbNoeud()))
+        return false;
+    if (type == &TypeFigure) {
+        const std::string nom = VersUtf8(l.Mot);
+        const std::string chemin = CheminFigure(nom, FichierInsere);
+        if (chemin.empty()) {
+            const auto separateur = nom.find_last_of("/\\");
+            const std::string seul = separateur == std::string::npos ? nom : nom.substr(separateur + 1);
+            MessageErreur(FormatString(" Figure %d  : fichier '%s' inexistant", l.Num, seul.c_str()).c_str());
+            return true;
+        }
+        l.Mot = chemin;
+    }
+    // The file's sheets follow the sheet active at the start, in their order.
+    while (NbFenDesOuvertes < l.Feuille) {
+        pFenCadre->InsereFeuille();
+        ++NbFenDesOuvertes;
+    }
+    TFenDessin* feuille = pFenCadre->TabFenDessin[NumFActive + l.Feuille - 1];
+    TElt* e = type->Cree(l, TPoint(static_cast<int>(l.X), static_cast<int>(l.Y)), feuille, pFenListe, cible);
+    cible->Append(e);
+    type->Set(*e, l);
+    if (type->LitSynchro)
+        Synchronise(e, l.CVPere, listes, l.IndexPere, feuille);
+    return true;
+}
+
+void TFenDessin::OuvrirFeuille() {
+    static ParamTBDInsererFic param;
+    static TOpenSaveDialog::TData donnees(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "fichiers routine ROU | *.rou|",
+                                          "rou");
+    if (TabLElt[0].IsVide()) {
+        MessageBox(this, "Aucun CV n'existe !!!", "Pb Insérer Fichier", MB_OK);
+        return;
+    }
+    NbFenDesOuvertes = 0;
+    if (TFileOpenDialog(this, donnees, "Insérer Fichier Routine").Execute() != IDOK)
+        return;
+    TFenCadre2* cadre = pFenCadre;
+    std::string octets;
+    if (!LitFichier(donnees.FileName, octets)) {
+        MessageBox(this, "Problème d'ouverture fichier !!! ", " Inserer Fichier ", MB_OK);
+        return;
+    }
+    if (cadre->NbFeuilles + FeuillesDuFichier(octets) > NbMaxFeuilles) {
+        MessageBox(this, "Insertion impossible : 200 feuilles au plus", " Inserer Fichier ", MB_OK);
+        return;
+    }
+
+    cadre->SetCursor(TCursor(IDC_WAIT));
+    ChargementFichierEnCours = true;
+    Fonction = ModeEdition;
+    Etape = 1;
+    pEltCourant = nullptr;
+    pEltCourant2 = nullptr;
+    pEltSel = nullptr;
+    pEltSynchro = nullptr;
+    cadre->GadgetSynchro->SetText(" / ");
+
+    TListeCV listes[NbMaxCV];
+    for (int k = 0; k < NbMaxCV; ++k)
+        listes[k].SetNumCoul(k, TColor::Black);
+    TFenDessin* active = cadre->pFenDesActive;
+    NumFActive = active->NumFeuille;
+    TBilanLecture bilan;
+    FichierInsere = donnees.FileName;
+    LitLignes(
+        octets, BlocInsertion, [this, &listes](const char* ligne) { return CreeElementInsere(ligne, listes); },
+        bilan);
+    FichierInsere.clear();
+    param.NbCVFichier = 0;
+    for (int k = 0; k < NbMaxCV; ++k)
+        if (!listes[k].IsVide())
+            param.NbCVFichier = k + 1;
+
+    if (TBD_InsererFic(active, "BD_INSERERFIC", &param).Execute() != IDOK) {
+        for (int i = 0; i < NbFenDesOuvertes; ++i)
+            cadre->SupprFeuille();
+    } else {
+        // The elements each kite of the routine receives, in list order.
+        std::vector<TElt*> inseres[NbMaxCV];
+        float decalCalcul = 0.0f;
+        for (int k = 0; k < nbCV; ++k) {
+            TElt* avant = nullptr;
+            TElt* point = PointInsertion(TabLElt[k], active, avant);
+            if (avant)
+                decalCalcul = std::max(decalCalcul, static_cast<float>(static_cast<int>(avant->Gett2Param())));
+            if (param.Corresp[k] < 1)
+                continue;
+            TListeCV& fichier = listes[param.Corresp[k] - 1];
+            for (TElt* e = static_cast<TElt*>(fichier.Init2()); e; e = e->GetEltSuivant()) {
+                const TPointf p = e->Getp2Param();
+                e->Setp2Param(TPointf(p.x + param.DecalX, p.y + param.DecalY));
+                e->pListeCV = &TabLElt[k];
+                if (auto* figure = dynamic_cast<TFigure*>(e))
+                    for (TElt* f = static_cast<TElt*>(figure->pListeFigure->Init2()); f; f = f->GetEltSuivant())
+                        f->pListeCV = &TabLElt[k];
+                inseres[k].push_back(e);
+            }
+            if (!TabLElt[k].InsereListe(&fichier, point))
+                MessageBox(this, "Liste Vide", "OuvrirFeuille()", MB_OK);
+        }
+
+        for (TListeCV& liste : listes)
+            for (TElt* e = static_cast<TElt*>(liste.Init2()); e; e = e->GetEltSuivant())
+                DetachePere(e);
+        for (TListeCV& liste : listes)
+            for (TElt* e = static_cast<TElt*>(liste.Init2()); e; e = e->GetEltSuivant())
+                if (e->NumSynchro != 0)
+                    TransmetLien(e);
+        for (int k = 0; k < nbCV; ++k)
+            for (TElt* e : inseres[k])
+                if (e->pPere && NumCV(e->pPere) > NumCV(e))
+                    Inverse(e);
+
+        const float decal = param.DecalerCalcul ? decalCalcul : param.DecalerDe ? param.DecalTemps : 0.0f;
+        if (decal != 0.0f)
+            for (const auto& kite : inseres)
+                for (TElt* e : kite)
+                    e->Sett2Param(e->t.GetParam() + decal);
+        TFenDessin* nouvelle = cadre->pFenDesActive;
+        nouvelle->MiseAJourVTotale();
+        active->CloseBD();
+        nouvelle->OpenBD();
+        nouvelle->Invalidate();
+        ChargementFichierEnCours = false;
+        nouvelle->Demo();
+    }
+
+    ChargementFichierEnCours = false;
+    cadre->SetCursor(TCursor(IDC_ARROW));
+    cadre->TabFenDessin[0]->MetAJourOnglets();
+    const std::string rapport = MessageLignesIgnorees(bilan);
+    if (!rapport.empty())
+        cadre->pFenDesActive->MessageErreur(rapport.c_str());
+}

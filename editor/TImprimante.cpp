@@ -1,0 +1,7 @@
+#include "editor/TImprimante.h"
+
+TImprimante::TImprimante() {
+    GetData().Copies = 2;
+    GetData().ToPage = 10;
+    GetPageSetup().Margins = TRect(1000, 1000, 1000, 1000);
+}
