@@ -46,10 +46,9 @@ void TWindowTarget::Present(const TDrawList& list) {
     Pacer.FramePresented();
 }
 
-void TWindowTarget::Repaint() {
-    if (View)
-        View->update();
-}
+// The view keeps its last frame in its framebuffer, which the window composes again on every
+// expose: drawing it again would only double the work of each frame.
+void TWindowTarget::Repaint() {}
 
 QImage TWindowTarget::Grab() {
     return View ? View->grabFramebuffer() : QImage();
