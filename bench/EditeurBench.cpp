@@ -1,0 +1,323 @@
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTabBar>
+#include <QTest>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "demo3d/Globals.h"
+#include "demo3d/TFenCadre.h"
+#include "editor/TFenCadre2.h"
+#include "editor/TFenDessin.h"
+#include "elements/Elt.h"
+#include "model/Routine.h"
+#include "platform/owl/TTabControl.h"
+#include "platform/win/WinConst.h"
+#include "resources/Commandes.h"
+#include "tools/routines/RoutineBanc.h"
+
+// What the user waits for in the editor, on the real windows shown on the display (run under
+// xvfb-run), both frames open: opening a routine (its demonstration built), saving it, one step
+// of dragging an end point, the release that ends the drag, a change of tab and a repaint of the
+// whole sheet, each up to the end of the repaint it causes. Routines of six kites of 120 to 8000
+// elements (tools/routines); each result gives its cost per element of the routine, and the
+// table printed at the end gives each size's time against the 120-element one.
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const int Tailles[] = {120, 500, 2000, 8000};
+
+// Paints of a widget, counted.
+class TCompteurPeinture : public QObject {
+public:
+    int Nombre = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            ++Nombre;
+        return false;
+    }
+};
+
+class TEditeur {
+public:
+    TEditeur() {
+        char modele[] = "/tmp/voltige-editeur-XXXXXX";
+        Dossier = mkdtemp(modele);
+        Demo = std::make_unique<TFenCadre>("CV");
+        Demo->Create();
+        Demo->AssignMenu("mnu");
+        Cadre = std::make_unique<TFenCadre2>(nullptr);
+        Cadre->AssignMenu("mnu2");
+        Cadre->Create();
+        Cadre->Show(SW_SHOW);
+        Cadre->GetHandle()->resize(900, 800);
+        QTest::qWaitForWindowExposed(Cadre->GetHandle());
+        QTest::qWaitForWindowExposed(Demo->GetHandle());
+    }
+    ~TEditeur() {
+        ReinitialiseRoutine();
+        Cadre.reset();
+        Demo.reset();
+        fs::remove_all(Dossier);
+    }
+
+    // Opens the routine of six kites of n elements, once per size.
+    void Charge(int n) {
+        if (n == Taille)
+            return;
+        const std::string chemin = Chemin(n);
+        EcritRoutineBanc(chemin, n);
+        Cadre->TabFenDessin[0]->OuvrirRoutine(chemin);
+        Taille = n;
+        Attendre();
+    }
+    std::string Chemin(int n) const { return (Dossier / ("Banc" + std::to_string(n) + ".rou")).string(); }
+
+    // Until the active sheet has painted, or a second.
+    void AttendrePeinture(QWidget* w) {
+        TCompteurPeinture compteur;
+        w->installEventFilter(&compteur);
+        QElapsedTimer limite;
+        limite.start();
+        while (compteur.Nombre == 0 && limite.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        w->removeEventFilter(&compteur);
+    }
+    void Attendre() {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    QWidget* Feuille() const { return Cadre->pFenDesActive->GetClientHandle(); }
+    QTabBar* Onglets() const { return static_cast<QTabBar*>(Cadre->Onglets->GetHandle()); }
+
+    // Activates sheet num with a click on its tab, up to its paint.
+    void ActiveOnglet(int num) {
+        QTabBar* barre = Onglets();
+        const QRect r = barre->tabRect(num - 1);
+        if (barre->rect().contains(r.center()))
+            QTest::mouseClick(barre, Qt::LeftButton, {}, r.center());
+        else
+            barre->setCurrentIndex(num - 1);
+        AttendrePeinture(Feuille());
+    }
+    // The middle sheet of the routine, and there an unlinked element of kite 0 with constant speed.
+    int FeuilleDuMilieu() const { return std::max(1, (Taille / 45) / 2 + 1); }
+    TElt* EltDuMilieu() const {
+        const int i = (FeuilleDuMilieu() - 1) * 45 + 19;
+        return static_cast<TElt*>(TabLElt[0].GetPt(std::min(i, TabLElt[0].nbNoeud() - 1)));
+    }
+    QPoint Ecran(TElt* e) const {
+        const TPoint p = Cadre->pFenDesActive->LPtoDP(e->Getp2Param());
+        return QPoint(p.x, p.y);
+    }
+
+    fs::path Dossier;
+    std::unique_ptr<TFenCadre> Demo;
+    std::unique_ptr<TFenCadre2> Cadre;
+    int Taille = 0;
+};
+
+void TableRatios();
+
+// Made once; when the application goes, the table of ratios is printed and the windows go first.
+TEditeur*& EditeurCourant() {
+    static TEditeur* editeur = nullptr;
+    return editeur;
+}
+
+TEditeur& Editeur() {
+    if (!EditeurCourant()) {
+        EditeurCourant() = new TEditeur;
+        qAddPostRoutine([] {
+            TableRatios();
+            delete EditeurCourant();
+            EditeurCourant() = nullptr;
+        });
+    }
+    return *EditeurCourant();
+}
+
+std::map<std::string, std::map<int, double>>& Resultats() {
+    static auto* resultats = new std::map<std::string, std::map<int, double>>;
+    return *resultats;
+}
+
+using THorloge = std::chrono::steady_clock;
+
+double Secondes(THorloge::time_point debut) {
+    return std::chrono::duration<double>(THorloge::now() - debut).count();
+}
+
+// Per-element cost, and the mean time kept for the table of ratios.
+void Conclure(benchmark::State& state, const char* nom, int n, double total) {
+    const double moyen = state.iterations() ? total / double(state.iterations()) : 0;
+    state.counters["par_element_ns"] = moyen * 1e9 / (6.0 * n);
+    Resultats()[nom][n] = moyen;
+}
+
+void BM_Ouvrir(benchmark::State& state) {
+    const int n = int(state.range(0));
+    TEditeur& ed = Editeur();
+    ed.Charge(n);
+    double total = 0;
+    for (auto _ : state) {
+        const auto debut = THorloge::now();
+        ed.Cadre->TabFenDessin[0]->OuvrirRoutine(ed.Chemin(n));
+        ed.AttendrePeinture(ed.Feuille());
+        const double s = Secondes(debut);
+        state.SetIterationTime(s);
+        total += s;
+    }
+    Conclure(state, "Ouvrir", n, total);
+}
+
+void BM_Enregistrer(benchmark::State& state) {
+    const int n = int(state.range(0));
+    TEditeur& ed = Editeur();
+    ed.Charge(n);
+    double total = 0;
+    for (auto _ : state) {
+        const auto debut = THorloge::now();
+        ed.Cadre->pFenDesActive->Trt_Menu(CM_ENREGISTRER);
+        const double s = Secondes(debut);
+        state.SetIterationTime(s);
+        total += s;
+    }
+    Conclure(state, "Enregistrer", n, total);
+}
+
+// Drags an end point of the middle sheet one unit right and back, each step up to its repaint.
+void BM_PasGlisse(benchmark::State& state) {
+    const int n = int(state.range(0));
+    TEditeur& ed = Editeur();
+    ed.Charge(n);
+    ed.ActiveOnglet(ed.FeuilleDuMilieu());
+    TElt* e = ed.EltDuMilieu();
+    QWidget* feuille = ed.Feuille();
+    const QPoint depart = ed.Ecran(e);
+    const int unite = std::max(2, feuille->width() / 220 + 1);
+    QTest::mousePress(feuille, Qt::LeftButton, {}, depart);
+    double total = 0;
+    int pas = 0;
+    for (auto _ : state) {
+        const QPoint p = depart + QPoint((pas++ % 2) ? 0 : unite, 0);
+        const auto debut = THorloge::now();
+        QMouseEvent mouvement(QEvent::MouseMove, p, feuille->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(feuille, &mouvement);
+        ed.AttendrePeinture(feuille);
+        const double s = Secondes(debut);
+        state.SetIterationTime(s);
+        total += s;
+    }
+    QTest::mouseRelease(feuille, Qt::LeftButton, {}, depart);
+    ed.Attendre();
+    Conclure(state, "PasGlisse", n, total);
+}
+
+// The release of a click on an end point of the middle sheet, up to its repaint.
+void BM_Relachement(benchmark::State& state) {
+    const int n = int(state.range(0));
+    TEditeur& ed = Editeur();
+    ed.Charge(n);
+    ed.ActiveOnglet(ed.FeuilleDuMilieu());
+    QWidget* feuille = ed.Feuille();
+    const QPoint p = ed.Ecran(ed.EltDuMilieu());
+    double total = 0;
+    for (auto _ : state) {
+        QTest::mousePress(feuille, Qt::LeftButton, {}, p);
+        ed.Attendre();
+        const auto debut = THorloge::now();
+        QTest::mouseRelease(feuille, Qt::LeftButton, {}, p);
+        ed.Attendre();
+        const double s = Secondes(debut);
+        state.SetIterationTime(s);
+        total += s;
+    }
+    Conclure(state, "Relachement", n, total);
+}
+
+// A click on the next tab and back, each up to the new sheet's paint.
+void BM_ChangeOnglet(benchmark::State& state) {
+    const int n = int(state.range(0));
+    TEditeur& ed = Editeur();
+    ed.Charge(n);
+    const int m = ed.FeuilleDuMilieu();
+    ed.ActiveOnglet(m);
+    double total = 0;
+    int i = 0;
+    for (auto _ : state) {
+        const auto debut = THorloge::now();
+        ed.ActiveOnglet((i++ % 2) ? m : m + 1);
+        const double s = Secondes(debut);
+        state.SetIterationTime(s);
+        total += s;
+    }
+    Conclure(state, "ChangeOnglet", n, total);
+}
+
+// The whole middle sheet invalidated, up to its repaint.
+void BM_PeintureFeuille(benchmark::State& state) {
+    const int n = int(state.range(0));
+    TEditeur& ed = Editeur();
+    ed.Charge(n);
+    ed.ActiveOnglet(ed.FeuilleDuMilieu());
+    double total = 0;
+    for (auto _ : state) {
+        const auto debut = THorloge::now();
+        ed.Cadre->pFenDesActive->Invalidate(true);
+        ed.AttendrePeinture(ed.Feuille());
+        const double s = Secondes(debut);
+        state.SetIterationTime(s);
+        total += s;
+    }
+    Conclure(state, "PeintureFeuille", n, total);
+}
+
+void Tailles6(benchmark::internal::Benchmark* b) {
+    for (int n : Tailles)
+        b->Arg(n);
+    b->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_Ouvrir)->Apply(Tailles6);
+BENCHMARK(BM_Enregistrer)->Apply(Tailles6);
+BENCHMARK(BM_PasGlisse)->Apply(Tailles6);
+BENCHMARK(BM_Relachement)->Apply(Tailles6);
+BENCHMARK(BM_ChangeOnglet)->Apply(Tailles6);
+BENCHMARK(BM_PeintureFeuille)->Apply(Tailles6);
+
+// Each size's mean time against the smallest size's, once every benchmark has run.
+void TableRatios() {
+    if (Resultats().empty())
+        return;
+    std::printf("\n%-16s", "ratio / 6x120");
+    for (int n : Tailles)
+        std::printf("%10d", n);
+    std::printf("\n");
+    for (const auto& [nom, temps] : Resultats()) {
+        std::printf("%-16s", nom.c_str());
+        const auto base = temps.find(Tailles[0]);
+        for (int n : Tailles) {
+            const auto t = temps.find(n);
+            if (t == temps.end() || base == temps.end() || base->second <= 0)
+                std::printf("%10s", "-");
+            else
+                std::printf("%10.2f", t->second / base->second);
+        }
+        std::printf("\n");
+    }
+    std::fflush(stdout);
+}
+
+} // namespace
