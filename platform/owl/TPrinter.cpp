@@ -98,7 +98,8 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
         if (!TInteractionSeam::IsScripted()) {
             LitImpression(printer, Data);
             LitPapier(printer, PageSetup);
-            // The dialog may have chosen another device, with another border.
+            // The dialog may have chosen another device, with its own resolution and border.
+            printer.setResolution(Resolution);
             AppliquePapier(printer, PageSetup, false);
         }
     }

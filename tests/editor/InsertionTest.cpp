@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/TBD_InsererFic.h"
+#include "elements/TFigure.h"
 #include "files/EcritureElt.h"
 #include "model/Routine.h"
 #include "platform/owl/EnableWindow.h"
@@ -180,6 +181,10 @@ TEST_F(InsertionTest, TimesAreKeptShiftedByCalculationOrByTheGivenAmount) {
         {DecalerDe, 150, {150, 350}},
     };
     for (const Cas& c : cas) {
+        // The bars of the last merge go with its routine.
+        for (int k = 0; k < NbMaxCV; ++k)
+            for (TElt* e : Kite(k))
+                e->CloseBD();
         ReinitialiseRoutine();
         while (Cadre->NbFeuilles > 2)
             Cadre->SupprFeuille(Cadre->NbFeuilles);
@@ -306,6 +311,27 @@ TEST_F(InsertionTest, ARoutineKiteMayTakeNothing) {
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(Kite(0).size(), 2u);
     EXPECT_EQ(Trace(1), (std::vector<std::string>{"1:-90,60", "1:-50,60", "2:0,10", "2:20,10"}));
+}
+
+// A figure of the file, found beside it, flies with the kite it goes into, its own elements too.
+TEST_F(InsertionTest, AnInsertedFigureAndItsElementsJoinTheirKite) {
+    Point(0, 1, -90, 10, 0);
+    Segment(0, 1, -50, 10, 100);
+    Point(1, 1, -90, 60, 0);
+    Segment(1, 1, -50, 60, 100);
+    Fichier("carre.fig", LPoint(0, 1, 0, 0, 0) + LSeg(0, 1, 100, 10, 0) + LSeg(0, 1, 200, 10, 10));
+    const std::string fichier =
+        Fichier("figure.rou", LPoint(0, 1, 10, -30, 30) +
+                                  "FIGURE  \t0\t1\t5\t1\t300\t\t-20  40\t\t0.4\t\t200\tcarre.fig\t552\t\n");
+    Insere(fichier, {{0, 1}, Calcul});
+    EXPECT_EQ(Statut(), "");
+    ASSERT_EQ(Kite(1).size(), 4u);
+    auto* figure = dynamic_cast<TFigure*>(Kite(1)[3]);
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->pListeCV, &TabLElt[1]);
+    ASSERT_EQ(figure->pListeFigure->nbNoeud(), 3);
+    for (TNoeud* n = figure->pListeFigure->Premier(); n; n = n->GetSuivant())
+        EXPECT_EQ(static_cast<TElt*>(n)->pListeCV, &TabLElt[1]);
 }
 
 TEST_F(InsertionTest, MergedRoutineSavedAndReopenedIsUnchanged) {
