@@ -2,7 +2,9 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QHash>
 #include <QPolygonF>
+#include <QStaticText>
 
 #include <algorithm>
 #include <climits>
@@ -27,6 +29,36 @@ int MulDiv(long long a, long long b, long long c) {
     const __int128 den = c < 0 ? -c : c;
     const __int128 q = num >= 0 ? (2 * num + den) / (2 * den) : -((-2 * num + den) / (2 * den));
     return static_cast<int>(std::clamp<__int128>(q, INT_MIN, INT_MAX));
+}
+
+// A text laid out in a font for a kind of device, kept: the same labels come back at every paint.
+struct TLaidOutText {
+    QStaticText Text;
+    int Width = 0;
+    int Ascent = 0;
+    int Descent = 0;
+};
+
+const TLaidOutText& LaidOut(const QFont& font, const QString& string, QPaintDevice* device) {
+    static QHash<QString, TLaidOutText> texts;
+    constexpr qsizetype MostTexts = 1024;
+    const QString key = font.key() + QChar(0x1f) + QString::number(device ? device->logicalDpiY() : 0) +
+                        QChar(0x1f) + QString::number(device ? device->devicePixelRatioF() : 1) + QChar(0x1f) +
+                        string;
+    if (const auto found = texts.constFind(key); found != texts.cend())
+        return *found;
+    if (texts.size() >= MostTexts)
+        texts.clear();
+    const QFontMetrics metrics = device ? QFontMetrics(font, device) : QFontMetrics(font);
+    TLaidOutText laidOut;
+    laidOut.Text.setText(string);
+    laidOut.Text.setTextFormat(Qt::PlainText);
+    laidOut.Text.setPerformanceHint(QStaticText::AggressiveCaching);
+    laidOut.Text.prepare(QTransform(), font);
+    laidOut.Width = metrics.horizontalAdvance(string);
+    laidOut.Ascent = metrics.ascent();
+    laidOut.Descent = metrics.descent();
+    return *texts.insert(key, laidOut);
 }
 
 int ClampToInt(double v) { return static_cast<int>(std::clamp(std::lround(v), -(1L << 30), 1L << 30)); }
@@ -429,26 +461,26 @@ bool TDC::FillRect(const TRect& rect, const TBrush& brush) {
 bool TDC::TextOut(const TPoint& point, const char* text) {
     if (!Painter || !text)
         return true;
-    const QString string = QString::fromUtf8(text);
     const QFont font = ToQFont(Font, FontPixels);
-    const QFontMetrics metrics(font, Painter->device());
-    const int width = metrics.horizontalAdvance(string);
+    const TLaidOutText& laidOut = LaidOut(font, QString::fromUtf8(text), Painter->device());
+    const int width = laidOut.Width;
     const TPoint d = ToDevice(point);
     int left = d.x;
     if ((TextAlign & TA_CENTER) == TA_CENTER)
         left = d.x - width / 2;
     else if ((TextAlign & TA_CENTER) == TA_RIGHT)
         left = d.x - width;
-    int baseline = d.y + metrics.ascent();
+    int baseline = d.y + laidOut.Ascent;
     if ((TextAlign & TA_BASELINE) == TA_BASELINE)
         baseline = d.y;
     else if ((TextAlign & TA_BASELINE) == TA_BOTTOM)
-        baseline = d.y - metrics.descent();
+        baseline = d.y - laidOut.Descent;
     if (BkMode == OPAQUE)
-        Fill(TRect(left, baseline - metrics.ascent(), left + width, baseline + metrics.descent()), TBrush(BkColor));
+        Fill(TRect(left, baseline - laidOut.Ascent, left + width, baseline + laidOut.Descent), TBrush(BkColor));
     Painter->setFont(font);
     Painter->setPen(ToQColor(TextColor));
-    Painter->drawText(QPoint(left, baseline), string);
+    // A static text is placed by the top of its line.
+    Painter->drawStaticText(QPointF(left, baseline - laidOut.Ascent), laidOut.Text);
     return true;
 }
 
