@@ -149,7 +149,7 @@ TEST_F(ImpressionTest, EachSheetShowsItsNumberAndEndTimeUnderIt) {
     EXPECT_EQ(texte.find("- 4 -"), std::string::npos) << "the spare sheet is not printed";
 }
 
-// A4 at 300 dots per inch is 2480 x 3508 device units; k = 2480 / 21000.
+// A4 at 300 dots per inch is 2479 x 3508 device units (595 x 842 points); k = 2479 / 21000.
 TEST_F(ImpressionTest, CellsComeFromThePaperAndTheMargins) {
     struct Cas {
         unsigned commande;
