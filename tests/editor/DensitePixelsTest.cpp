@@ -35,10 +35,10 @@ TEST_F(DensitePixels, ASolidSegmentIsContinuousAndTheDottedGridDottedInDevicePix
     if (qEnvironmentVariableIsSet("VOLTIGE_GRAB_DIR"))
         image.save(qEnvironmentVariable("VOLTIGE_GRAB_DIR") + QString("/exemple-x%1.png").arg(Ratio));
 
-    // Kite 0 climbs from (-80, 10) to (-80, 80) with a solid black pen: every device row of it
+    // Kite 0 climbs from (-80, 10) to (-80, 60) with a solid black pen: every device row of it
     // has ink in the line's column.
     const TPoint bas = feuille->LPtoDP(TPointf(-80, 12));
-    const TPoint haut = feuille->LPtoDP(TPointf(-80, 78));
+    const TPoint haut = feuille->LPtoDP(TPointf(-80, 58));
     int trous = 0;
     for (int y = haut.y * Ratio; y < bas.y * Ratio; ++y) {
         bool encre = false;
