@@ -62,6 +62,19 @@ public:
     void MAJUnDo();
     void Demo() override;
 
+    // Undo (command 333, which also takes back the undo), copy (336) and paste (337).
+    void Undo();
+    void Copier();
+    void Coller();
+    // Commands 253, 304, 306, 307, 308, 310 and 320: a manoeuvre before the current element, at
+    // its start point.
+    void InsereSurPlace(unsigned id);
+    // Command 302.
+    void AjoutCV();
+    // The Delete key: the selected range or element.
+    void Suppr();
+    void Suppr(TDC& dc, TElt* e);
+
     // Routine and figure files (files/).
     void Ouvrir();
     void Enregistrer();
@@ -93,6 +106,7 @@ public:
     void EvLButtonUp(unsigned modKeys, const TPoint& point) override;
     void EvRButtonDown(unsigned modKeys, const TPoint& point) override;
     void EvChar(unsigned key, unsigned repeatCount, unsigned flags) override;
+    void EvKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
     // Commands 301, 305, 309, 311 and 312.
     void ChoisitOutil(unsigned id);
     void Echap();

@@ -96,6 +96,27 @@ void TFenDessin::Trt_Menu(unsigned id) {
     case CM_CALCULTEMPS:
         Trt_Synchro(id);
         break;
+    case CM_INSERERFIGURE:
+    case CM_AXEL:
+    case CM_STOP:
+    case CM_POSE:
+    case CM_540:
+    case CM_ROTATIONREVO:
+    case CM_ALLERA:
+        InsereSurPlace(id);
+        break;
+    case CM_AJOUTCV:
+        AjoutCV();
+        break;
+    case CM_ANNULER:
+        Undo();
+        break;
+    case CM_COPIER:
+        Copier();
+        break;
+    case CM_COLLER:
+        Coller();
+        break;
     case CM_INSEREFEUILLE:
         pFenCadre->InsereFeuille();
         break;
@@ -187,6 +208,3 @@ void TFenDessin::CloseBD() {
                 e->CloseBD();
     pFenListe->RetraceBD();
 }
-
-// The snapshot itself comes with undo.
-void TFenDessin::MAJUnDo() {}

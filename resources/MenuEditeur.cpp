@@ -52,10 +52,10 @@ void RegisterMenuEditeur() {
                                    }),
                              Popup("&Edition",
                                    {
-                                       Item("&Annuler dernière action", CM_ANNULER),
+                                       Raccourci("&Annuler dernière action", CM_ANNULER, "Ctrl+Z"),
                                        Separateur(),
-                                       Item("&Copier", CM_COPIER),
-                                       Item("Co&ller...", CM_COLLER),
+                                       Raccourci("&Copier", CM_COPIER, "Ctrl+C"),
+                                       Raccourci("Co&ller...", CM_COLLER, "Ctrl+V"),
                                        Separateur(),
                                        Item("&Insérer une feuille", CM_INSEREFEUILLE),
                                        Item("&Supprimer une feuille", CM_SUPPRFEUILLE),

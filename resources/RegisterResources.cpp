@@ -1,5 +1,6 @@
 #include "resources/RegisterResources.h"
 
+#include "resources/BD_COLLER.h"
 #include "resources/BD_FEUILLE.h"
 #include "resources/BD_INSERERFIC.h"
 #include "resources/BarresProprietes.h"
@@ -22,6 +23,7 @@ void RegisterResources() {
     RegisterMenuEditeur();
     RegisterMenuDemo();
     RegisterBD_FEUILLE();
+    RegisterBD_COLLER();
     RegisterBD_INSERERFIC();
     RegisterBarresProprietes();
 }
