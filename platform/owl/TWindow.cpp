@@ -338,6 +338,7 @@ void TWindow::PaintFromWidget(const TRect& rect) {
     const bool erase = EraseNext;
     EraseNext = false;
     TDC dc(painter, GetClientRect().Size());
+    dc.SetPaintRect(rect);
     TRect paintRect = rect;
     Paint(dc, erase, paintRect);
 }

@@ -318,7 +318,9 @@ void TDC::Stroke(const std::vector<TPoint>& points, bool closed) {
             Painter->drawPolyline(polygon);
         return;
     }
-    TPixelTrace trace(Pen.GetStyle(), TRect(0, 0, DeviceSize.cx, DeviceSize.cy));
+    const TRect clip(std::max(0, PaintRect.left), std::max(0, PaintRect.top), std::min(DeviceSize.cx, PaintRect.right),
+                     std::min(DeviceSize.cy, PaintRect.bottom));
+    TPixelTrace trace(Pen.GetStyle(), clip);
     for (size_t i = 1; i < points.size(); ++i)
         trace.Line(points[i - 1], points[i]);
     if (closed)
@@ -444,9 +446,14 @@ bool TDC::Arc(const TRect& rect, const TPoint& start, const TPoint& end) {
     return true;
 }
 
+bool TDC::MeetsPaintRect(const TRect& r) const {
+    return r.left < PaintRect.right && PaintRect.left < r.right && r.top < PaintRect.bottom &&
+           PaintRect.top < r.bottom;
+}
+
 TColor TDC::SetPixel(const TPoint& point, const TColor& color) {
     const TPoint d = ToDevice(point);
-    if (Painter)
+    if (Painter && PaintRect.Contains(d))
         Painter->fillRect(QRect(d.x, d.y, 1, 1), ToQColor(color));
     return color;
 }
@@ -475,8 +482,11 @@ bool TDC::TextOut(const TPoint& point, const char* text) {
         baseline = d.y;
     else if ((TextAlign & TA_BASELINE) == TA_BOTTOM)
         baseline = d.y - laidOut.Descent;
+    const TRect box(left, baseline - laidOut.Ascent, left + width, baseline + laidOut.Descent);
+    if (!MeetsPaintRect(box))
+        return true;
     if (BkMode == OPAQUE)
-        Fill(TRect(left, baseline - laidOut.Ascent, left + width, baseline + laidOut.Descent), TBrush(BkColor));
+        Fill(box, TBrush(BkColor));
     Painter->setFont(font);
     Painter->setPen(ToQColor(TextColor));
     // A static text is placed by the top of its line.

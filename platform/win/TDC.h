@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ public:
 
     TSize GetDeviceSize() const { return DeviceSize; }
     bool CanDraw() const { return Painter != nullptr; }
+    // The device rectangle being repainted: the painter shows nothing outside it, so the pixels
+    // and texts that would fall there are not worked out. The whole device until set.
+    void SetPaintRect(const TRect& deviceRect) { PaintRect = deviceRect; }
+    // Whether any of the device rectangle r is being repainted.
+    bool MeetsPaintRect(const TRect& r) const;
 
     // Mapping.
     int SetMapMode(int mode);
@@ -100,6 +106,7 @@ private:
 
     QPainter* Painter = nullptr;
     TSize DeviceSize;
+    TRect PaintRect{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
 
     int MapMode = MM_TEXT;
     TPoint WindowOrg;

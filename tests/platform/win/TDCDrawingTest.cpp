@@ -200,6 +200,39 @@ TEST_F(TDCDrawing, FarCoordinatesAreClippedNotWalked) {
     EXPECT_GT(Count(TColor::LtRed, TRect(0, 95, W, 106)), W / 2);
 }
 
+// A repaint of part of a window: inside that part the pixels are those of a whole paint, the
+// dashes of a dotted line in step; what falls outside is not drawn.
+TEST_F(TDCDrawing, APaintRectKeepsThePixelsInsideItAsAWholePaintDrawsThem) {
+    const auto dessine = [this](const TRect* partie) {
+        Restart();
+        if (partie)
+            Dc->SetPaintRect(*partie);
+        Dc->SelectObject(TPen(TColor::Black, 0, PS_DOT));
+        Dc->MoveTo(3, 7);
+        Dc->LineTo(231, 113);
+        Dc->SetPixel(TPoint(10, 100), TColor::LtRed);
+        Dc->SetPixel(TPoint(150, 70), TColor::LtRed);
+        Dc->SelectObject(TFont("Arial", 20));
+        Dc->TextOut(TPoint(20, 80), "12");
+        Dc->TextOut(TPoint(140, 40), "34");
+        Finish();
+        return Image.copy();
+    };
+    const QImage entier = dessine(nullptr);
+    const TRect partie(100, 30, 200, 90);
+    const QImage morceau = dessine(&partie);
+    int differents = 0, dehors = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            if (partie.Contains(TPoint(x, y)))
+                differents += entier.pixel(x, y) != morceau.pixel(x, y);
+            else
+                dehors += morceau.pixel(x, y) != QColor(Qt::white).rgb();
+        }
+    EXPECT_EQ(differents, 0);
+    EXPECT_EQ(dehors, 0);
+}
+
 // The dark pixels of a text drawn with an alignment at the reference point (120, 60).
 class TDCText : public TDCDrawing {
 protected:
