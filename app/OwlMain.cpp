@@ -1,7 +1,13 @@
 #include "app/TApp.h"
+#include "platform/owl/TCommandLine.h"
 
-// The only argument is a routine file to open at start.
+// The only argument is a routine or figure file to open at start.
 int OwlMain(int argc, char** argv) {
-    TApp app(argc > 1 ? argv[1] : "");
+    TCommandLine ligne("Voltige : les ballets d'une équipe de cerfs-volants pilotables, dessinés, minutés et "
+                       "animés en 3D au rythme de leur musique.",
+                       VOLTIGE_VERSION, "fichier", "routine (.rou) ou figure (.fig) à ouvrir");
+    if (!ligne.Parse(argc, argv))
+        return ligne.ExitCode();
+    TApp app(ligne.File());
     return app.Run();
 }

@@ -2,11 +2,17 @@
 
 #include "demo3d/Globals.h"
 #include "demo3d/TD3DDemo.h"
+#include "demo3d/TFenApp.h"
 #include "demo3d/TFenCadre.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
+#include "files/EcritureElt.h"
+#include "model/Routine.h"
+#include "platform/owl/TRecoveryCopy.h"
 #include "platform/owl/TTextGadget.h"
+#include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
+#include "platform/win/WinConst.h"
 #include "resources/RegisterResources.h"
 
 TApp::TApp(std::string routine) : RoutineDeDepart(std::move(routine)) {
@@ -34,15 +40,38 @@ void TApp::InitMainWindow() {
 // Answering false while no scene plays lets the loop sleep until the next event instead of
 // spinning; an event that starts a scene brings the idle calls back.
 bool TApp::IdleAction(long) {
-    // The routine of the command line is opened as "Ouvrir" would, once both windows are shown.
-    if (!RoutineDeDepart.empty()) {
-        const std::string chemin = std::move(RoutineDeDepart);
-        RoutineDeDepart.clear();
-        pFenCadreEditeur->TabFenDessin[0]->OuvrirRoutine(chemin);
+    if (!Demarre) {
+        Demarre = true;
+        Demarrage();
     }
     if (Globals.bActive != 1 || Globals.bInitialized != 1)
         return false;
     Globals.pDemo->Go();
     pFenCadreDemo->pGadgetT->SetText(FormatString("T = %d", int(Globals.pDemo->T)).c_str());
     return true;
+}
+
+void TApp::Demarrage() {
+    if (TRecoveryCopy::Exists()) {
+        const std::string original = TRecoveryCopy::Original();
+        const std::string question = FormatString(
+            "Le programme a été arrêté le %s sans que les modifications de la routine « %s » soient "
+            "enregistrées.\nUne copie en a été gardée : l'ouvrir ?",
+            TRecoveryCopy::WrittenAt().c_str(), original.empty() ? "sans nom" : original.c_str());
+        if (MessageBox(pFenCadreEditeur, question.c_str(), "Récupération", MB_YESNO | MB_ICONQUESTION) == IDYES)
+            pFenCadreEditeur->OuvrirRecuperation(TRecoveryCopy::Path(), original);
+        TRecoveryCopy::Discard();
+    }
+    // The routine of the command line is opened as "Ouvrir" would.
+    if (!RoutineDeDepart.empty())
+        pFenCadreEditeur->OuvrirNomme(RoutineDeDepart);
+    RoutineDeDepart.clear();
+}
+
+void TApp::TerminationRequested(int signal) {
+    if (RoutineModifiee())
+        TRecoveryCopy::Write(FichierRoutine, EcritRoutine);
+    if (pFenAppDemo)
+        pFenAppDemo->FermeDemo();
+    TApplication::TerminationRequested(signal);
 }

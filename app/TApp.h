@@ -18,10 +18,18 @@ public:
 
     bool IdleAction(long idleCount) override;
     void InitMainWindow() override;
+    // Made to end (a session's logout, Ctrl+C): unsaved changes go to the recovery copy, the
+    // demonstration ends with its music, and so does the program.
+    void TerminationRequested(int signal) override;
 
     std::unique_ptr<TFenCadre> pFenCadreDemo;
     TFenCadre2* pFenCadreEditeur = nullptr;
 
 private:
+    // Once both windows are up: the recovery copy of a run made to end is offered, then the
+    // routine of the command line is opened.
+    void Demarrage();
+
+    bool Demarre = false;
     std::string RoutineDeDepart;
 };

@@ -10,12 +10,14 @@
 #include "model/Routine.h"
 #include "platform/owl/TButtonGadget.h"
 #include "platform/owl/TControlBar.h"
+#include "platform/owl/TRecentFiles.h"
 #include "platform/owl/TSeparatorGadget.h"
 #include "platform/owl/TStatusBar.h"
 #include "platform/owl/TTabControl.h"
 #include "platform/owl/TTabItem.h"
 #include "platform/owl/TTextGadget.h"
 #include "platform/win/Interaction.h"
+#include "platform/win/PourquoiIlisible.h"
 #include "platform/win/Strings.h"
 #include "platform/win/TFont.h"
 #include "platform/win/WinConst.h"
@@ -115,9 +117,11 @@ TFenCadre2::TFenCadre2(TWindow* parent) : TDecoratedFrame(parent, "Dessin Trajec
     bouton(GlyphDemo, CM_DEMO);
     separateur();
     Insert(*ControlBar, Top);
+    SurEtatRoutine([this] { SuitEtatRoutine(); });
 }
 
 TFenCadre2::~TFenCadre2() {
+    SurEtatRoutine({});
     if (pFenDes0 == TabFenDessin[0])
         pFenDes0 = nullptr;
 }
@@ -129,6 +133,7 @@ void TFenCadre2::SetupWindow() {
     SetClientWindow(TabFenDessin[0]);
     Onglets->SetFont(FontOnglets->GetFace().c_str(), FontOnglets->GetHeight(), FontOnglets->GetWeight());
     WidenToShow(*ControlBar);
+    MontreRecentes();
 }
 
 void TFenCadre2::EvSize(unsigned sizeType, const TSize& size) {
@@ -149,11 +154,81 @@ void TFenCadre2::EvSize(unsigned sizeType, const TSize& size) {
 }
 
 bool TFenCadre2::CanClose() {
-    if (MessageBox(this, "Fermeture Définitive ?", "CV", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+    // Taking the focus from a property bar applies its pending edit, which may be the only change.
+    if (pFenDesActive)
+        pFenDesActive->SetFocus();
+    if (RoutineModifiee()) {
+        if (!AccepteAbandonModifications())
+            return false;
+    } else if (MessageBox(this, "Fermeture Définitive ?", "CV", MB_OKCANCEL | MB_ICONQUESTION) != IDOK) {
         return false;
+    }
     if (pFenAppDemo)
         pFenAppDemo->FermeDemo();
     return true;
+}
+
+bool TFenCadre2::EvCommand(unsigned id) {
+    const std::vector<std::string> recentes = TRecentFiles::List();
+    if (id >= CM_ROUTINERECENTE && id < CM_ROUTINERECENTE + recentes.size()) {
+        if (AccepteAbandonModifications())
+            OuvrirNomme(recentes[id - CM_ROUTINERECENTE]);
+        return true;
+    }
+    return TDecoratedFrame::EvCommand(id);
+}
+
+bool TFenCadre2::AccepteAbandonModifications() {
+    if (!RoutineModifiee())
+        return true;
+    const std::string nom =
+        FichierRoutine.empty() ? "sans nom" : FichierRoutine.substr(FichierRoutine.find_last_of('/') + 1);
+    const std::string question =
+        FormatString("La routine « %s » a des modifications non enregistrées.\nLes enregistrer ?", nom.c_str());
+    switch (MessageBoxEnregistrer(this, question.c_str(), "Dessin Trajectoires")) {
+    case IDYES:
+        pFenDesActive->Enregistrer();
+        // A save cancelled or refused keeps the changes, and the routine with them.
+        return !RoutineModifiee();
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TFenCadre2::OuvrirNomme(const std::string& chemin) {
+    const std::string raison = PourquoiIlisible(chemin);
+    if (!raison.empty()) {
+        MessageBox(this, FormatString("Impossible d'ouvrir « %s » : %s.", chemin.c_str(), raison.c_str()).c_str(),
+                   " Ouvrir routine", MB_OK | MB_ICONEXCLAMATION);
+        TRecentFiles::Remove(chemin);
+        MontreRecentes();
+        return;
+    }
+    pFenDesActive->OuvrirRoutine(chemin);
+}
+
+void TFenCadre2::OuvrirRecuperation(const std::string& copie, const std::string& original) {
+    pFenDesActive->OuvrirRoutine(copie);
+    FichierRoutine = original;
+    SetCaption(original.empty() ? "Dessin Trajectoires"
+                                : FormatString("Dessin Trajectoires : %s", original.c_str()).c_str());
+    TRecentFiles::Remove(copie);
+    MontreRecentes();
+    MarqueModification();
+}
+
+void TFenCadre2::SuitEtatRoutine() {
+    SetModifiedMark(RoutineModifiee());
+    if (!RoutineModifiee() && !FichierRoutine.empty()) {
+        TRecentFiles::Add(FichierRoutine);
+        MontreRecentes();
+    }
+}
+
+void TFenCadre2::MontreRecentes() {
+    SetEndPopup("&Fichier", "Routines &récentes", CM_ROUTINERECENTE, TRecentFiles::List());
 }
 
 void TFenCadre2::TabSelChange() {
@@ -284,8 +359,21 @@ void TFenCadre2::SetLabelOnglet(const char* label, int i) {
 }
 
 void TFenCadre2::NumeroteOnglets(int n) {
+    std::vector<std::string> labels;
     for (int i = n; i <= NbFeuilles; ++i)
-        SetLabelOnglet(LabelNumero(i).c_str(), i - 1);
+        labels.push_back(LabelNumero(i));
+    SetLabelsOnglets(n, labels);
+}
+
+void TFenCadre2::SetLabelsOnglets(int n, const std::vector<std::string>& labels) {
+    if (n < 1)
+        return;
+    std::vector<const TTabItem*> items;
+    for (int i = n; i <= NbFeuilles && i - n < static_cast<int>(labels.size()); ++i) {
+        TabOnglets[i - 1]->SetLabel(labels[static_cast<std::size_t>(i - n)].c_str());
+        items.push_back(TabOnglets[i - 1].get());
+    }
+    Onglets->SetItems(n - 1, items);
 }
 
 TFenDessin* TFenCadre2::NouvelleFeuille(int num) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/owl/TDecoratedFrame.h"
 
@@ -25,7 +27,19 @@ public:
 
     void SetupWindow() override;
     void EvSize(unsigned sizeType, const TSize& size) override;
+    // With unsaved changes, the question whether to save them; otherwise "Fermeture Définitive ?".
     bool CanClose() override;
+    bool EvCommand(unsigned id) override;
+
+    // Before the routine being edited is closed or replaced: true when nothing is unsaved, when
+    // the user does not want the changes, or once they are saved; false when the user keeps them.
+    bool AccepteAbandonModifications();
+    // Opens a routine named by the user outside the dialog (command line, recent routines): a
+    // path that cannot be read is reported with the reason, and the routine stays.
+    void OuvrirNomme(const std::string& chemin);
+    // Opens the recovery copy of unsaved work as the routine of the file original (empty for a
+    // routine never saved), with its changes still to save.
+    void OuvrirRecuperation(const std::string& copie, const std::string& original);
 
     void TabSelChange();
     // Appends a sheet without activating it; false when the table is full.
@@ -39,6 +53,8 @@ public:
     void SetLabelOnglet(const char* label, int i);
     // Labels the tabs of sheets n to NbFeuilles "<number> - ".
     void NumeroteOnglets(int n);
+    // Labels the tabs of sheets n onward, one label each, the tab bar laid out once.
+    void SetLabelsOnglets(int n, const std::vector<std::string>& labels);
 
     TFenListe* pFenListe;
     TStatusBar* StatusBar;
@@ -57,6 +73,9 @@ public:
 
 private:
     TFenDessin* NouvelleFeuille(int num);
+    // The caption's mark of unsaved changes and the recent routines follow the routine's state.
+    void SuitEtatRoutine();
+    void MontreRecentes();
     // Hides every sheet, then shows s and makes it the active sheet and the client window.
     void ActiveFeuille(TFenDessin* s);
     void PlaceFeuille(TFenDessin* s);

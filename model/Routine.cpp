@@ -22,6 +22,18 @@ bool MiseAJourVTotaleEnCours = false;
 int32 NbFenDesOuvertes = 0;
 int32 NumFActive = 0;
 
+namespace {
+
+bool Modifiee = false;
+std::function<void()> ObservateurEtat;
+
+void SignaleEtat() {
+    if (ObservateurEtat)
+        ObservateurEtat();
+}
+
+} // namespace
+
 const TColor CouleursCV[NbMaxCV] = {TColor::Black,   TColor::LtRed,     TColor::LtBlue,
                                     TColor::LtGreen, TColor::LtMagenta, TColor::LtCyan};
 
@@ -53,4 +65,25 @@ void ReinitialiseRoutine() {
     MiseAJourVTotaleEnCours = false;
     NbFenDesOuvertes = 0;
     NumFActive = 0;
+    Modifiee = false;
+}
+
+bool RoutineModifiee() {
+    return Modifiee;
+}
+
+void MarqueModification() {
+    if (ChargementFichierEnCours || MiseAJourVTotaleEnCours || Modifiee)
+        return;
+    Modifiee = true;
+    SignaleEtat();
+}
+
+void MarqueRoutineEnregistree() {
+    Modifiee = false;
+    SignaleEtat();
+}
+
+void SurEtatRoutine(std::function<void()> observateur) {
+    ObservateurEtat = std::move(observateur);
 }

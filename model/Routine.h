@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "model/TPointf.h"
@@ -40,5 +41,18 @@ extern const TColor CouleursCV[NbMaxCV];
 // Gives the six kite lists of the routine their numbers and colours.
 void InitListesCV();
 // Empties every list and buffer and puts every value back to its state after start-up, with the
-// kite lists numbered and coloured. Does not touch TElt::NbElt.
+// kite lists numbered and coloured and nothing unsaved. Does not touch TElt::NbElt.
 void ReinitialiseRoutine();
+
+// Unsaved changes: whether the user changed the routine since it was last read from or written to
+// FichierRoutine (or since start-up). An edit reading a file or recomputing the times of the whole
+// routine (ChargementFichierEnCours, MiseAJourVTotaleEnCours) is not a change of the user's.
+bool RoutineModifiee();
+// The user changed the routine: an element drawn, moved, inserted, deleted, retimed or linked, a
+// sheet added or deleted, the music or the team chosen.
+void MarqueModification();
+// The routine was just read from or written to FichierRoutine (or emptied): nothing is unsaved.
+void MarqueRoutineEnregistree();
+// Told after every change of the state and after every MarqueRoutineEnregistree; one at a time,
+// empty for none.
+void SurEtatRoutine(std::function<void()> observateur);
