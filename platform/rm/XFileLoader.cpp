@@ -1,5 +1,7 @@
 #include "platform/rm/XFileLoader.h"
 
+#include <sys/stat.h>
+
 #include <assimp/Importer.hpp>
 #include <assimp/material.h>
 #include <assimp/postprocess.h>
@@ -7,6 +9,7 @@
 
 #include "platform/rm/IDirect3DRM3.h"
 #include "platform/rm/IDirect3DRMFrame3.h"
+#include "platform/rm/XFileTrial.h"
 
 namespace {
 
@@ -62,9 +65,13 @@ void AddNode(const aiScene* scene, const aiNode* node, IDirect3DRMFrame3* parent
 } // namespace
 
 HRESULT LoadXFile(const std::string& path, IDirect3DRMFrame3* parent) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return D3DRMERR_FILENOTFOUND;
+    if (!S_ISREG(st.st_mode) || (!IsProgramDataFile(path) && !XFileReadsSafely(path)))
+        return D3DRMERR_BADFILE;
     Assimp::Importer importer;
-    // The reader turns the file to right-handed axes; converting back gives the file's data.
-    const aiScene* scene = importer.ReadFile(path, aiProcess_ConvertToLeftHanded | aiProcess_Triangulate);
+    const aiScene* scene = importer.ReadFile(path, XFileReadFlags());
     if (!scene || !scene->mRootNode || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE))
         return D3DRMERR_BADFILE;
     const aiNode* root = scene->mRootNode;

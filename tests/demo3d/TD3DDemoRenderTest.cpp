@@ -1,5 +1,6 @@
 #include <QImage>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 
 #include "SceneFixture.h"
@@ -134,6 +135,13 @@ void Copier(const char* source, const char* cible) {
     ASSERT_TRUE(QFile::copy(QString(VOLTIGE_DATA_DIR "/") + source, cible));
 }
 
+// A model damaged so that the library's reader asserts, crashes or asks for gigabytes.
+void CopierAbime(const char* nom) {
+    const char* sources = std::getenv("VOLTIGE_SOURCE_DIR");
+    ASSERT_NE(sources, nullptr);
+    ASSERT_TRUE(QFile::copy(QString(sources) + "/tests/fuzz/modeles/" + nom, "CV1_2.x"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Modeles, SansKite2,
     ::testing::Values(TModeleAbsent{"Missing",
@@ -150,7 +158,16 @@ INSTANTIATE_TEST_SUITE_P(
                                     },
                                     "Echec chargement CV2.x : ça va planter!!!", "CreateScene()"},
                       TModeleAbsent{"WithoutItsFrame", [](SceneFixture&) { Copier("CV1_1.x", "CV1_2.x"); },
-                                    "fichier CV1_2.x sans frame FRAME_CV2", "Ouvrir fichier CV.x"}),
+                                    "fichier CV1_2.x sans frame FRAME_CV2", "Ouvrir fichier CV.x"},
+                      TModeleAbsent{"AssertingTheReader",
+                                    [](SceneFixture&) { CopierAbime("assertion-triangulation.x"); },
+                                    "Echec chargement CV2.x : ça va planter!!!", "CreateScene()"},
+                      TModeleAbsent{"CrashingTheReader", [](SceneFixture&) { CopierAbime("plantage-lecteur.x"); },
+                                    "Echec chargement CV2.x : ça va planter!!!", "CreateScene()"},
+                      TModeleAbsent{"AskingForGigabytes", [](SceneFixture&) { CopierAbime("allocation-45-go.x"); },
+                                    "Echec chargement CV2.x : ça va planter!!!", "CreateScene()"},
+                      TModeleAbsent{"GrowingWithoutEnd", [](SceneFixture&) { CopierAbime("allocation-2-go.x"); },
+                                    "Echec chargement CV2.x : ça va planter!!!", "CreateScene()"}),
     [](const ::testing::TestParamInfo<TModeleAbsent>& info) { return std::string(info.param.nom); });
 
 } // namespace
