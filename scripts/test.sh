@@ -15,6 +15,5 @@ export SDL_AUDIODRIVER=dummy
 # while LeakSanitizer inspects the process.
 export LP_NUM_THREADS=0
 cd build-asan
-# A program that fails is run once more: LeakSanitizer's own tracer has been seen to crash at
-# exit, rarely, after every test had passed. A real failure fails both runs.
-xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2 "$@"
+# Each program runs once: a failure is a failure.
+xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j "$(nproc)" "$@"

@@ -4,9 +4,11 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -294,27 +296,45 @@ TEST_F(MciTest, BadOptionsLeaveTheDeviceUsable) {
     EXPECT_EQ(2000, passages[0].Debut);
 }
 
-// The output's own pace against a tick count 5 % fast or slow: after two seconds the music heard
-// is still where the tick count says (it would be 100 ms off if the player followed the output),
-// without a jump, and the first frame is still the one asked for.
+// The output's own pace against a tick count 5 % fast or slow, both driven by the test: the disk
+// output writes without delay, and each buffer it asks for moves the tick count on by the length
+// of a buffer times the factor. Two seconds of output later the music heard is still where the
+// tick count says (it would be 100 ms off if the player followed the output), without a jump, and
+// the first frame is still the one asked for.
 TEST_F(MciTest, MusicFollowsTheTickCountNotTheOutput) {
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    // The player asks for buffers of 128 frames at 8000 Hz.
+    constexpr int FramesParTampon = 128;
+    constexpr int Tampons = 2 * Rate / FramesParTampon;
     for (const double vitesse : {1.05, 0.95}) {
         SCOPED_TRACE(vitesse);
-        const auto depart = std::chrono::steady_clock::now();
-        SetTickCountSource([depart, vitesse] {
-            const std::chrono::duration<double, std::milli> ecoule = std::chrono::steady_clock::now() - depart;
-            return static_cast<uint32>(1000 + ecoule.count() * vitesse);
+        std::mutex verrou;
+        std::condition_variable joues;
+        double maintenant = 1000;
+        int tampons = 0;
+        const std::thread::id essai = std::this_thread::get_id();
+        SetTickCountSource([&] {
+            std::unique_lock<std::mutex> garde(verrou);
+            const auto tick = static_cast<uint32>(maintenant);
+            if (std::this_thread::get_id() == essai)
+                return tick;
+            maintenant += FramesParTampon * 1000.0 / Rate * vitesse;
+            if (++tampons == Tampons)
+                joues.notify_all();
+            // Past the two seconds the output only waits for the stop: it need not fill the disk.
+            if (tampons > Tampons) {
+                garde.unlock();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            return tick;
         });
         ASSERT_EQ(0u, Envoie(Ouvre(Musique)));
         const uint32 jeu = GetTickCount();
         ASSERT_EQ(0u, Envoie("play musique from 1000"));
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        double ecart = 0;
-        for (int i = 0; i < 10; ++i) {
-            ecart += double(Position()) - double(1000 + GetTickCount() - jeu);
-            std::this_thread::sleep_for(std::chrono::milliseconds(7));
+        {
+            std::unique_lock<std::mutex> garde(verrou);
+            ASSERT_TRUE(joues.wait_for(garde, std::chrono::seconds(60), [&] { return tampons >= Tampons; }));
         }
-        EXPECT_NEAR(0, ecart / 10, 8);
         ASSERT_EQ(0u, Envoie("stop musique"));
         const std::int64_t arret = 1000 + GetTickCount() - jeu;
         ASSERT_EQ(0u, Envoie("close musique wait"));
@@ -323,8 +343,17 @@ TEST_F(MciTest, MusicFollowsTheTickCountNotTheOutput) {
         const std::vector<TPassage> passages = Passages();
         ASSERT_EQ(1u, passages.size()) << ::testing::PrintToString(passages);
         EXPECT_EQ(8000, passages[0].Debut);
+        // The last frame of the two seconds, against where the tick count puts it.
+        const std::int64_t dernier = Tampons * FramesParTampon - 1;
+        std::ifstream in(Sortie, std::ios::binary);
+        in.seekg((passages[0].SilenceAvant + dernier) * 2 * std::int64_t(sizeof(std::int16_t)));
+        std::int16_t trame[2] = {};
+        ASSERT_TRUE(in.read(reinterpret_cast<char*>(trame), sizeof trame));
+        const std::int64_t entendue = std::int64_t(trame[1] - 1) * 32000 + (trame[0] - 1);
+        EXPECT_NEAR(double(entendue - 8000) * 1000 / Rate, double(dernier) * 1000 / Rate * vitesse, 8);
         // The last buffer, handed out before the stop, reaches up to 16 ms beyond it.
         EXPECT_NEAR(double(arret + 8), double(passages[0].Fin * 1000 / Rate), 14);
+        in.close();
         fs::remove(Sortie);
     }
 }
