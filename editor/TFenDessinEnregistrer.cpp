@@ -1,8 +1,12 @@
 #include "editor/TFenDessin.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +57,56 @@ bool EstNomFigureEcrivable(const std::string& chemin) {
     const auto separateur = chemin.find_last_of('/');
     const std::string nom = separateur == std::string::npos ? chemin : chemin.substr(separateur + 1);
     return nom.find_first_of(" \t\r\n\v\f") == std::string::npos;
+}
+
+bool MemeFichier(const std::string& a, const std::string& b) {
+    std::error_code erreur;
+    return a == b || std::filesystem::equivalent(a, b, erreur);
+}
+
+// False when the file is the routine last opened, whose reading skipped lines, and the user keeps it.
+bool AcceptePertes(TWindow* fenetre, const std::string& chemin, const char* titre) {
+    if (PertesOuverture.NbIgnorees == 0 || !MemeFichier(chemin, PertesOuverture.Chemin))
+        return true;
+    const std::string texte =
+        FormatString("%d ligne(s) de ce fichier n'ont pas pu être lues à l'ouverture : les écraser les perdra.\n"
+                     "Écraser le fichier ?",
+                     PertesOuverture.NbIgnorees);
+    return MessageBox(fenetre, texte.c_str(), titre, MB_OKCANCEL) == IDOK;
+}
+
+// The folder of chemin when the system would not let a file be made in it: the file beside the
+// target that a save writes first could not be.
+std::string DossierNonEcrivable(const std::string& chemin) {
+    const std::filesystem::path dossier = std::filesystem::path(chemin).parent_path();
+    const std::string nom = dossier.empty() ? std::string(".") : dossier.string();
+    return ::faccessat(AT_FDCWD, nom.c_str(), W_OK | X_OK, AT_EACCESS) != 0 ? nom : std::string();
+}
+
+// Writes with ecrit; on failure says why, then answers false. Overwriting drops the losses
+// recorded on opening.
+bool Ecrit(TWindow* fenetre, const std::string& chemin, const std::function<void(int)>& ecrit,
+           const char* titre, bool* dossierRefuse = nullptr) {
+    if (EcritFichierSur(chemin, ecrit)) {
+        if (MemeFichier(chemin, PertesOuverture.Chemin))
+            PertesOuverture = {};
+        return true;
+    }
+    const std::string dossier = DossierNonEcrivable(chemin);
+    if (dossierRefuse)
+        *dossierRefuse = !dossier.empty();
+    if (dossier.empty()) {
+        MessageBox(fenetre, MessageLectureSeule, titre, MB_OK);
+        return false;
+    }
+    const std::string texte = FormatString("Problème d'enregistrement : le dossier '%s' ne peut pas être "
+                                           "écrit, le fichier est resté tel qu'il était.\nEnregistrer ailleurs ?",
+                                           dossier.c_str());
+    if (dossierRefuse)
+        *dossierRefuse = MessageBox(fenetre, texte.c_str(), titre, MB_OKCANCEL) == IDOK;
+    else
+        MessageBox(fenetre, texte.c_str(), titre, MB_OK);
+    return false;
 }
 
 void MontreFichier(TFenCadre2* cadre) {
@@ -111,11 +165,14 @@ void TFenDessin::Enregistrer() {
         EnregistrerSous();
         return;
     }
-    if (RefuseFigure(this, FichierRoutine))
+    if (RefuseFigure(this, FichierRoutine) || !AcceptePertes(this, FichierRoutine, " Enregistrer routine"))
         return;
-    if (!EcritFichierSur(FichierRoutine, EcritRoutine)) {
-        MessageBox(this, MessageLectureSeule, " Enregistrer routine", MB_OK);
-        EnregistrerSous();
+    bool ailleurs = false;
+    if (!Ecrit(this, FichierRoutine, EcritRoutine, " Enregistrer routine", &ailleurs)) {
+        // A file the user may not write is saved elsewhere at once; a folder that takes no file,
+        // when the user agrees.
+        if (ailleurs || DossierNonEcrivable(FichierRoutine).empty())
+            EnregistrerSous();
     }
 }
 
@@ -125,12 +182,14 @@ void TFenDessin::EnregistrerSous() {
     if (TFileSaveDialog(this, donnees, "Enregistrer Fichier Routine").Execute() != IDOK)
         return;
     const std::string chemin = donnees.FileName;
-    if (RefuseFigure(this, chemin) || !AccepteEcrasement(this, chemin, "Enregistrer routine"))
+    if (RefuseFigure(this, chemin) || !AccepteEcrasement(this, chemin, "Enregistrer routine") ||
+        !AcceptePertes(this, chemin, "Enregistrer routine"))
         return;
     FichierRoutine = chemin;
     MontreFichier(pFenCadre);
-    if (!EcritFichierSur(chemin, EcritRoutine))
-        MessageBox(this, MessageLectureSeule, " Enregistrer routine", MB_OK);
+    bool ailleurs = false;
+    if (!Ecrit(this, chemin, EcritRoutine, " Enregistrer routine", &ailleurs) && ailleurs)
+        EnregistrerSous();
 }
 
 void TFenDessin::EnregistrerFeuille() {
@@ -162,8 +221,9 @@ void TFenDessin::EnregistrerFeuille() {
         return;
     const int de = param.De;
     const int a = param.A;
-    if (!EcritFichierSur(chemin, [de, a](int fichier) { EcritFeuilles(fichier, de, a); }))
-        MessageBox(this, MessageLectureSeule, " Enregistrer feuilles ", MB_OK);
+    if (!AcceptePertes(this, chemin, "Enregistrer feuilles"))
+        return;
+    Ecrit(this, chemin, [de, a](int fichier) { EcritFeuilles(fichier, de, a); }, " Enregistrer feuilles ");
 }
 
 void TFenDessin::EnregistrerSelection() {
@@ -207,17 +267,15 @@ void TFenDessin::EnregistrerSelection() {
         MessageBox(this, "Le nom d'une figure ne peut pas contenir d'espace", "Enregistrer Figure", MB_OK);
         return;
     }
-    if (!AccepteEcrasement(this, chemin, "Enregistrer Figure"))
+    if (!AccepteEcrasement(this, chemin, "Enregistrer Figure") || !AcceptePertes(this, chemin, "Enregistrer Figure"))
         return;
     TPt debut(TPoint(Tronque(depart.x), Tronque(depart.y)), this, pFenListe, &copies);
     debut.Set(debut.Num, ContrainteTemps, 0.0f);
-    const bool ecrit = EcritFichierSur(chemin, [&](int fichier) {
+    Ecrit(this, chemin, [&](int fichier) {
         debut.Enregistrer(fichier, 0, 0.0f);
         for (TElt* e = static_cast<TElt*>(copies.Init2()); e; e = e->GetEltSuivant()) {
             e->Sett2Param(e->Gett2Param() - tempsDepart);
             e->Enregistrer(fichier, 0, 0.0f);
         }
-    });
-    if (!ecrit)
-        MessageBox(this, MessageLectureSeule, " Enregistrer figure", MB_OK);
+    }, " Enregistrer figure");
 }

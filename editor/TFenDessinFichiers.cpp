@@ -10,6 +10,7 @@
 #include "editor/TFenCadre2.h"
 #include "editor/TFenListe.h"
 #include "elements/Elt.h"
+#include "elements/Troncature.h"
 #include "files/CheminFigure.h"
 #include "files/Encodage.h"
 #include "files/FichierTexte.h"
@@ -61,13 +62,6 @@ bool ReferenceValide(const TLigneElt& l) {
         return true;
     return l.CVPere >= 0 && l.CVPere < NbMaxCV && l.IndexPere >= 0 &&
            l.IndexPere < TabLElt[l.CVPere].nbNoeud();
-}
-
-bool ContrainteValide(int contrainte, bool pointDepart) {
-    if (pointDepart)
-        return contrainte == ContrainteTemps;
-    return contrainte == ContrainteTemps || contrainte == ContrainteVConstante ||
-           contrainte == ContrainteDuree;
 }
 
 // A figure is read as read or in one of its three mirror states.
@@ -126,12 +120,51 @@ bool TrouveFigure(TLigneElt& l, bool dansRoutine, TFenDessin& feuille) {
     return true;
 }
 
+// Whether the line CreeElement read last had to be mended: CreeElement answers only whether it
+// was read.
+bool LigneCorrigee = false;
+
+// The music is opened by a command string, in which a path is quoted: a double quote would end it.
+bool EstMusiqueJouable(const std::string& chemin) {
+    return chemin.find('"') == std::string::npos;
+}
+
+void RefuseMusique(TWindow* fenetre, const std::string& chemin, const char* titre) {
+    MessageBox(fenetre,
+               FormatString("Musique refusée : le chemin '%s' contient un guillemet (\"), que la commande de "
+                            "lecture ne peut pas transmettre",
+                            VersUtf8(chemin).c_str())
+                   .c_str(),
+               titre, MB_OK);
+}
+
+// A trajectory must start with a start point at a fixed time: a kite whose start point line was
+// lost gets one at the origin, at time 0, rather than losing every later line.
+void AjoutePointDepart(TLigneElt l, TFenDessin* feuille, TFenListe* pane, TListeCV* cible) {
+    l.Contrainte = ContrainteTemps;
+    l.T = 0.0f;
+    TElt* e = TypePt.Cree(l, TPoint(0, 0), feuille, pane, &TabLElt[l.CV]);
+    cible->Append(e);
+    TypePt.Set(*e, l);
+}
+
+} // namespace
+
+namespace {
+
+TLigneLue LitLigne(TFenDessin& feuille, const char* ligne, TListeCV* liste) {
+    if (!feuille.CreeElement(ligne, liste))
+        return TLigneLue::Ignoree;
+    return LigneCorrigee ? TLigneLue::Corrigee : TLigneLue::Lue;
+}
+
 } // namespace
 
 bool TFenDessin::CreeElement(const char* ligne, TListeCV* liste) {
     const std::vector<std::string_view> mots = Mots(ligne);
     if (mots.empty())
         return true;
+    LigneCorrigee = false;
     if (mots[0] == "MUSIQUE") {
         if (mots.size() < 2)
             return false;
@@ -139,7 +172,12 @@ bool TFenDessin::CreeElement(const char* ligne, TListeCV* liste) {
         std::string_view chemin(mots[1].data(), ligne + std::strlen(ligne) - mots[1].data());
         while (!chemin.empty() && std::isspace(static_cast<unsigned char>(chemin.back())))
             chemin.remove_suffix(1);
+        if (!EstMusiqueJouable(std::string(chemin))) {
+            RefuseMusique(this, std::string(chemin), " Ouvrir routine");
+            return false;
+        }
         _FichierMusique = VersUtf8(chemin);
+        MusiqueLue = {std::string(chemin), _FichierMusique};
         return true;
     }
     if (mots[0] == "TEAM") {
@@ -156,10 +194,6 @@ bool TFenDessin::CreeElement(const char* ligne, TListeCV* liste) {
     if (!LitLigneElt(mots, *type, l) || l.CV < 0 || l.CV >= NbMaxCV)
         return false;
     TListeCV* cible = liste ? liste : &TabLElt[l.CV];
-    // Every trajectory starts with its start point at a fixed time: the timing of the other kinds
-    // relies on it.
-    if ((cible->IsVide() && type != &TypePt) || !ContrainteValide(l.Contrainte, type == &TypePt))
-        return false;
     if (type == &TypeFigure && !TransformationValide(l.Entiers[0]))
         return false;
     TFenDessin* feuille = this;
@@ -174,8 +208,11 @@ bool TFenDessin::CreeElement(const char* ligne, TListeCV* liste) {
     }
     if (type == &TypeFigure && !TrouveFigure(l, !liste, *this))
         return true;
-    TElt* e = type->Cree(l, TPoint(static_cast<int>(l.X), static_cast<int>(l.Y)), feuille, pFenListe,
-                         &TabLElt[l.CV]);
+    // A figure element reads its own file, and its lines, as it is built.
+    const bool corrigee = l.Corrigee || (cible->IsVide() && type != &TypePt);
+    if (cible->IsVide() && type != &TypePt)
+        AjoutePointDepart(l, feuille, pFenListe, cible);
+    TElt* e = type->Cree(l, TPoint(Tronque(l.X), Tronque(l.Y)), feuille, pFenListe, &TabLElt[l.CV]);
     cible->Append(e);
     type->Set(*e, l);
     if (!liste) {
@@ -183,6 +220,7 @@ bool TFenDessin::CreeElement(const char* ligne, TListeCV* liste) {
             Synchronise(e, l.CVPere, TabLElt, l.IndexPere, feuille);
         nbCV = std::max(nbCV, l.CV + 1);
     }
+    LigneCorrigee = corrigee;
     return true;
 }
 
@@ -205,10 +243,19 @@ void TFenDessin::OuvrirRoutine(const std::string& chemin) {
         MessageBox(this, "Problème d'ouverture !!! ", " Ouvrir routine", MB_OK);
         return;
     }
+    if (!ContientLigneConnue(octets)) {
+        MessageBox(this,
+                   FormatString("'%s' n'est pas une routine : aucune de ses lignes n'est une ligne de routine",
+                                VersUtf8(chemin).c_str())
+                       .c_str(),
+                   " Ouvrir routine", MB_OK);
+        return;
+    }
     cadre->SetCursor(TCursor(IDC_WAIT));
     FichierRoutine = chemin;
     cadre->SetCaption(FormatString("Dessin Trajectoires : %s", chemin.c_str()).c_str());
     _FichierMusique.clear();
+    MusiqueLue = {};
     Team = 1;
     ChargementFichierEnCours = true;
     NbFenDesOuvertes = 0;
@@ -217,8 +264,8 @@ void TFenDessin::OuvrirRoutine(const std::string& chemin) {
     TBilanLecture bilan;
     {
         TEnLecture enLecture(chemin);
-        LitLignes(
-            octets, BlocRoutine, [this](const char* ligne) { return CreeElement(ligne, nullptr); }, bilan);
+        LitLignes(octets, BlocRoutine, [this](const char* ligne) { return LitLigne(*this, ligne, nullptr); },
+                  bilan);
     }
 
     while (cadre->NbFeuilles > std::max(NbFenDesOuvertes, 1) + 1)
@@ -230,9 +277,11 @@ void TFenDessin::OuvrirRoutine(const std::string& chemin) {
     active->Demo();
     cadre->SetCursor(TCursor(IDC_ARROW));
     active->MetAJourOnglets();
+    PertesOuverture = {chemin, bilan.NbIgnorees};
     const std::string rapport = MessageLignesIgnorees(bilan);
     if (!rapport.empty())
         active->MessageErreur(rapport.c_str());
+    MarqueRoutineEnregistree();
 }
 
 TListeCV* TFenDessin::OuvrirFigure(const char* nom) {
@@ -245,9 +294,8 @@ TListeCV* TFenDessin::OuvrirFigure(const char* nom) {
     TBilanLecture bilan;
     {
         TEnLecture enLecture(nom);
-        LitLignes(
-            octets, BlocFigure, [this, liste](const char* ligne) { return CreeElement(ligne, liste); },
-            bilan);
+        LitLignes(octets, BlocFigure, [this, liste](const char* ligne) { return LitLigne(*this, ligne, liste); },
+                  bilan);
     }
     const std::string rapport = MessageLignesIgnorees(bilan);
     if (!rapport.empty())
@@ -258,6 +306,11 @@ TListeCV* TFenDessin::OuvrirFigure(const char* nom) {
 void TFenDessin::OuvrirMusique() {
     static TOpenSaveDialog::TData donnees(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
                                           "fichiers musique WAV | *.wav", "wav");
-    if (TFileOpenDialog(this, donnees, "Ouvrir Fichier Musique").Execute() == IDOK)
-        _FichierMusique = donnees.FileName;
+    if (TFileOpenDialog(this, donnees, "Ouvrir Fichier Musique").Execute() != IDOK)
+        return;
+    if (!EstMusiqueJouable(donnees.FileName)) {
+        RefuseMusique(this, donnees.FileName, "Ouvrir Fichier Musique");
+        return;
+    }
+    _FichierMusique = donnees.FileName;
 }

@@ -21,6 +21,13 @@ namespace {
 constexpr float VitesseMin = 1e-5f;
 constexpr float VitesseSansTemps = 0.4f;
 
+// Length over time; near the ends of the float range tp + 1 can equal tp, so the time counts as at
+// least one hundredth, and a speed that still is not finite (a NaN time) leaves the speed as it is.
+float VitesseSur(float longueur, float duree, float actuelle) {
+    const float vitesse = longueur / std::max(duree, 1.0f);
+    return std::isfinite(vitesse) ? vitesse : actuelle;
+}
+
 } // namespace
 
 TElt::TElt(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pListeCV)
@@ -342,7 +349,7 @@ float TElt::Gett2() {
         Sett2(t2);
         if (t2 - tp - Duree < 1.0f)
             t2 = tp + 1.0f + Duree;
-        SetV(longueur < VitesseMin ? v.GetParam() : longueur / (t2 - tp - Duree));
+        SetV(longueur < VitesseMin ? v.GetParam() : VitesseSur(longueur, t2 - tp - Duree, v.GetParam()));
         return t2;
     }
     default:
@@ -391,7 +398,7 @@ void TElt::CalculV() {
             MessageErreur(FormatString("Erreur possible élément N°%d : t2<t1", Num));
         if (t2 - tp - Duree < 1.0f)
             t2 = tp + 1.0f + Duree;
-        float vitesse = CalculLongueur() / (t2 - tp - Duree);
+        float vitesse = VitesseSur(CalculLongueur(), t2 - tp - Duree, v.GetParam());
         SetV(vitesse <= VitesseMin ? v.GetParam() : vitesse);
         break;
     }
@@ -431,7 +438,10 @@ void TElt::GetDistanceDuree(int* distance, int* duree) {
             durees += e->GetDureeConstante();
         }
     }
-    *duree = (tDebut == -1 || tFin == -1) ? -1 : Tronque(static_cast<float>(tFin - tDebut) - durees);
+    // Fixed times far apart differ by more than an int holds.
+    *duree = (tDebut == -1 || tFin == -1)
+                 ? -1
+                 : Tronque(static_cast<float>(static_cast<long long>(tFin) - tDebut) - durees);
     *distance = Tronque(longueurs);
 }
 

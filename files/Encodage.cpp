@@ -76,3 +76,9 @@ std::string VersUtf8(std::string_view octets) {
     }
     return s;
 }
+
+TNomLu MusiqueLue;
+
+std::string OctetsDuNom(const std::string& nom, const TNomLu& lu) {
+    return !lu.Octets.empty() && nom == lu.Nom ? lu.Octets : nom;
+}

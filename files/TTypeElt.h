@@ -25,6 +25,8 @@ struct TLigneElt {
     std::string Mot;
     int CVPere = -1;
     int IndexPere = -1;
+    // Some field was not as written and was given a value the element can live with.
+    bool Corrigee = false;
 };
 
 // What the file reader knows of one kind of element (each kind writes its own line). A new kind

@@ -145,7 +145,7 @@ TEST_F(LectureRoutineTest, HeaderLinesAndUnknownWords) {
     EXPECT_EQ(Statut(), "");
 }
 
-TEST_F(LectureRoutineTest, DamagedLinesAreSkippedAndReported) {
+TEST_F(LectureRoutineTest, DamagedLinesAreSkippedOrMendedAndReported) {
     const std::string chemin = Chemin("abime.rou");
     Ecrit(chemin, "POINT 0 0 2 1 0 0 0 0.4\n"
                   "SEGMENT 0 1 3 1 100 10 10 0.4\n"
@@ -153,20 +153,28 @@ TEST_F(LectureRoutineTest, DamagedLinesAreSkippedAndReported) {
                   "SEGMENT 0 3 3 0 100 10 10 0.4\n"   // no sheet 0
                   "SEGMENT 0 4 3 201 100 10 10 0.4\n" // beyond the sheets
                   "SEGMENT 0 5 3 1 100 10\n"          // fields missing
-                  "SEGMENT 1 6 3 1 100 10 10 0.4\n"   // a trajectory without start point
                   "POINT 1 7 2 1 0 0 0 0.4\n"
                   "SEGMENT 1 8 3 1 100 10 10 0.4 0 9\n" // no such parent
                   "SEGMENT 1 9 3 1 100 10 10 0.4 0 1\n"
-                  "SEGMENT 1 10 4 1 100 10 10 0.4\n" // no such constraint
-                  "POINT 2 11 3 1 0 0 0 0.4\n"       // a start point is at a fixed time
+                  "SEGMENT 1 10 4 1 100 10 10 0.4\n" // kept: the time is the stored one
+                  "POINT 2 11 3 1 nan x 5 0.4\n"     // mended: fixed time, time and x at 0
+                  "SEGMENT 3 12 3 1 100 10 10 0.4\n" // mended: a start point is given first
                   "TEAM 9\n");
     Feuille(1)->OuvrirRoutine(chemin);
     EXPECT_EQ(TabLElt[0].nbNoeud(), 2);
-    ASSERT_EQ(TabLElt[1].nbNoeud(), 2);
+    ASSERT_EQ(TabLElt[1].nbNoeud(), 3);
     EXPECT_EQ(static_cast<TElt*>(TabLElt[1].GetPt(1))->pPere, TabLElt[0].GetPt(1));
+    EXPECT_EQ(Elt(1, 2)->Contrainte, 4);
+    ASSERT_EQ(TabLElt[2].nbNoeud(), 1);
+    EXPECT_EQ(Elt(2, 0)->Contrainte, ContrainteTemps);
+    EXPECT_EQ(Elt(2, 0)->Gett2Param(), 0.0f);
+    EXPECT_EQ(Elt(2, 0)->Getp2Param().x, 0.0f);
+    EXPECT_EQ(Elt(2, 0)->Getp2Param().y, 5.0f);
+    ASSERT_EQ(TabLElt[3].nbNoeud(), 2);
+    EXPECT_NE(dynamic_cast<TPt*>(Elt(3, 0)), nullptr);
     EXPECT_EQ(Team, 1);
-    EXPECT_EQ(Statut(), "!!!! Lecture : ligne 3 illisible, 9 ligne(s) ignorée(s)");
-    EXPECT_EQ(nbCV, 2);
+    EXPECT_EQ(Statut(), "!!!! Lecture : ligne 3 illisible, 6 ligne(s) ignorée(s), 2 ligne(s) corrigée(s)");
+    EXPECT_EQ(nbCV, 4);
 }
 
 TEST_F(LectureRoutineTest, FailedOpenKeepsTheRoutine) {

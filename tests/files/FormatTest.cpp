@@ -1,3 +1,4 @@
+#include <cfloat>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "files/FichierTexte.h"
 #include "files/LigneElt.h"
 #include "files/TypesDroits.h"
+#include "files/TypesFigures.h"
 
 namespace {
 
@@ -44,9 +46,13 @@ TEST(LigneEltTest, FieldsOfEachShapeOfLine) {
         {&TypeSegment, "SEGMENT 1 7 3 2 1234.5 -45.25 30 0.4 0 4", true, 0, 4},
         {&TypeSegment, "SEGMENT 1 7 3 2 1234.5 -45.25 30 0.4 0", false, 0, -1},
         {&TypeSegment, "SEGMENT 1 7 3 2 1234.5 -45.25 30", false, -1, -1},
-        {&TypeSegment, "SEGMENT 1 7 3 2 1234.5 -4e12 30 0.4", false, -1, -1},
+        {&TypeSegment, "SEGMENT 1 7 3 2 1234.5 x 30 0.4", false, -1, -1},
         {&TypeSegRevo, "SEGREVO 1 7 3 2 10 1 2 0.4 45 0 3", true, 0, 3},
         {&TypeSegRevo, "SEGREVO 1 7 3 2 10 1 2 0.4", false, -1, -1},
+        {&TypeFigure, "FIGURE 0 1 5 1 300 0 0 0.4 200 C:\\figures\\carre.fig 552", true, -1, -1},
+        // A figure written without a name could not be read back.
+        {&TypeFigure, "FIGURE 0 1 5 1 300 0 0 0.4 200 C:\\figures\\ 552", false, -1, -1},
+        {&TypeFigure, "FIGURE 0 1 5 1 300 0 0 0.4 200 /figures/ 552", false, -1, -1},
         // A start point's link is written when it has one, and never read.
         {&TypePt, "POINT 0 0 2 1 0 10 20 0.4 1 2", true, -1, -1},
     };
@@ -67,6 +73,72 @@ TEST(LigneEltTest, FieldsOfEachShapeOfLine) {
     EXPECT_EQ(l.T, 1234.5f);
     EXPECT_EQ(l.X, -45.25f);
     EXPECT_EQ(l.Reels[0], -190.5f);
+}
+
+// Numbers that are no finite float, or that no end point could be, are mended, not refused:
+// the line stays, with a value the element can live with.
+TEST(LigneEltTest, NumbersBeyondRangeAreMended) {
+    struct Cas {
+        const char* ligne;
+        bool corrigee;
+        float t, x, v;
+    };
+    const Cas cas[] = {
+        {"SEGMENT 1 7 3 2 nan 10 30 0.4", true, 0.0f, 10.0f, 0.4f},
+        {"SEGMENT 1 7 3 2 100 10 30 inf", true, 100.0f, 10.0f, 0.4f},
+        {"SEGMENT 1 7 3 2 100 10 30 -inf", true, 100.0f, 10.0f, 0.4f},
+        {"SEGMENT 1 7 3 2 1e308 10 30 0.4", true, FLT_MAX, 10.0f, 0.4f},
+        {"SEGMENT 1 7 3 2 -1e999 10 30 0.4", true, -FLT_MAX, 10.0f, 0.4f},
+        {"SEGMENT 1 7 3 2 1e-999 10 30 0.4", false, 0.0f, 10.0f, 0.4f},
+        // What the writer makes of the largest float.
+        {"SEGMENT 1 7 3 2 3.403e+38 10 30 0.4", false, FLT_MAX, 10.0f, 0.4f},
+        {"SEGMENT 1 7 3 2 100 -4e12 30 0.4", true, 100.0f, -1e6f, 0.4f},
+        {"SEGMENT 1 7 3 2 -2e9 2e9 30 0.4", true, -2e9f, 1e6f, 0.4f},
+    };
+    for (const Cas& c : cas) {
+        TLigneElt l;
+        ASSERT_TRUE(LitLigneElt(Mots(c.ligne), TypeSegment, l)) << c.ligne;
+        EXPECT_EQ(l.Corrigee, c.corrigee) << c.ligne;
+        EXPECT_EQ(l.T, c.t) << c.ligne;
+        EXPECT_EQ(l.X, c.x) << c.ligne;
+        EXPECT_EQ(l.V, c.v) << c.ligne;
+    }
+    // A start point that cannot be read is kept at 0 and at a fixed time; another kind is not.
+    TLigneElt l;
+    ASSERT_TRUE(LitLigneElt(Mots("POINT 0 0 3 1 x y 5"), TypePt, l));
+    EXPECT_TRUE(l.Corrigee);
+    EXPECT_EQ(l.Contrainte, 2);
+    EXPECT_EQ(l.T, 0.0f);
+    EXPECT_EQ(l.X, 0.0f);
+    EXPECT_EQ(l.Y, 5.0f);
+    EXPECT_FALSE(LitLigneElt(Mots("SEGMENT 0 0 3 1 x 1 5 0.4"), TypeSegment, l));
+    EXPECT_FALSE(LitLigneElt(Mots("POINT x 0 2 1 0 0 0 0.4"), TypePt, l));
+    ASSERT_TRUE(LitLigneElt(Mots("SEGMENT 0 0 7 1 10 1 5 0.4"), TypeSegment, l));
+    EXPECT_EQ(l.Contrainte, 7);
+    EXPECT_FALSE(l.Corrigee);
+}
+
+TEST(LitLignesTest, MendedLinesAreCountedBesideSkippedOnes) {
+    auto lit = [](const char* l) {
+        const std::string s(l);
+        return s == "mauvaise" ? TLigneLue::Ignoree : s == "corrigee" ? TLigneLue::Corrigee : TLigneLue::Lue;
+    };
+    TBilanLecture bilan;
+    LitLignes("un\ncorrigee\nmauvaise\ncorrigee\n", 300, lit, bilan);
+    EXPECT_EQ(MessageLignesIgnorees(bilan),
+              "Lecture : ligne 3 illisible, 1 ligne(s) ignorée(s), 2 ligne(s) corrigée(s)");
+    TBilanLecture corrigees;
+    LitLignes("corrigee\n", 300, lit, corrigees);
+    EXPECT_EQ(MessageLignesIgnorees(corrigees), "Lecture : ligne 1 corrigée, 1 ligne(s) corrigée(s)");
+}
+
+TEST(FichierTexteTest, ARoutineHoldsOneLineTheReaderKnows) {
+    EXPECT_TRUE(ContientLigneConnue("TEAM   1 \n"));
+    EXPECT_TRUE(ContientLigneConnue("note\r\n  MUSIQUE a.wav\n"));
+    EXPECT_TRUE(ContientLigneConnue("\n\nSEGREVO 0 1 3 1 0 0 0 0.4 10"));
+    EXPECT_FALSE(ContientLigneConnue(""));
+    EXPECT_FALSE(ContientLigneConnue("Liste des courses\nteam 1\nPOINTS 0\n"));
+    EXPECT_FALSE(ContientLigneConnue(std::string("\x89PNG\r\n\x1a\n\0\0POINT", 13)));
 }
 
 TEST(LitLignesTest, LineEndsEmptyLinesAndTheBlockLimit) {
