@@ -133,13 +133,18 @@ TEST_F(TFrame, MenuHoldsEveryCommandInTheOrderOfTheTable) {
     EXPECT_EQ(Cadre->GetMenuState(CM_MAJPARTIELLE), MF_CHECKED);
     EXPECT_EQ(Cadre->GetMenuState(CM_MAJPERMANENTE), MF_UNCHECKED);
 
-    // The usual file shortcuts, shown beside their items.
+    // The usual file and edit shortcuts, shown beside their items.
     std::map<QString, QString> raccourcis;
     for (QAction* a : Cadre->GetHandle()->findChildren<QAction*>())
         if (!a->shortcut().isEmpty())
             raccourcis[a->text()] = a->shortcut().toString();
     EXPECT_EQ(raccourcis, (std::map<QString, QString>{
-                              {"&Ouvrir", "Ctrl+O"}, {"E&nregistrer", "Ctrl+S"}, {"&Enregistrer sous...", "Ctrl+Shift+S"}}));
+                              {"&Ouvrir", "Ctrl+O"},
+                              {"E&nregistrer", "Ctrl+S"},
+                              {"&Enregistrer sous...", "Ctrl+Shift+S"},
+                              {"&Annuler dernière action", "Ctrl+Z"},
+                              {"&Copier", "Ctrl+C"},
+                              {"Co&ller...", "Ctrl+V"}}));
 }
 
 TEST_F(TFrame, MenuCommandsReachTheActiveSheet) {
@@ -459,14 +464,11 @@ TEST_F(TFrame, CommandsReachTheirHandlers) {
     EXPECT_EQ(TInteractionSeam::CountBeeps(), 1);
 }
 
-TEST_F(TFrame, CommandsWithoutTheirPartYetChangeNothing) {
-    for (unsigned id : {CM_INSERERFIGURE, CM_POSE, CM_AXEL, CM_ALLERA, CM_ANNULER, CM_COPIER, CM_COLLER, CM_AJOUTCV,
-                        9999u}) {
-        Cadre->EvCommand(id);
-        EXPECT_EQ(Cadre->NbFeuilles, 2) << id;
-        EXPECT_EQ(Cadre->pFenDesActive, Feuille(1)) << id;
-        EXPECT_EQ(Cadre->StatusBar->GetText(), "") << id;
-    }
+TEST_F(TFrame, AnUnknownCommandChangesNothing) {
+    Cadre->EvCommand(9999u);
+    EXPECT_EQ(Cadre->NbFeuilles, 2);
+    EXPECT_EQ(Cadre->pFenDesActive, Feuille(1));
+    EXPECT_EQ(Cadre->StatusBar->GetText(), "");
     EXPECT_TRUE(TInteractionSeam::Records().empty());
 }
 
