@@ -6,6 +6,7 @@
 #include "editor/TFenCadre2.h"
 #include "editor/TFenListe.h"
 #include "elements/Elt.h"
+#include "elements/Troncature.h"
 #include "model/Routine.h"
 #include "platform/owl/TClientDC.h"
 #include "platform/owl/TStatusBar.h"
@@ -76,7 +77,7 @@ bool TFenDessin::PreleveSynchro() {
     }
     pEltSynchro = pEltCourant->pPere ? pEltCourant->pPere : pEltCourant;
     pFenCadre->GadgetSynchro->SetText(
-        FormatString("%d/%d", pEltSynchro->Num, static_cast<int>(pEltSynchro->Gett2Param())).c_str());
+        FormatString("%d/%d", pEltSynchro->Num, Tronque(pEltSynchro->Gett2Param())).c_str());
     return true;
 }
 

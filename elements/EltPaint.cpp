@@ -2,6 +2,8 @@
 
 #include "elements/TFeuille.h"
 #include "elements/Elt.h"
+
+#include "elements/Troncature.h"
 #include "model/TListeCV.h"
 #include "platform/win/TBrush.h"
 #include "platform/win/TDC.h"
@@ -39,7 +41,7 @@ void TElt::PaintSynchro(TDC& dc) {
 
     const float ech = pFen->GetEchIE();
     const TPoint d = pFen->LPtoDP(Getp2Param());
-    const TPoint position(d.x, static_cast<int>(d.y - 6 * ech));
+    const TPoint position(d.x, Tronque(d.y - 6.0L * ech));
     const TColor couleur = GetCouleur();
     const bool courant = pFen->GetEltCourant() == this;
     dc.SetBkMode(SurPlace ? TRANSPARENT : OPAQUE);
@@ -82,17 +84,17 @@ void TElt::PaintChangeFeuille(TDC& dc) {
         const TPoint d = pFen->LPtoDP(precedent->Getp2Param());
         const int h = static_cast<int>(4 * ech);
         PassePixels(dc);
-        dc.MoveTo(d.x - h, d.y - h);
-        dc.LineTo(d.x + h, d.y + h);
-        dc.MoveTo(d.x - h, d.y + h);
-        dc.LineTo(d.x + h, d.y - h);
+        dc.MoveTo(SommeBornee(d.x, -h), SommeBornee(d.y, -h));
+        dc.LineTo(SommeBornee(d.x, h), SommeBornee(d.y, h));
+        dc.MoveTo(SommeBornee(d.x, -h), SommeBornee(d.y, h));
+        dc.LineTo(SommeBornee(d.x, h), SommeBornee(d.y, -h));
         pFen->SetEchelle(dc);
     }
     if (TElt* suivant = GetEltSuivant(); suivant && suivant->pFen != pFen) {
         const TPoint d = pFen->LPtoDP(Getp2Param());
         const int h = static_cast<int>(3 * ech);
         PassePixels(dc);
-        dc.Rectangle(d.x - h, d.y - h, d.x + h, d.y + h);
+        dc.Rectangle(SommeBornee(d.x, -h), SommeBornee(d.y, -h), SommeBornee(d.x, h), SommeBornee(d.y, h));
         pFen->SetEchelle(dc);
     }
 }

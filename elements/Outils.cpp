@@ -30,8 +30,8 @@ ldouble Cross(TVect v, ldouble wx, ldouble wy) {
 // so that it is exact along the axes.
 void NormaleGauche(TVect v, ldouble& nx, ldouble& ny) {
     const ldouble norme = std::hypot(static_cast<ldouble>(v.x), static_cast<ldouble>(v.y));
-    nx = -v.y / norme;
-    ny = v.x / norme;
+    nx = -static_cast<ldouble>(v.y) / norme;
+    ny = static_cast<ldouble>(v.x) / norme;
 }
 
 ldouble AnglePolaire(const TPointf& p, const TPointf& c) {

@@ -6,6 +6,7 @@
 #include "elements/TFeuille.h"
 #include "elements/Elt.h"
 #include "elements/Outils.h"
+#include "elements/Troncature.h"
 
 float LongueurDroite(TElt& elt, const char* garde) {
     TElt* precedent = elt.GetEltPrecedent();
@@ -32,7 +33,7 @@ TVect GetVDirDroite(TElt& elt) {
     const float dy = e.y - s.y;
     if (dx == 0.0f && dy == 0.0f)
         return precedent->GetVDir();
-    return TVect(static_cast<int32>(dx), static_cast<int32>(dy));
+    return TVect(Tronque(dx), Tronque(dy));
 }
 
 bool ClicDroit(TElt& elt, int feuille, const TPoint& p) {

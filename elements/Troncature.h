@@ -13,3 +13,8 @@ inline int Tronque(long double x) {
         return INT_MIN;
     return static_cast<int>(x);
 }
+
+// An integer sum that saturates at the ends of the range, for pixel arithmetic near them.
+inline int SommeBornee(long long a, long long b) {
+    return Tronque(static_cast<long double>(a + b));
+}

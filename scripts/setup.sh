@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev libglx-mesa0 libgl1-mesa-dri
   libassimp-dev libsndfile1-dev libsdl2-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb xauth fonts-liberation2 fonts-dejavu-core poppler-utils
   qt6-translations-l10n desktop-file-utils appstream xdg-utils shared-mime-info
 )

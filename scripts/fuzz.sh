@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer into
+# build-fuzz/ and runs each of them: for the given number of seconds (default 60), or with
+# --runs N for N inputs each. Seeds: the files in data/ and the tests' fixtures; a crash is kept
+# in build-fuzz/trouvailles/ and fails the script.
+#   bash scripts/fuzz.sh [seconds | --runs N] [extra libFuzzer options, e.g. -jobs=4 -workers=4]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [[ "${1:-}" == "--runs" ]]; then
+  limite="-runs=$2"
+  shift 2
+else
+  limite="-max_total_time=${1:-60}"
+  shift || true
+fi
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTIGE_FUZZ=ON \
+  -DVOLTIGE_TESTS=OFF -DVOLTIGE_BENCH=OFF >/dev/null
+cmake --build build-fuzz --target fuzz_lecteur fuzz_modele
+
+graines() {
+  local dossier=build-fuzz/graines/$1
+  shift
+  rm -rf "$dossier"
+  mkdir -p "$dossier"
+  for f in "$@"; do
+    [[ -f "$f" ]] && cp "$f" "$dossier/$(echo "$f" | tr / _)"
+  done
+  echo "$dossier"
+}
+lecteur=$(graines lecteur data/*.rou data/*.fig tests/fuzz/routines/*)
+modele=$(graines modele data/*.x tests/fuzz/modeles/*)
+
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export QT_QPA_PLATFORM=offscreen
+mkdir -p build-fuzz/trouvailles build-fuzz/corpus/lecteur build-fuzz/corpus/modele
+for cible in lecteur modele; do
+  graine=$lecteur longueur=4096
+  [[ $cible == modele ]] && graine=$modele longueur=65536
+  build-fuzz/fuzz/fuzz_$cible "$limite" -max_len=$longueur -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
+    -artifact_prefix=build-fuzz/trouvailles/$cible- "$@" build-fuzz/corpus/$cible "$graine"
+done
