@@ -17,6 +17,7 @@
 #include "editor/TFenListe.h"
 #include "editor/TImprimante.h"
 #include "elements/Elt.h"
+#include "elements/Troncature.h"
 #include "elements/T540.h"
 #include "elements/TAllerA.h"
 #include "elements/TArcRevo.h"
@@ -149,7 +150,7 @@ void TFenDessin::MetAJourOnglets() {
                 pFenCadre->SetLabelOnglet(FormatString("%d - %d", n, t).c_str(), n - 1);
             n = feuille;
         }
-        t = static_cast<int>(e->Gett2Param());
+        t = Tronque(e->Gett2Param());
         static_cast<TFenDessin*>(e->pFen)->TempsFinFeuille = t;
         tempsSurN = feuille == n;
     }

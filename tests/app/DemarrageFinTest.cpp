@@ -104,7 +104,11 @@ TEST_F(DemarrageFin, SigtermKeepsUnsavedWorkWhichTheNextStartOffers) {
         raise(SIGTERM);
     });
     EXPECT_EQ(Lance({}), 0);
-    EXPECT_EQ(Commandes, (std::vector<std::string>{"stop musique wait", "close musique wait"}));
+    // A frame may still be drawn before the signal is handled: the program ends by stopping and
+    // closing the music.
+    ASSERT_GE(Commandes.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(Commandes.end() - 2, Commandes.end()),
+              (std::vector<std::string>{"stop musique wait", "close musique wait"}));
     EXPECT_FALSE(MusiqueEnCours);
     EXPECT_EQ(Globals.pDemo, nullptr);
     ASSERT_TRUE(TRecoveryCopy::Exists());
