@@ -5,11 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/RoutineSegments.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
 #include "editor/TFenListe.h"
-#include "elements/TPt.h"
-#include "elements/TSegment.h"
 #include "files/EcritureElt.h"
 #include "files/FichierTexte.h"
 #include "platform/win/Fichiers.h"
@@ -32,27 +31,7 @@ public:
         char modele[] = "/tmp/voltige-bench-XXXXXX";
         Dossier = mkdtemp(modele);
         Chemin = (Dossier / "banc.rou").string();
-        for (int k = 0; k < NbMaxCV; ++k) {
-            for (int i = 0; i < nbElements; ++i) {
-                const int feuille = i / ParFeuille + 1;
-                while (Cadre->NbFeuilles <= feuille)
-                    Cadre->AddFeuille();
-                TFenDessin* f = Cadre->TabFenDessin[feuille - 1];
-                const TPoint p(i % 200 - 100, (i * 7 + k * 13) % 100);
-                if (i == 0) {
-                    auto* e = new TPt(p, f, Cadre->pFenListe, &TabLElt[k]);
-                    TabLElt[k].Append(e);
-                    e->Set(0, ContrainteTemps, 0.0f);
-                    continue;
-                }
-                auto* e = new TSegment(p, f, Cadre->pFenListe, &TabLElt[k]);
-                TabLElt[k].Append(e);
-                e->Set(0, ContrainteTemps, static_cast<float>(i * 100), 0.4f);
-                if (liens && k > 0 && i % 4 == 1)
-                    TFenDessin::Synchronise(e, 0, TabLElt, i, f);
-            }
-        }
-        nbCV = NbMaxCV;
+        ConstruitRoutineSegments(*Cadre, nbElements, ParFeuille, liens);
         EcritFichierSur(Chemin, EcritRoutine);
     }
     ~TBanc() {

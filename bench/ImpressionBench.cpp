@@ -7,12 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/RoutineSegments.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
 #include "editor/TFenListe.h"
 #include "editor/TImprimante.h"
-#include "elements/TPt.h"
-#include "elements/TSegment.h"
 #include "model/Routine.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/WinConst.h"
@@ -40,27 +39,7 @@ public:
         QApplication::processEvents();
         char modele[] = "/tmp/voltige-bench-XXXXXX";
         Dossier = mkdtemp(modele);
-        for (int k = 0; k < NbMaxCV; ++k) {
-            for (int i = 0; i < NbElements; ++i) {
-                const int feuille = i / ParFeuille + 1;
-                while (Cadre->NbFeuilles <= feuille)
-                    Cadre->AddFeuille();
-                TFenDessin* f = Cadre->TabFenDessin[feuille - 1];
-                const TPoint p(i % 200 - 100, (i * 7 + k * 13) % 100);
-                if (i == 0) {
-                    auto* e = new TPt(p, f, Cadre->pFenListe, &TabLElt[k]);
-                    TabLElt[k].Append(e);
-                    e->Set(0, ContrainteTemps, 0.0f);
-                    continue;
-                }
-                auto* e = new TSegment(p, f, Cadre->pFenListe, &TabLElt[k]);
-                TabLElt[k].Append(e);
-                e->Set(0, ContrainteTemps, static_cast<float>(i * 100), 0.4f);
-                if (k > 0 && i % 4 == 1)
-                    TFenDessin::Synchronise(e, 0, TabLElt, i, f);
-            }
-        }
-        nbCV = NbMaxCV;
+        ConstruitRoutineSegments(*Cadre, NbElements, ParFeuille, true);
         TFenDessin::Printer->GetData().OutputFileName = (Dossier / "banc.pdf").string();
     }
     ~TBanc() {
