@@ -90,8 +90,10 @@ bool TElt::Clicp2(TDC&, int feuille, const TPoint& p) {
     return dx * dx + dy * dy < 26.0;
 }
 
+// Membership is read from the node's own list, not looked up: the list's cursor stays where it
+// was and the cost does not grow with the kite's length.
 void TElt::Invalid(TDC& dc, bool voisins, int sens) {
-    if (!pListeCV || !pFen || !pListeCV->Existe(this))
+    if (!pFen || !IsDansListeCV())
         return;
     pFen->InvalidateRect(GetRectEcran(dc), true);
     if (TElt* suivant = GetEltSuivant()) {
@@ -224,27 +226,41 @@ void TElt::Transforme(TPointf o, TPointf n, int mode) {
 }
 
 void TElt::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
-    int feuille = pFen ? pFen->NumFeuille : 0;
-    EcritTexte(fichier, FormatString("\t%d\t%d\t%d\t%d\t", pListeCV ? pListeCV->Num : 0, Num, Contrainte,
-                                feuille - decalFeuille));
-    EcritTexte(fichier, FormatString("%.6g", Gett2Param() - decalTemps));
-    EcritTexte(fichier, FormatString("\t\t%.4g  %.4g\t\t%.4g\t", x.GetParam(), y.GetParam(), v.GetParam()));
+    std::string ligne;
+    AjouteChampsCommuns(ligne, decalFeuille, decalTemps);
+    EcritTexte(fichier, ligne);
 }
 
+// The whole line is formatted first and written at once.
 void TElt::EcritLigne(int fichier, const char* litteral, int decalFeuille, float decalTemps,
                       const std::string& champs) {
-    EcritTexte(fichier, litteral);
-    TElt::Enregistrer(fichier, decalFeuille, decalTemps);
-    EcritTexte(fichier, champs);
-    Enregistrer2(fichier);
+    std::string ligne(litteral);
+    ligne.reserve(96 + champs.size());
+    AjouteChampsCommuns(ligne, decalFeuille, decalTemps);
+    ligne += champs;
+    AjouteFin(ligne);
+    EcritTexte(fichier, ligne);
 }
 
 void TElt::Enregistrer2(int fichier) {
-    EcritTexte(fichier, "\t");
+    std::string fin;
+    AjouteFin(fin);
+    EcritTexte(fichier, fin);
+}
+
+void TElt::AjouteChampsCommuns(std::string& ligne, int decalFeuille, float decalTemps) {
+    const int feuille = pFen ? pFen->NumFeuille : 0;
+    AppendFormat(ligne, "\t%d\t%d\t%d\t%d\t%.6g\t\t%.4g  %.4g\t\t%.4g\t", pListeCV ? pListeCV->Num : 0, Num,
+                 Contrainte, feuille - decalFeuille, Gett2Param() - decalTemps, x.GetParam(), y.GetParam(),
+                 v.GetParam());
+}
+
+void TElt::AjouteFin(std::string& ligne) {
+    ligne += '\t';
     if (pPere && pPere->pListeCV)
-        EcritTexte(fichier, FormatString("\t%d\t%d", pPere->pListeCV->Num,
-                                    pPere->pListeCV->GetIndex(pPere) - pPere->pListeCV->IndexBase));
-    EcritTexte(fichier, "\n");
+        AppendFormat(ligne, "\t%d\t%d", pPere->pListeCV->Num,
+                     pPere->pListeCV->GetIndex(pPere) - pPere->pListeCV->IndexBase);
+    ligne += '\n';
 }
 
 void TElt::Sett2Param(float t2) {

@@ -123,6 +123,9 @@ protected:
                     const std::string& champs = {});
 
 private:
+    // Items 2 to 4 of the element's line, and its ending, appended to ligne.
+    void AjouteChampsCommuns(std::string& ligne, int decalFeuille, float decalTemps);
+    void AjouteFin(std::string& ligne);
     // In its kite list (not in a copy buffer or a scratch list).
     bool IsDansListeCV() const;
     // End time of the predecessor, computed or stored; 0 for the first element.

@@ -148,6 +148,24 @@ TEST_F(EltBase, InvalidReachesTheNeighboursAskedFor) {
     TEltEssai horsListe(TPoint(0, 0), &feuille, &TabLElt[0], ContrainteTemps);
     horsListe.Invalid(dc, true, 2);
     EXPECT_EQ(horsListe.Invalidations, 0);
+    // Held by a scratch list, not by the kite list it names: ignored too.
+    TListe brouillon;
+    auto* ailleurs = new TEltEssai(TPoint(0, 0), &feuille, &TabLElt[0], ContrainteTemps);
+    brouillon.Append(ailleurs);
+    ailleurs->Invalid(dc, true, 2);
+    EXPECT_EQ(ailleurs->Invalidations, 0);
+}
+
+// A walk through the list's cursor goes on where it was after an invalidation.
+TEST_F(EltBase, InvalidLeavesTheListsCursorAlone) {
+    TEltEssai* e[4];
+    for (int i = 0; i < 4; ++i)
+        e[i] = Ajoute(0, TPoint(i, 0), ContrainteTemps);
+    TabLElt[0].Init();
+    TabLElt[0].Suivant();
+    for (TEltEssai* x : e)
+        x->Invalid(dc, true, 2);
+    EXPECT_EQ(TabLElt[0].GetNoeudCourant(), e[1]);
 }
 
 TEST_F(EltBase, MoveBDPlacesTheBarAndColoursTheSelection) {
