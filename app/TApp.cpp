@@ -37,18 +37,19 @@ void TApp::InitMainWindow() {
     pFenCadreDemo->AssignMenu("mnu");
 }
 
-// Answering false while no scene plays lets the loop sleep until the next event instead of
-// spinning; an event that starts a scene brings the idle calls back.
+// Frames are drawn only when the picture can change, and a moving picture at the display's
+// pace: the idle call answers false to wait for the next event, which the display's next
+// refresh, a command or a new size is.
 bool TApp::IdleAction(long) {
     if (!Demarre) {
         Demarre = true;
         Demarrage();
     }
-    if (Globals.bActive != 1 || Globals.bInitialized != 1)
+    if (Globals.bActive != 1 || Globals.bInitialized != 1 || !Globals.pDemo->ImageDue())
         return false;
     Globals.pDemo->Go();
     pFenCadreDemo->pGadgetT->SetText(FormatString("T = %d", int(Globals.pDemo->T)).c_str());
-    return true;
+    return Globals.pDemo->ImageDue();
 }
 
 void TApp::Demarrage() {

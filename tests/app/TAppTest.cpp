@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QOpenGLContext>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "platform/owl/TTabControl.h"
 #include "platform/owl/TTextGadget.h"
 #include "platform/win/Interaction.h"
+#include "platform/win/TickCount.h"
 #include "platform/win/WinConst.h"
 #include "resources/Commandes.h"
 #include "resources/MenuDemo.h"
@@ -91,16 +93,100 @@ TEST_F(Application, IdleRendersAndShowsTheTimeOnlyWhileAScenePlays) {
     struct Cas {
         int32 actif;
         int32 initialise;
-        bool encore;
+        bool image;
     };
     for (const Cas& c : {Cas{1, 1, true}, Cas{0, 1, false}, Cas{2, 1, false}, Cas{1, 0, false}}) {
         temps->SetText("avant");
         Globals.bActive = c.actif;
         Globals.bInitialized = c.initialise;
-        EXPECT_EQ(app.IdleAction(0), c.encore) << c.actif << " " << c.initialise;
-        EXPECT_EQ(temps->GetText(), c.encore ? "T = 0" : "avant");
+        Globals.pDemo->Redessiner();
+        app.IdleAction(0);
+        EXPECT_EQ(temps->GetText(), c.image ? "T = 0" : "avant") << c.actif << " " << c.initialise;
     }
     Globals.bInitialized = 1;
+}
+
+// The demonstration shown beside the editor, its frames counted through the time they show,
+// with the tick count in the test's hands: the idle loop is turned by hand, the events of the
+// display (its refreshes, the swaps) handled between calls.
+class Cadence : public Application {
+protected:
+    void SetUp() override {
+        Application::SetUp();
+        SetTickCountSource([this] { return Tick; });
+        App.InitMainWindow();
+        App.pFenCadreEditeur->Create();
+        App.pFenCadreEditeur->Show(SW_SHOW);
+    }
+    void TearDown() override {
+        ResetTickCountSource();
+        Application::TearDown();
+    }
+    bool Pret() {
+        return FenetresOpenGL() && QTest::qWaitForWindowExposed(App.pFenCadreDemo->GetHandle()) &&
+               Globals.bInitialized == 1;
+    }
+    // n idle passes, the tick count moved by pas before each and the display's events handled
+    // after; answers the frames drawn.
+    int Passes(int n, uint32 pas) {
+        int images = 0;
+        for (int i = 0; i < n; ++i) {
+            Tick += pas;
+            images += Passe();
+        }
+        return images;
+    }
+    bool Passe() {
+        QTest::qWait(2);
+        App.pFenCadreDemo->pGadgetT->SetText("");
+        App.IdleAction(0);
+        return !App.pFenCadreDemo->pGadgetT->GetText().empty();
+    }
+    // Passes without moving the clock until the display takes a frame.
+    void JusquaUneImage() {
+        for (int i = 0; i < 500 && !Passe(); ++i) {
+        }
+    }
+    void Commande(unsigned id) { App.pFenCadreDemo->EvCommand(id); }
+
+    TApp App;
+    uint32 Tick = 50000;
+};
+
+TEST_F(Cadence, APausedViewDrawsNothingAndACommandDrawsOneFrame) {
+    if (!Pret())
+        GTEST_SKIP() << "a shown scene needs OpenGL windows: run under xvfb-run with QT_QPA_PLATFORM=xcb";
+    // The new demonstration's still picture is drawn once; then a second of pause draws nothing.
+    Passes(20, 10);
+    EXPECT_EQ(Passes(100, 10), 0);
+    for (unsigned id : {unsigned(CM_ROTATIONGAUCHE), unsigned(CM_PAUSE), unsigned(CM_PASAVANT)}) {
+        Commande(id);
+        EXPECT_EQ(Passes(100, 10), 1) << id;
+    }
+    // Held after the step, at the step's time.
+    EXPECT_EQ(Globals.pDemo->Mode, ModeApresPasAvant);
+    EXPECT_EQ(Globals.pDemo->T, 80u);
+}
+
+TEST_F(Cadence, ThePacedViewFollowsTheTickCount) {
+    if (!Pret())
+        GTEST_SKIP() << "a shown scene needs OpenGL windows: run under xvfb-run with QT_QPA_PLATFORM=xcb";
+    Passes(5, 10);
+    // The pause before the play does not count.
+    Tick += 5000;
+    Commande(CM_LECTURE);
+    EXPECT_GT(Passes(125, 16), 1);
+    JusquaUneImage();
+    EXPECT_NEAR(double(Globals.pDemo->T), 200.0, 2.0);
+    // A frame that comes late skips the time it missed.
+    Tick += 1500;
+    JusquaUneImage();
+    EXPECT_NEAR(double(Globals.pDemo->T), 350.0, 2.0);
+    // At the end forward play holds still.
+    Tick += 10000;
+    JusquaUneImage();
+    EXPECT_EQ(Globals.pDemo->T, 999u);
+    EXPECT_EQ(Passes(50, 16), 0);
 }
 
 TEST_F(Application, OwlMainShowsBothWindowsAndEndsAllOnceTheEditorsCloseIsConfirmed) {
