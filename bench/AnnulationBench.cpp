@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -7,10 +8,13 @@
 #include "elements/TPt.h"
 #include "elements/TSegment.h"
 #include "model/Routine.h"
+#include "platform/win/WinConst.h"
 
 // The undo snapshot that every modifying action takes, and the undo itself, on the active sheet
 // of routines of six kites: one sheet of 120 elements a kite, and 2000 elements a kite over 20
-// sheets. Undo toggles, so each iteration undoes the state the previous one brought back.
+// sheets, in the shown editor frame. Undo toggles, so each iteration undoes the state the
+// previous one brought back; it is timed up to the end of the event loop's work it leaves (the
+// bars' layout, deferred deletes, repaints).
 
 namespace {
 
@@ -25,7 +29,10 @@ struct TRoutineEssai {
         ReinitialiseRoutine();
         TFenDessin::ReinitialiseEdition();
         Cadre = std::make_unique<TFenCadre2>(nullptr);
+        Cadre->AssignMenu("MNU2");
         Cadre->Create();
+        Cadre->Show(SW_SHOW);
+        Cadre->GetHandle()->resize(1000, 800);
         while (Cadre->NbFeuilles < nbFeuilles)
             Cadre->AddFeuille();
         Active = Cadre->pFenDesActive;
@@ -46,7 +53,9 @@ struct TRoutineEssai {
             }
         }
         Active->MiseAJourVTotale();
+        Active->OpenBD();
         Active->MAJUnDo();
+        QApplication::processEvents();
     }
     ~TRoutineEssai() {
         Active->CloseBD();
@@ -65,10 +74,7 @@ void BM_Undo(benchmark::State& state) {
     TRoutineEssai routine(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         routine.Active->Undo();
-        // What the event loop does between two commands: the bars' layout and deferred deletes.
-        state.PauseTiming();
         QApplication::processEvents();
-        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_Undo)->Args({120, 1})->Args({2000, 20})->Unit(benchmark::kMillisecond);

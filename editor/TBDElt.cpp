@@ -14,15 +14,13 @@
 #include "model/Routine.h"
 #include "platform/owl/TButton.h"
 #include "platform/owl/TClientDC.h"
+#include "platform/owl/TScroller.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
 #include "platform/win/WinConst.h"
 #include "resources/BarresProprietes.h"
 
 namespace {
-
-// Before its first placement a bar is light blue: the first placement always repaints it.
-constexpr TColor CouleurInitiale = TColor::LtBlue;
 
 // Black on the name label would hide its text.
 TColor CouleurNom(TColor kite) {
@@ -33,16 +31,35 @@ TColor CouleurNom(TColor kite) {
 
 TBDElt::TBDElt(TWindow* parent, const char* ressource, TElt* elt)
     : TDialog(parent, ressource), TBD(), pElt(elt), CouleurFond(CouleurInitiale),
-      pNom(new TStaticCoul(this, IdBDNom, CouleurNom(elt->GetCouleur()))), pEditX(new TEditTBD(this, IdBDX)),
-      pEditY(new TEditTBD(this, IdBDY)), pEditT(new TEditTBD(this, IdBDT)) {
+      Taille(GetTemplateSize(ressource)) {
     SetBkgndColor(CouleurFond);
+}
+
+void TBDElt::CreeControles() {
+    pNom = new TStaticCoul(this, IdBDNom, CouleurNom(pElt->GetCouleur()));
+    pEditX = new TEditTBD(this, IdBDX);
+    pEditY = new TEditTBD(this, IdBDY);
+    pEditT = new TEditTBD(this, IdBDT);
     SurPerteFocus(pEditX, [this] { TrtChangep2x(); });
     SurPerteFocus(pEditY, [this] { TrtChangep2y(); });
     SurPerteFocus(pEditT, [this] { TrtChanget2(); });
 }
 
+void TBDElt::Construit() {
+    if (Construite)
+        return;
+    Construite = true;
+    CreeControles();
+    Create();
+    if (Montree && !Fermee)
+        Show(SW_SHOW);
+}
+
+// A bar destroyed with the pane, before its element, leaves the element without a bar.
 TBDElt::~TBDElt() {
     Fermee = true;
+    if (pElt->pBD == this)
+        pElt->pBD = nullptr;
 }
 
 void TBDElt::SetupWindow() {
@@ -54,7 +71,8 @@ void TBDElt::SetupWindow() {
 }
 
 void TBDElt::MAJColor() {
-    pNom->SetColor(CouleurNom(pElt->GetCouleur()));
+    if (pNom)
+        pNom->SetColor(CouleurNom(pElt->GetCouleur()));
 }
 
 void TBDElt::EvLButtonDown(unsigned modKeys, const TPoint&) {
@@ -114,6 +132,15 @@ void TBDElt::TrtChanget2() {
 }
 
 void TBDElt::MiseAJourContrainte() {
+    if (Construite)
+        SetContrainte();
+}
+
+void TBDElt::SetContrainte() {
+    RegleSynchro();
+}
+
+void TBDElt::RegleSynchro() {
     if (pElt->Contrainte != ContrainteTemps)
         return;
     TButton* bouton = pBoutonContrainte;
@@ -174,15 +201,18 @@ bool TBDElt::EvCommand(unsigned id) {
 void TBDElt::AutreEvCommand() {}
 
 void TBDElt::SetTexteX(const char* texte) {
-    pEditX->SetText(texte);
+    if (pEditX)
+        pEditX->SetText(texte);
 }
 
 void TBDElt::SetTexteY(const char* texte) {
-    pEditY->SetText(texte);
+    if (pEditY)
+        pEditY->SetText(texte);
 }
 
 void TBDElt::SetTexteT(const char* texte) {
-    pEditT->SetText(texte);
+    if (pEditT)
+        pEditT->SetText(texte);
 }
 
 void TBDElt::SetTexteV(const char* texte) {
@@ -198,12 +228,18 @@ void TBDElt::SetTexteChamp(int idControle, const char* texte) {
 }
 
 void TBDElt::Montre() {
-    Show(SW_SHOW);
+    Montree = true;
+    if (Construite)
+        Show(SW_SHOW);
 }
 
 void TBDElt::Place(int x, int y) {
-    const TRect r = GetWindowRect();
-    MoveWindow(x, y, r.Width(), r.Height(), false);
+    if (!Construite && y < GetParentO()->GetClientRect().Height() && y + Taille.cy > 0)
+        Construit();
+    // The layout takes off the vertical scroll; the horizontal one stays where the user put it.
+    const TScroller* defilement = GetParentO()->Scroller;
+    const int decalage = defilement ? static_cast<int>(defilement->XPos) * defilement->XUnit : 0;
+    MoveWindow(x - decalage, y, Taille.cx, Taille.cy, false);
 }
 
 void TBDElt::SetCouleurFond(TColor couleur) {
@@ -213,12 +249,13 @@ void TBDElt::SetCouleurFond(TColor couleur) {
 }
 
 int TBDElt::GetHauteur() const {
-    return GetWindowRect().Height();
+    return Taille.cy;
 }
 
 void TBDElt::Ferme() {
     Fermee = true;
-    Show(SW_HIDE);
+    if (Construite)
+        Show(SW_HIDE);
 }
 
 TFenDessin* TBDElt::Feuille() const {
@@ -277,7 +314,7 @@ void TBDElt::AfficheContrainte(int code1, const char* libelle1, const char* libe
         pBoutonContrainte->EnableWindow(true);
     }
     pEditT->SetReadOnly(pElt->Contrainte != ContrainteTemps);
-    TBDElt::MiseAJourContrainte();
+    RegleSynchro();
 }
 
 void TBDElt::BasculeContrainte(int autre) {

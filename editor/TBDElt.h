@@ -16,10 +16,22 @@ class TStaticCoul;
 // typed in is applied when it loses the focus or on Enter; a field left as the element wrote it
 // changes nothing. A text that is not a number changes nothing either: the field shows the
 // element's value again and the status line says why.
+//
+// A bar builds its controls only once the pane's layout places it where it can be seen: the
+// hundreds of bars of a routine would take far longer to build than a change of sheet may last.
+// Until then what the element writes is dropped: a bar reads every value from its element when
+// it is built.
 class TBDElt : public TDialog, public TBD {
 public:
     TBDElt(TWindow* parent, const char* ressource, TElt* elt);
     ~TBDElt() override;
+
+    // Builds the controls and creates the window now, unless done.
+    void Construit();
+    bool IsConstruit() const { return Construite; }
+
+    // Before its first placement a bar is light blue: the first placement always repaints it.
+    static constexpr TColor CouleurInitiale = TColor::LtBlue;
 
     void SetupWindow() override;
 
@@ -31,9 +43,11 @@ public:
     virtual void TrtChangep2x();
     virtual void TrtChangep2y();
     virtual void TrtChanget2();
-    // The synchronised child's time and its disabled "synchro" button; the kinds show their
-    // constraint first.
-    void MiseAJourContrainte() override;
+    // The kind's constraint display, once the bar is built.
+    void MiseAJourContrainte() final;
+    // The kind's caption and read-only fields for the constraint; the base one only the
+    // synchronised child's rule.
+    virtual void SetContrainte();
     // The speeds of the element's run and of the next one.
     virtual void MiseAJourV();
     bool CanClose() override;
@@ -50,6 +64,8 @@ public:
     void SetTexteV(const char* texte) override;
     void SetTexteChamp(int idControle, const char* texte) override;
     void Montre() override;
+    // Builds the bar when (x, y) puts it within the pane's client area; x is shifted by the
+    // pane's horizontal scroll.
     void Place(int x, int y) override;
     TColor GetCouleurFond() const override { return CouleurFond; }
     void SetCouleurFond(TColor couleur) override;
@@ -58,12 +74,16 @@ public:
 
     TElt* pElt;
     TColor CouleurFond;
-    TStaticCoul* pNom;
-    TEditTBD* pEditX;
-    TEditTBD* pEditY;
-    TEditTBD* pEditT;
+    TStaticCoul* pNom = nullptr;
+    TEditTBD* pEditX = nullptr;
+    TEditTBD* pEditY = nullptr;
+    TEditTBD* pEditT = nullptr;
 
 protected:
+    // Makes the control objects; the kinds add theirs after the base ones.
+    virtual void CreeControles();
+    // The synchronised child's time and its disabled "synchro" button.
+    void RegleSynchro();
     TFenDessin* Feuille() const;
     // traitement runs when champ loses the focus, while the bar is open and no file is loading.
     void SurPerteFocus(TEditTBD* champ, std::function<void()> traitement);
@@ -92,4 +112,7 @@ private:
     void MetPoint(bool enX);
 
     bool Fermee = false;
+    bool Construite = false;
+    bool Montree = false;
+    TSize Taille;
 };

@@ -10,8 +10,12 @@
 #include "resources/BarresProprietes.h"
 
 TBD_AllerA::TBD_AllerA(TWindow* parent, const char* ressource, TAllerA* allerA)
-    : TBDElt(parent, ressource, allerA), pEditDuree(new TEditTBD(this, IdBDDuree)),
-      pEditZ(new TEditTBD(this, IdBDZ)), pAllerA(allerA) {
+    : TBDElt(parent, ressource, allerA), pAllerA(allerA) {}
+
+void TBD_AllerA::CreeControles() {
+    TBDElt::CreeControles();
+    pEditDuree = new TEditTBD(this, IdBDDuree);
+    pEditZ = new TEditTBD(this, IdBDZ);
     for (int i = 0; i < 6; ++i)
         pEditVecteurs[i] = new TEditTBD(this, IdBDVecteurZ + i);
     pBoutonContrainte = new TButton(this, IdBDContrainte);
@@ -29,10 +33,10 @@ void TBD_AllerA::SetupWindow() {
     pEditZ->SetText(FormatString("%.10g", Valeur(pEditZ)).c_str());
     for (TEditTBD* champ : pEditVecteurs)
         champ->SetText(FormatString("%.10g", Valeur(champ)).c_str());
-    MiseAJourContrainte();
+    SetContrainte();
 }
 
-void TBD_AllerA::MiseAJourContrainte() {
+void TBD_AllerA::SetContrainte() {
     AfficheContrainte(ContrainteTemps, "temps", "Duree");
     // With a fixed time the duration follows from it.
     pEditDuree->SetReadOnly(pElt->Contrainte == ContrainteTemps);

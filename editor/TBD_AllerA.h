@@ -12,13 +12,16 @@ public:
     TBD_AllerA(TWindow* parent, const char* ressource, TAllerA* allerA);
 
     void SetupWindow() override;
-    void MiseAJourContrainte() override;
+    void SetContrainte() override;
     void AutreEvCommand() override;
 
-    TEditTBD* pEditDuree;
-    TEditTBD* pEditZ;
+    TEditTBD* pEditDuree = nullptr;
+    TEditTBD* pEditZ = nullptr;
     // x, y and z of vecteurZ, then of vecteurY.
-    TEditTBD* pEditVecteurs[6];
+    TEditTBD* pEditVecteurs[6] = {};
+
+protected:
+    void CreeControles() override;
 
 private:
     // The value a field stands for.

@@ -25,9 +25,14 @@ double DegresArrondis(float radians) {
 } // namespace
 
 TBD_Arc::TBD_Arc(TWindow* parent, const char* ressource, TArc* arc)
-    : TBDElt(parent, ressource, arc), pEditV(new TEditTBD(this, IdBDVitesse)),
-      pEditRayon(new TEditTBD(this, IdBDDuree)), pEditAngle(new TEditTBD(this, IdBDAngle)),
-      pBoutonTypeArc(new TButton(this, IdBDTypeArc)), pArc(arc) {
+    : TBDElt(parent, ressource, arc), pArc(arc) {}
+
+void TBD_Arc::CreeControles() {
+    TBDElt::CreeControles();
+    pEditV = new TEditTBD(this, IdBDVitesse);
+    pEditRayon = new TEditTBD(this, IdBDDuree);
+    pEditAngle = new TEditTBD(this, IdBDAngle);
+    pBoutonTypeArc = new TButton(this, IdBDTypeArc);
     pBoutonContrainte = new TButton(this, IdBDContrainte);
     pBoutonContrainte->SetClickHandler([this] { TrtContrainte(); });
     pBoutonTypeArc->SetClickHandler([this] { TrtTypeArc(); });
@@ -57,10 +62,6 @@ void TBD_Arc::TrtChangep2x() {}
 
 void TBD_Arc::TrtChangep2y() {}
 
-void TBD_Arc::MiseAJourContrainte() {
-    SetContrainte();
-}
-
 void TBD_Arc::SetContrainte() {
     AfficheContrainte(ContrainteTemps, "temps", "v.constante");
 }
@@ -75,7 +76,7 @@ void TBD_Arc::TrtContrainte() {
         if (LitEntier(*pEditT, t))
             pElt->Sett2(static_cast<float>(t));
     }
-    MiseAJourContrainte();
+    SetContrainte();
     MiseAJourV();
 }
 

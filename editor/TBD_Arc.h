@@ -14,21 +14,21 @@ public:
     void SetupWindow() override;
     void TrtChangep2x() override;
     void TrtChangep2y() override;
-    void MiseAJourContrainte() override;
+    void SetContrainte() override;
     void AutreEvCommand() override;
-    void SetContrainte();
     void TrtContrainte();
     // "Rayon-Angle", then "Rayon", then "Angle", and round again.
     void TrtTypeArc();
     void TrtChangeRayon();
     void TrtChangeAngle();
 
-    TEditTBD* pEditV;
-    TEditTBD* pEditRayon;
-    TEditTBD* pEditAngle;
-    TButton* pBoutonTypeArc;
+    TEditTBD* pEditV = nullptr;
+    TEditTBD* pEditRayon = nullptr;
+    TEditTBD* pEditAngle = nullptr;
+    TButton* pBoutonTypeArc = nullptr;
 
 protected:
+    void CreeControles() override;
     virtual const char* Nom() const;
 
     TArc* pArc;

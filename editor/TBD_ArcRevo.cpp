@@ -7,8 +7,12 @@
 #include "resources/BarresProprietes.h"
 
 TBD_ArcRevo::TBD_ArcRevo(TWindow* parent, const char* ressource, TArcRevo* arcRevo)
-    : TBD_Arc(parent, ressource, arcRevo), pEditAngleRevo(new TEditTBD(this, IdBDAngleRevo)),
-      pEditAngleReduit(new TEditTBD(this, IdBDAngleReduit)), pArcRevo(arcRevo) {
+    : TBD_Arc(parent, ressource, arcRevo), pArcRevo(arcRevo) {}
+
+void TBD_ArcRevo::CreeControles() {
+    TBD_Arc::CreeControles();
+    pEditAngleRevo = new TEditTBD(this, IdBDAngleRevo);
+    pEditAngleReduit = new TEditTBD(this, IdBDAngleReduit);
     SurPerteFocus(pEditAngleRevo, [this] { TrtChangeAngleRevo(); });
 }
 
@@ -19,11 +23,10 @@ const char* TBD_ArcRevo::Nom() const {
 void TBD_ArcRevo::SetupWindow() {
     TBD_Arc::SetupWindow();
     pEditAngleReduit->SetReadOnly(true);
-    MontreAngleRevo();
 }
 
-void TBD_ArcRevo::MiseAJourContrainte() {
-    TBD_Arc::MiseAJourContrainte();
+void TBD_ArcRevo::SetContrainte() {
+    TBD_Arc::SetContrainte();
     MontreAngleRevo();
 }
 

@@ -12,14 +12,15 @@ public:
 
     void SetupWindow() override;
     // The orientation is shown again whenever the element refreshes its constraint (Set).
-    void MiseAJourContrainte() override;
+    void SetContrainte() override;
     void AutreEvCommand() override;
     void TrtChangeAngleRevo();
 
-    TEditTBD* pEditAngleRevo;
-    TEditTBD* pEditAngleReduit;
+    TEditTBD* pEditAngleRevo = nullptr;
+    TEditTBD* pEditAngleReduit = nullptr;
 
 protected:
+    void CreeControles() override;
     const char* Nom() const override;
 
 private:

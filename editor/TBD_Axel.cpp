@@ -15,8 +15,12 @@ TBD_Axel::TBD_Axel(TWindow* parent, const char* ressource, TAxel* axel)
     : TBD_Axel(parent, ressource, axel, &axel->Gauche) {}
 
 TBD_Axel::TBD_Axel(TWindow* parent, const char* ressource, TElt* elt, bool* gauche)
-    : TBDElt(parent, ressource, elt), pEditDuree(new TEditTBD(this, IdBDDuree)),
-      pBoutonSens(new TButton(this, IdBDSens)), pGauche(gauche) {
+    : TBDElt(parent, ressource, elt), pGauche(gauche) {}
+
+void TBD_Axel::CreeControles() {
+    TBDElt::CreeControles();
+    pEditDuree = new TEditTBD(this, IdBDDuree);
+    pBoutonSens = new TButton(this, IdBDSens);
     pBoutonContrainte = new TButton(this, IdBDContrainte);
     pBoutonContrainte->SetClickHandler([this] { BasculeContrainte(ContrainteDuree); });
     pBoutonSens->SetClickHandler([this] { TrtSens(); });
@@ -34,10 +38,6 @@ void TBD_Axel::SetupWindow() {
     pEditY->SetReadOnly(true);
     pEditDuree->SetText(FormatString("%d", Tronque(pElt->Duree)).c_str());
     pBoutonSens->SetText(*pGauche ? "Gauche" : "Droite");
-    SetContrainte();
-}
-
-void TBD_Axel::MiseAJourContrainte() {
     SetContrainte();
 }
 

@@ -11,15 +11,15 @@ public:
     TBD_Axel(TWindow* parent, const char* ressource, TAxel* axel);
 
     void SetupWindow() override;
-    void MiseAJourContrainte() override;
+    void SetContrainte() override;
     void AutreEvCommand() override;
-    void SetContrainte();
     void TrtSens();
 
-    TEditTBD* pEditDuree;
-    TButton* pBoutonSens;
+    TEditTBD* pEditDuree = nullptr;
+    TButton* pBoutonSens = nullptr;
 
 protected:
+    void CreeControles() override;
     // A kind flown to either side, with its side flag (true: to the left).
     TBD_Axel(TWindow* parent, const char* ressource, TElt* elt, bool* gauche);
     virtual const char* Nom() const;

@@ -29,8 +29,12 @@ const char* NomTransformation(int transformation) {
 } // namespace
 
 TBD_Figure::TBD_Figure(TWindow* parent, const char* ressource, TFigure* figure)
-    : TBDElt(parent, ressource, figure), pEditDuree(new TEditTBD(this, IdBDDuree)),
-      pBoutonTransformation(new TButton(this, IdBDTransformation)), pFigure(figure) {
+    : TBDElt(parent, ressource, figure), pFigure(figure) {}
+
+void TBD_Figure::CreeControles() {
+    TBDElt::CreeControles();
+    pEditDuree = new TEditTBD(this, IdBDDuree);
+    pBoutonTransformation = new TButton(this, IdBDTransformation);
     pBoutonContrainte = new TButton(this, IdBDContrainte);
     pBoutonContrainte->SetClickHandler([this] { BasculeContrainte(ContrainteDuree); });
     pBoutonTransformation->SetClickHandler([this] { TrtTransformation(); });
@@ -44,10 +48,10 @@ void TBD_Figure::SetupWindow() {
     pEditDuree->SetReadOnly(true);
     pEditDuree->SetText(FormatString("%d", Tronque(pElt->Duree)).c_str());
     MontreTransformation();
-    MiseAJourContrainte();
+    SetContrainte();
 }
 
-void TBD_Figure::MiseAJourContrainte() {
+void TBD_Figure::SetContrainte() {
     AfficheContrainte(ContrainteTemps, "temps", "Duree");
     MontreTransformation();
 }

@@ -12,11 +12,14 @@ public:
     TBD_Figure(TWindow* parent, const char* ressource, TFigure* figure);
 
     void SetupWindow() override;
-    void MiseAJourContrainte() override;
+    void SetContrainte() override;
     void TrtTransformation();
 
-    TEditTBD* pEditDuree;
-    TButton* pBoutonTransformation;
+    TEditTBD* pEditDuree = nullptr;
+    TButton* pBoutonTransformation = nullptr;
+
+protected:
+    void CreeControles() override;
 
 private:
     void MontreTransformation();

@@ -26,8 +26,13 @@ const char* NomType(int type) {
 } // namespace
 
 TBD_Pose::TBD_Pose(TWindow* parent, const char* ressource, TPose* pose)
-    : TBDElt(parent, ressource, pose), pEditV(new TEditTBD(this, IdBDVitesse)),
-      pEditDuree(new TEditTBD(this, IdBDDuree)), pBoutonType(new TButton(this, IdBDTypePose)), pPose(pose) {
+    : TBDElt(parent, ressource, pose), pPose(pose) {}
+
+void TBD_Pose::CreeControles() {
+    TBDElt::CreeControles();
+    pEditV = new TEditTBD(this, IdBDVitesse);
+    pEditDuree = new TEditTBD(this, IdBDDuree);
+    pBoutonType = new TButton(this, IdBDTypePose);
     pBoutonContrainte = new TButton(this, IdBDContrainte);
     pBoutonContrainte->SetClickHandler([this] { BasculeContrainte(ContrainteVConstante); });
     pBoutonType->SetClickHandler([this] { TrtType(); });
@@ -43,10 +48,10 @@ void TBD_Pose::SetupWindow() {
     pEditV->SetText(FormatString("%.10g", pElt->GetV()).c_str());
     pEditDuree->SetText(FormatString("%.10g", pElt->Duree).c_str());
     MontreType();
-    MiseAJourContrainte();
+    SetContrainte();
 }
 
-void TBD_Pose::MiseAJourContrainte() {
+void TBD_Pose::SetContrainte() {
     AfficheContrainte(ContrainteTemps, "temps", "v.constante");
 }
 

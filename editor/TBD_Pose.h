@@ -11,14 +11,17 @@ public:
     TBD_Pose(TWindow* parent, const char* ressource, TPose* pose);
 
     void SetupWindow() override;
-    void MiseAJourContrainte() override;
+    void SetContrainte() override;
     void AutreEvCommand() override;
     // "2 pointes", then "p. droite", then "p. gauche", and round again.
     void TrtType();
 
-    TEditTBD* pEditV;
-    TEditTBD* pEditDuree;
-    TButton* pBoutonType;
+    TEditTBD* pEditV = nullptr;
+    TEditTBD* pEditDuree = nullptr;
+    TButton* pBoutonType = nullptr;
+
+protected:
+    void CreeControles() override;
 
 private:
     void MontreType();

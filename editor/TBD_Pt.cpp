@@ -11,4 +11,4 @@ void TBD_Pt::SetupWindow() {
     pNom->SetText(FormatString("Pt %d", pElt->Num).c_str());
 }
 
-void TBD_Pt::MiseAJourContrainte() {}
+void TBD_Pt::SetContrainte() {}

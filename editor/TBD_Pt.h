@@ -11,5 +11,5 @@ public:
 
     void SetupWindow() override;
     // A start point's time is always fixed.
-    void MiseAJourContrainte() override;
+    void SetContrainte() override;
 };

@@ -10,8 +10,13 @@
 #include "resources/BarresProprietes.h"
 
 TBD_Rot::TBD_Rot(TWindow* parent, const char* ressource, TRot* rot)
-    : TBDElt(parent, ressource, rot), pEditDuree(new TEditTBD(this, IdBDDuree)),
-      pEditAngle(new TEditTBD(this, IdBDAngle)), pEditAngleReduit(new TEditTBD(this, IdBDAngleReduit)), pRot(rot) {
+    : TBDElt(parent, ressource, rot), pRot(rot) {}
+
+void TBD_Rot::CreeControles() {
+    TBDElt::CreeControles();
+    pEditDuree = new TEditTBD(this, IdBDDuree);
+    pEditAngle = new TEditTBD(this, IdBDAngle);
+    pEditAngleReduit = new TEditTBD(this, IdBDAngleReduit);
     pBoutonContrainte = new TButton(this, IdBDContrainte);
     pBoutonContrainte->SetClickHandler([this] { BasculeContrainte(ContrainteDuree); });
     SurPerteFocus(pEditDuree, [this] { ChangeDuree(*pEditDuree); });
@@ -26,10 +31,10 @@ void TBD_Rot::SetupWindow() {
     pEditAngleReduit->SetReadOnly(true);
     pEditDuree->SetText(FormatString("%d", Tronque(pElt->Duree)).c_str());
     MontreAngle();
-    MiseAJourContrainte();
+    SetContrainte();
 }
 
-void TBD_Rot::MiseAJourContrainte() {
+void TBD_Rot::SetContrainte() {
     AfficheContrainte(ContrainteTemps, "temps", "Duree");
 }
 

@@ -11,13 +11,16 @@ public:
     TBD_Rot(TWindow* parent, const char* ressource, TRot* rot);
 
     void SetupWindow() override;
-    void MiseAJourContrainte() override;
+    void SetContrainte() override;
     void AutreEvCommand() override;
     void TrtChangeAngle();
 
-    TEditTBD* pEditDuree;
-    TEditTBD* pEditAngle;
-    TEditTBD* pEditAngleReduit;
+    TEditTBD* pEditDuree = nullptr;
+    TEditTBD* pEditAngle = nullptr;
+    TEditTBD* pEditAngleReduit = nullptr;
+
+protected:
+    void CreeControles() override;
 
 private:
     void MontreAngle();

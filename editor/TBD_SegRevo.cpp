@@ -7,27 +7,26 @@
 #include "resources/BarresProprietes.h"
 
 TBD_SegRevo::TBD_SegRevo(TWindow* parent, const char* ressource, TSegRevo* segRevo)
-    : TBD_Segment(parent, ressource, segRevo), pEditAngle(new TEditTBD(this, IdBDAngle)),
-      pEditAngleReduit(new TEditTBD(this, IdBDAngleReduit)), pSegRevo(segRevo) {
+    : TBD_Segment(parent, ressource, segRevo), pSegRevo(segRevo) {}
+
+void TBD_SegRevo::CreeControles() {
+    TBD_Segment::CreeControles();
+    pEditAngle = new TEditTBD(this, IdBDAngle);
+    pEditAngleReduit = new TEditTBD(this, IdBDAngleReduit);
     SurPerteFocus(pEditAngle, [this] { TrtChangeAngle(); });
 }
 
 void TBD_SegRevo::SetupWindow() {
     TBD_Segment::SetupWindow();
     pEditAngleReduit->SetReadOnly(true);
-    SetContrainteAngle();
 }
 
 const char* TBD_SegRevo::Nom() const {
     return "SegRev %d";
 }
 
-void TBD_SegRevo::MiseAJourContrainte() {
-    SetContrainteAngle();
-}
-
-void TBD_SegRevo::SetContrainteAngle() {
-    SetContrainte();
+void TBD_SegRevo::SetContrainte() {
+    TBD_Segment::SetContrainte();
     pEditAngle->SetText(FormatString("%.10g", pSegRevo->AngleRevo).c_str());
     pEditAngleReduit->SetText(FormatString("%d", AngleModulo2Pi(pSegRevo->AngleRevo)).c_str());
 }
@@ -44,5 +43,5 @@ void TBD_SegRevo::TrtChangeAngle() {
     if (!LitReel(*pEditAngle, angle))
         return;
     pSegRevo->AngleRevo = angle;
-    SetContrainteAngle();
+    SetContrainte();
 }

@@ -12,15 +12,15 @@ public:
 
     void SetupWindow() override;
     // The orientation is shown again whenever the element refreshes its constraint (Set).
-    void MiseAJourContrainte() override;
+    void SetContrainte() override;
     void AutreEvCommand() override;
-    void SetContrainteAngle();
     void TrtChangeAngle();
 
-    TEditTBD* pEditAngle;
-    TEditTBD* pEditAngleReduit;
+    TEditTBD* pEditAngle = nullptr;
+    TEditTBD* pEditAngleReduit = nullptr;
 
 protected:
+    void CreeControles() override;
     const char* Nom() const override;
 
 private:

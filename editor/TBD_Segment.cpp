@@ -9,7 +9,11 @@
 #include "resources/BarresProprietes.h"
 
 TBD_Segment::TBD_Segment(TWindow* parent, const char* ressource, TElt* segment)
-    : TBDElt(parent, ressource, segment), pEditV(new TEditTBD(this, IdBDVitesse)) {
+    : TBDElt(parent, ressource, segment) {}
+
+void TBD_Segment::CreeControles() {
+    TBDElt::CreeControles();
+    pEditV = new TEditTBD(this, IdBDVitesse);
     pBoutonContrainte = new TButton(this, IdBDContrainte);
     pBoutonContrainte->SetClickHandler([this] { TrtContrainte(); });
     // The speed is the element's to compute.
@@ -26,10 +30,6 @@ void TBD_Segment::SetupWindow() {
 
 const char* TBD_Segment::Nom() const {
     return "Seg %d";
-}
-
-void TBD_Segment::MiseAJourContrainte() {
-    SetContrainte();
 }
 
 void TBD_Segment::SetContrainte() {

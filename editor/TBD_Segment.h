@@ -12,15 +12,14 @@ public:
     TBD_Segment(TWindow* parent, const char* ressource, TElt* segment);
 
     void SetupWindow() override;
-    void MiseAJourContrainte() override;
-    // Shows the constraint and the fields it leaves editable.
-    void SetContrainte();
+    void SetContrainte() override;
     // Switches between the two constraints; a time fixed now is the one shown.
     void TrtContrainte();
 
-    TEditTBD* pEditV;
+    TEditTBD* pEditV = nullptr;
 
 protected:
+    void CreeControles() override;
     // The name label: the kind's word and the identity number.
     virtual const char* Nom() const;
 };

@@ -10,7 +10,11 @@
 #include "resources/BarresProprietes.h"
 
 TBD_Stop::TBD_Stop(TWindow* parent, const char* ressource, TStop* stop)
-    : TBDElt(parent, ressource, stop), pEditDuree(new TEditTBD(this, IdBDDuree)) {
+    : TBDElt(parent, ressource, stop) {}
+
+void TBD_Stop::CreeControles() {
+    TBDElt::CreeControles();
+    pEditDuree = new TEditTBD(this, IdBDDuree);
     pBoutonContrainte = new TButton(this, IdBDContrainte);
     pBoutonContrainte->SetClickHandler([this] { BasculeContrainte(ContrainteDuree); });
     SurPerteFocus(pEditDuree, [this] { ChangeDuree(*pEditDuree); });
@@ -22,10 +26,10 @@ void TBD_Stop::SetupWindow() {
     pEditX->SetReadOnly(true);
     pEditY->SetReadOnly(true);
     pEditDuree->SetText(FormatString("%d", Tronque(pElt->Duree)).c_str());
-    MiseAJourContrainte();
+    SetContrainte();
 }
 
-void TBD_Stop::MiseAJourContrainte() {
+void TBD_Stop::SetContrainte() {
     AfficheContrainte(ContrainteTemps, "temps", "Duree");
 }
 

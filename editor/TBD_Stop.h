@@ -11,8 +11,11 @@ public:
     TBD_Stop(TWindow* parent, const char* ressource, TStop* stop);
 
     void SetupWindow() override;
-    void MiseAJourContrainte() override;
+    void SetContrainte() override;
     void AutreEvCommand() override;
 
-    TEditTBD* pEditDuree;
+    TEditTBD* pEditDuree = nullptr;
+
+protected:
+    void CreeControles() override;
 };

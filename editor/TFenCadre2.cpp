@@ -238,13 +238,8 @@ void TFenCadre2::TabSelChange() {
     // Taking the focus away from a property bar applies its pending edit.
     if (pFenDesActive)
         pFenDesActive->SetFocus();
-    // Every open bar goes, not only the old active sheet's: after an insertion the pane still
-    // shows the bars of the sheet before.
-    for (int k = 0; k < nbCV; ++k)
-        for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant())
-            e->CloseBD();
     ActiveFeuille(TabFenDessin[s]);
-    pFenDesActive->OpenBD();
+    MontreBarres();
     pFenDesActive->SetFocus();
     pFenDesActive->MAJUnDo();
 }
@@ -340,10 +335,20 @@ void TFenCadre2::SupprFeuille(int n) {
     // Deleting the spare sheet must not leave the routine without one.
     if (FeuilleOccupee(TabFenDessin[NbFeuilles - 1]))
         AddFeuille();
+    MontreBarres();
 
     pFenDesActive->MetAJourOnglets();
     pFenDesActive->SetFocus();
     pFenDesActive->MAJUnDo();
+}
+
+// Every open bar goes, not only the previous active sheet's: after an insertion the pane still
+// shows the bars of the sheet before.
+void TFenCadre2::MontreBarres() {
+    for (int k = 0; k < nbCV; ++k)
+        for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant())
+            e->CloseBD();
+    pFenDesActive->OpenBD();
 }
 
 void TFenCadre2::SetClientFenDes() {

@@ -78,5 +78,7 @@ private:
     void MontreRecentes();
     // Hides every sheet, then shows s and makes it the active sheet and the client window.
     void ActiveFeuille(TFenDessin* s);
+    // The pane shows the bars of the active sheet's elements, and no others.
+    void MontreBarres();
     void PlaceFeuille(TFenDessin* s);
 };

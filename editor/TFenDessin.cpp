@@ -69,7 +69,10 @@ TFenDessin::TFenDessin(TFenCadre2* cadre, TFenListe* liste, int num)
     }
 }
 
-TFenDessin::~TFenDessin() = default;
+TFenDessin::~TFenDessin() {
+    if (pFenUnDo == this)
+        OublieUnDo();
+}
 
 void TFenDessin::SetupWindow() {}
 
@@ -85,6 +88,7 @@ void TFenDessin::ReinitialiseEdition() {
     MAJPermanente = false;
     MAJUp = true;
     EchIE = 1.0f;
+    OublieUnDo();
 }
 
 void TFenDessin::SetEchelle(TDC& dc) {

@@ -60,6 +60,8 @@ public:
     void OpenBD();
     void CloseBD();
     void MAJUnDo();
+    // No snapshot any more, as when a routine starts or the sheet it describes goes.
+    static void OublieUnDo();
     void Demo() override;
 
     // Undo (command 333, which also takes back the undo), copy (336) and paste (337).
@@ -153,6 +155,9 @@ public:
     static void ReinitialiseEdition();
 
 private:
+    // The sheet the undo snapshot describes, null while none is taken: a paste or a deletion on
+    // another sheet than the active one takes the snapshot of the sheet it changes.
+    static TFenDessin* pFenUnDo;
     // Tries test on every element once, from depart through the end of its kite, the following
     // kites (wrapping) and back to depart; answers the first that passes, or null.
     static TElt* RechercheCyclique(TElt* depart, const std::function<bool(TElt*)>& test);

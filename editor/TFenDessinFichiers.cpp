@@ -39,10 +39,7 @@ void VideRoutine(TFenCadre2* cadre) {
     for (int k = 0; k < nbCV; ++k)
         while (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()))
             e->Supprime();
-    for (int k = 0; k < NbMaxCV; ++k) {
-        AncTabLElt[k].Vide();
-        TLE[k].Vide();
-    }
+    TFenDessin::OublieUnDo();
     TFenDessin::Fonction = ModeEdition;
     TFenDessin::Etape = 1;
     TFenDessin::pEltCourant = nullptr;

@@ -1,5 +1,8 @@
 #include "editor/TFenDessin.h"
 
+#include <string>
+#include <vector>
+
 #include "editor/TBD_540.h"
 #include "editor/TBD_AllerA.h"
 #include "editor/TBD_Arc.h"
@@ -137,17 +140,26 @@ void TFenDessin::Trt_Menu(unsigned id) {
     }
 }
 
+// The labels are worked out first and set together: a tab whose text stays is not touched, and
+// the bar is laid out once.
 void TFenDessin::MetAJourOnglets() {
-    int n = NumFeuille;
+    const int premier = NumFeuille;
+    std::vector<std::string> labels;
+    for (int i = premier; i <= pFenCadre->NbFeuilles; ++i)
+        labels.push_back(FormatString("%d - ", i));
+    const auto temps = [&](int n, int t) {
+        if (n >= premier && n - premier < static_cast<int>(labels.size()))
+            labels[static_cast<std::size_t>(n - premier)] = FormatString("%d - %d", n, t);
+    };
+    int n = premier;
     int t = 0;
     // Only a sheet that holds an element of kite 0 shows a time.
     bool tempsSurN = false;
-    pFenCadre->NumeroteOnglets(n);
     for (TElt* e = static_cast<TElt*>(TabLElt[0].Init2()); e; e = e->GetEltSuivant()) {
         const int feuille = e->pFen->NumFeuille;
         if (feuille > n) {
             if (tempsSurN)
-                pFenCadre->SetLabelOnglet(FormatString("%d - %d", n, t).c_str(), n - 1);
+                temps(n, t);
             n = feuille;
         }
         t = Tronque(e->Gett2Param());
@@ -155,7 +167,8 @@ void TFenDessin::MetAJourOnglets() {
         tempsSurN = feuille == n;
     }
     if (tempsSurN)
-        pFenCadre->SetLabelOnglet(FormatString("%d - %d", n, t).c_str(), n - 1);
+        temps(n, t);
+    pFenCadre->SetLabelsOnglets(premier, labels);
 }
 
 void TFenDessin::OpenBD() {
@@ -169,37 +182,35 @@ void TFenDessin::OpenBD() {
 TBD* TFenDessin::CreeBD(TElt& elt) {
     if (!pFenListe || !pFenCadre || pFenCadre->pFenDesActive != this)
         return nullptr;
-    TBDElt* barre = nullptr;
+    TFenListe* l = pFenListe;
     // The most derived kinds first.
     if (auto* arcRevo = dynamic_cast<TArcRevo*>(&elt))
-        barre = new TBD_ArcRevo(pFenListe, "BD_ARCREVO", arcRevo);
-    else if (auto* arc = dynamic_cast<TArc*>(&elt))
-        barre = new TBD_Arc(pFenListe, "BD_ARC", arc);
-    else if (auto* segRevo = dynamic_cast<TSegRevo*>(&elt))
-        barre = new TBD_SegRevo(pFenListe, "BD_SEGREVO", segRevo);
-    else if (auto* segment = dynamic_cast<TSegment*>(&elt))
-        barre = new TBD_Segment(pFenListe, "BD_SEGMENT", segment);
-    else if (auto* derapage = dynamic_cast<TDerapage*>(&elt))
-        barre = new TBD_Derapage(pFenListe, "BD_SEGMENT", derapage);
-    else if (auto* pt = dynamic_cast<TPt*>(&elt))
-        barre = new TBD_Pt(pFenListe, "BD_PT", pt);
-    else if (auto* axel = dynamic_cast<TAxel*>(&elt))
-        barre = new TBD_Axel(pFenListe, "BD_AXEL", axel);
-    else if (auto* t540 = dynamic_cast<T540*>(&elt))
-        barre = new TBD_540(pFenListe, "BD_AXEL", t540);
-    else if (auto* rot = dynamic_cast<TRot*>(&elt))
-        barre = new TBD_Rot(pFenListe, "BD_ROT", rot);
-    else if (auto* stop = dynamic_cast<TStop*>(&elt))
-        barre = new TBD_Stop(pFenListe, "BD_STOP", stop);
-    else if (auto* pose = dynamic_cast<TPose*>(&elt))
-        barre = new TBD_Pose(pFenListe, "BD_POSE2", pose);
-    else if (auto* allerA = dynamic_cast<TAllerA*>(&elt))
-        barre = new TBD_AllerA(pFenListe, "BD_ALLERA", allerA);
-    else if (auto* figure = dynamic_cast<TFigure*>(&elt))
-        barre = new TBD_Figure(pFenListe, "BD_FIGURE", figure);
-    if (barre)
-        barre->Create();
-    return barre;
+        return new TBD_ArcRevo(l, "BD_ARCREVO", arcRevo);
+    if (auto* arc = dynamic_cast<TArc*>(&elt))
+        return new TBD_Arc(l, "BD_ARC", arc);
+    if (auto* segRevo = dynamic_cast<TSegRevo*>(&elt))
+        return new TBD_SegRevo(l, "BD_SEGREVO", segRevo);
+    if (auto* segment = dynamic_cast<TSegment*>(&elt))
+        return new TBD_Segment(l, "BD_SEGMENT", segment);
+    if (auto* derapage = dynamic_cast<TDerapage*>(&elt))
+        return new TBD_Derapage(l, "BD_SEGMENT", derapage);
+    if (auto* pt = dynamic_cast<TPt*>(&elt))
+        return new TBD_Pt(l, "BD_PT", pt);
+    if (auto* axel = dynamic_cast<TAxel*>(&elt))
+        return new TBD_Axel(l, "BD_AXEL", axel);
+    if (auto* t540 = dynamic_cast<T540*>(&elt))
+        return new TBD_540(l, "BD_AXEL", t540);
+    if (auto* rot = dynamic_cast<TRot*>(&elt))
+        return new TBD_Rot(l, "BD_ROT", rot);
+    if (auto* stop = dynamic_cast<TStop*>(&elt))
+        return new TBD_Stop(l, "BD_STOP", stop);
+    if (auto* pose = dynamic_cast<TPose*>(&elt))
+        return new TBD_Pose(l, "BD_POSE2", pose);
+    if (auto* allerA = dynamic_cast<TAllerA*>(&elt))
+        return new TBD_AllerA(l, "BD_ALLERA", allerA);
+    if (auto* figure = dynamic_cast<TFigure*>(&elt))
+        return new TBD_Figure(l, "BD_FIGURE", figure);
+    return nullptr;
 }
 
 void TFenDessin::CloseBD() {

@@ -14,9 +14,14 @@
 
 namespace {
 
-// The sheet the snapshot describes: a paste or a deletion on another sheet than the active one
-// takes the snapshot of the sheet it changes.
-TFenDessin* pFenUnDo = nullptr;
+// Whether kite k has an element after its start point on feuille.
+bool ASurFeuille(int k, TFeuille* feuille) {
+    TElt* premier = static_cast<TElt*>(TabLElt[k].Init2());
+    for (TElt* e = premier ? premier->GetEltSuivant() : nullptr; e; e = e->GetEltSuivant())
+        if (e->pFen == feuille)
+            return true;
+    return false;
+}
 
 // Exact copies of kite k's elements after its start point that lie on feuille, appended to dest.
 void CopieFeuille(int k, TFeuille* feuille, TListeCV& dest) {
@@ -44,6 +49,8 @@ struct TLienCoupe {
 
 } // namespace
 
+TFenDessin* TFenDessin::pFenUnDo = nullptr;
+
 void TFenDessin::MAJUnDo() {
     pFenUnDo = this;
     for (int k = 0; k < NbMaxCV; ++k) {
@@ -53,20 +60,27 @@ void TFenDessin::MAJUnDo() {
     }
 }
 
+void TFenDessin::OublieUnDo() {
+    pFenUnDo = nullptr;
+    for (int k = 0; k < NbMaxCV; ++k) {
+        AncTabLElt[k].Vide();
+        TLE[k].Vide();
+    }
+}
+
 void TFenDessin::Undo() {
     pFenCadre->StatusBar->SetText("- Annulation de la dernière opération");
-    // Every kite's snapshot counts: an action may have touched only kites other than the first.
+    TFenDessin* feuille = pFenUnDo;
+    // Every kite counts, not only the first: an action may have touched only the others. An
+    // empty snapshot is remembered too when the sheet holds something now: the action drew on a
+    // sheet that held nothing, or the undo took back the deletion of everything the sheet held.
     bool memorise = false;
-    for (int k = 0; k < nbCV; ++k)
-        memorise = memorise || !AncTabLElt[k].IsVide();
+    for (int k = 0; feuille && k < nbCV; ++k)
+        memorise = memorise || !AncTabLElt[k].IsVide() || ASurFeuille(k, feuille);
     if (!memorise) {
         MessageErreur("Aucune action mémorisée");
         return;
     }
-    TFenDessin* feuille = this;
-    for (int i = 0; i < pFenCadre->NbFeuilles; ++i)
-        if (pFenCadre->TabFenDessin[i] == pFenUnDo)
-            feuille = pFenUnDo;
 
     // The state being undone, so that the next undo brings it back.
     for (int k = 0; k < NbMaxCV; ++k) {

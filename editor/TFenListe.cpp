@@ -19,6 +19,8 @@ constexpr int EcartCV = 5;
 TFenListe::TFenListe(TFenCadre2* cadre) : TWindow(cadre), pFenCadre(cadre) {
     SetBkgndColor(TColor::White);
     Scroller = new TScroller(this, 20, 17, 40, 35);
+    // Bars are built once they come into view: a scroll places them again.
+    Scroller->SetScrolledHandler([this] { Empile(nullptr, nullptr); });
 }
 
 void TFenListe::EvSize(unsigned sizeType, const TSize& size) {
@@ -31,6 +33,8 @@ void TFenListe::EvSize(unsigned sizeType, const TSize& size) {
         Scroller->ShowScrollBar(TScroller::Horizontal, false);
     }
     Scroller->SetSBarRange();
+    // A taller pane shows bars that were not built yet.
+    Empile(nullptr, nullptr);
 }
 
 void TFenListe::EvLButtonDown(unsigned, const TPoint&) {
@@ -42,20 +46,25 @@ void TFenListe::RetraceBD() {
     ScrollBD(nullptr);
 }
 
-void TFenListe::ScrollBD(TElt* cible) {
+int TFenListe::Empile(TElt* cible, long* position) {
     const int unite = Scroller->YUnit;
     const int decalage = static_cast<int>(Scroller->YPos) * unite;
-    long position = Scroller->YPos;
     int y = 1;
     for (int k = 0; k < nbCV; ++k) {
         for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant()) {
             y += e->MoveBD(y - decalage);
-            if (e == cible)
-                position = (y - GetClientRect().Height() / 2 + EcartCV) / unite;
+            if (e == cible && position)
+                *position = (y - GetClientRect().Height() / 2 + EcartCV) / unite;
         }
         y += EcartCV;
     }
-    Scroller->SetRange(Scroller->XRange, std::max(0, y / unite - 1));
+    return y;
+}
+
+void TFenListe::ScrollBD(TElt* cible) {
+    long position = Scroller->YPos;
+    const int y = Empile(cible, &position);
+    Scroller->SetRange(Scroller->XRange, std::max(0, y / Scroller->YUnit - 1));
     Scroller->SetSBarRange();
     if (cible)
         Scroller->ScrollTo(Scroller->XPos, std::max(0L, position));

@@ -21,4 +21,10 @@ public:
 
     // Below this width the pane shows its horizontal scroll bar.
     static constexpr int LargeurSansBarre = 751;
+
+private:
+    // Places every bar for the scroll position (building those that come into view); answers the
+    // height of the stack, and in position the scroll position that brings cible's bar to the
+    // middle of the pane.
+    int Empile(TElt* cible, long* position);
 };

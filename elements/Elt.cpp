@@ -34,6 +34,10 @@ TElt::TElt(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pLis
     : Num(NbElt++), pFen(pFen), pListeCV(pListeCV), x('x', static_cast<float>(p.x)),
       y('y', static_cast<float>(p.y)), pFenListe(pFenListe) {}
 
+TElt::~TElt() {
+    CloseBD();
+}
+
 TElt* TElt::GetEltSuivant() {
     return static_cast<TElt*>(GetSuivant());
 }

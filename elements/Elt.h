@@ -36,7 +36,8 @@ inline constexpr int NbFilsMax = 5;
 class TElt : public TNoeud {
 public:
     TElt(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pListeCV);
-    ~TElt() override = default;
+    // Closes the element's bar: a deleted element leaves none in the list pane.
+    ~TElt() override;
 
     virtual void Paint(TDC& dc, int feuille, bool enSelection) = 0;
     virtual void PaintChangeFeuille(TDC& dc);

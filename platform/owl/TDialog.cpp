@@ -180,6 +180,15 @@ std::string TDialog::GetDlgItemText(int id) const {
     return {};
 }
 
+TSize TDialog::GetTemplateSize(const char* resourceName) {
+    const TDialogResource* resource = FindDialogResource(resourceName);
+    if (!resource)
+        return {};
+    const int border = (resource->style & WS_CHILD) && (resource->style & WS_BORDER) ? 1 : 0;
+    const QSize client = TDialogUnits(DialogFont(*resource)).Pixels(0, 0, resource->w, resource->h).size();
+    return {client.width() + 2 * border, client.height() + 2 * border};
+}
+
 void TDialog::SetupWindow() {
     BuildControls();
     TWindow::SetupWindow();
@@ -196,8 +205,8 @@ void TDialog::BuildControls() {
     // The frame of WS_BORDER lies outside the client area, where the controls are placed.
     const int border = Modeless && (resource->style & WS_BORDER) ? 1 : 0;
     SetCaption(resource->caption.c_str());
-    const QSize client = units.Pixels(0, 0, resource->w, resource->h).size();
-    dialog->setFixedSize(client.width() + 2 * border, client.height() + 2 * border);
+    const TSize size = GetTemplateSize(ResourceName.c_str());
+    dialog->setFixedSize(size.cx, size.cy);
     TabStops.clear();
     Items.clear();
     for (const TDialogControlResource& control : resource->controls) {

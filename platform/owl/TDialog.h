@@ -52,6 +52,9 @@ public:
     bool FocusNextTabStop(bool next);
     bool IsModeless() const { return Modeless; }
 
+    // The outer size in pixels of a dialog built from the template, without building it.
+    static TSize GetTemplateSize(const char* resourceName);
+
     // The next scripted Execute runs this once its dialog is set up.
     static void QueueScript(std::function<void(TDialog&)> script);
 

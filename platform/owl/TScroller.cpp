@@ -48,6 +48,8 @@ void TScroller::ScrollTo(long x, long y) {
     }
     Window->Invalidate();
     SetSBarRange();
+    if (ScrolledHandler)
+        ScrolledHandler();
 }
 
 void TScroller::ScrollBy(long dx, long dy) {
@@ -76,6 +78,10 @@ void TScroller::ShowScrollBar(TBar bar, bool show) {
 
 bool TScroller::IsScrollBarVisible(TBar bar) const {
     return !Window->ScrollBar(bar == Vertical)->isHidden();
+}
+
+void TScroller::SetScrolledHandler(std::function<void()> handler) {
+    ScrolledHandler = std::move(handler);
 }
 
 void TScroller::BarMoved() {

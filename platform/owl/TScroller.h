@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class TWindow;
 
 // Scrolling of a window in units: positions go from 0 to the range. Scrolling moves the window's
@@ -21,6 +23,8 @@ public:
     void SetSBarRange();
     void ShowScrollBar(TBar bar, bool show);
     bool IsScrollBarVisible(TBar bar) const;
+    // Called once the position has changed and the child windows have moved.
+    void SetScrolledHandler(std::function<void()> handler);
 
     TWindow* Window;
     int XUnit;
@@ -33,4 +37,6 @@ public:
 private:
     friend class TWindow;
     void BarMoved();
+
+    std::function<void()> ScrolledHandler;
 };

@@ -126,6 +126,33 @@ TEST_F(Annulation, AKiteEmptiedOnAMiddleSheetGetsItsElementsBackInSheetOrder) {
     Annule();
     EXPECT_EQ(FeuillesDe(0), (std::vector<int>{1, 1, 2, 3}));
     EXPECT_EQ(Bout(0, 2), TPointf(-40, 50));
+    // The snapshot of the state undone is empty, and still remembered.
+    Annule();
+    EXPECT_EQ(Statut(), "- Annulation de la dernière opération");
+    EXPECT_EQ(FeuillesDe(0), (std::vector<int>{1, 1, 3}));
+    Annule();
+    EXPECT_EQ(FeuillesDe(0), (std::vector<int>{1, 1, 2, 3}));
+}
+
+TEST_F(Annulation, AChainDrawnOnASheetThatHeldNothingIsRemembered) {
+    Point(0, 1, -80, 50);
+    Segment(0, 1, -60, 50, 100);
+    Feuilles(2);
+    Onglet(2);
+    Annule();
+    EXPECT_EQ(Statut(), "!!!! Aucune action mémorisée");
+
+    // The snapshot is taken once the new kite's start point is down: it holds nothing.
+    AjouteCV();
+    Commande(CM_SEGMENT);
+    Trace({{-60, 20}, {-20, 20}, {20, 20}});
+    ASSERT_EQ(TabLElt[1].nbNoeud(), 3);
+    const std::vector<std::string> trace = Etat();
+    Annule();
+    EXPECT_EQ(Statut(), "- Annulation de la dernière opération");
+    EXPECT_EQ(TabLElt[1].nbNoeud(), 1);
+    Annule();
+    EXPECT_EQ(Etat(), trace);
 }
 
 TEST_F(Annulation, StartPointsLinkedToReplacedElementsFollowTheirCopies) {

@@ -47,7 +47,13 @@ protected:
         QApplication::processEvents();
     }
 
-    static TBDElt* Barre(TElt* e) { return dynamic_cast<TBDElt*>(e->pBD); }
+    // The element's bar, built now if the pane has not shown it yet.
+    static TBDElt* Barre(TElt* e) {
+        auto* barre = dynamic_cast<TBDElt*>(e->pBD);
+        if (barre)
+            barre->Construit();
+        return barre;
+    }
     static QWidget* Controle(TElt* e, int id) {
         TWindow* c = Barre(e)->GetControl(id);
         return c ? c->GetHandle() : nullptr;

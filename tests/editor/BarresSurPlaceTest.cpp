@@ -212,4 +212,35 @@ TEST_F(BarresAutres, TypedRadiusAngleDurationAndVectorsReachTheirElements) {
     EXPECT_EQ(Texte(Pose, IdBDDuree), "75.5");
 }
 
+TEST_F(BarresAutres, TextThatIsNoNumberInAKindsOwnFieldChangesNothing) {
+    Routine();
+    struct Champ {
+        TElt* e;
+        int id;
+        float* valeur;
+    };
+    const std::vector<Champ> champs{
+        {Axel, IdBDDuree, &Axel->Duree},          {Rot, IdBDAngle, &Rot->AngleRevo},
+        {Pose, IdBDDuree, &Pose->Duree},          {Arc, IdBDDuree, &Arc->Rayon},
+        {Arc, IdBDAngle, &Arc->Angle},            {ArcRevo, IdBDAngleRevo, &ArcRevo->AngleRevo},
+        {AllerA, IdBDVecteurZ + 1, &AllerA->VecteurZ.y}, {AllerA, IdBDZ, &AllerA->z},
+    };
+    for (const Champ& c : champs) {
+        for (const char* saisie : {"abc", "", "nan", "-inf", "1e999", "."}) {
+            SCOPED_TRACE(c.e->Num);
+            SCOPED_TRACE(std::to_string(c.id) + " '" + saisie + "'");
+            const float avant = *c.valeur;
+            const std::string texte = Texte(c.e, c.id);
+            const TPointf p = c.e->Getp2Param();
+            const float t = c.e->Gett2Param();
+            Tape(c.e, c.id, saisie);
+            EXPECT_EQ(*c.valeur, avant);
+            EXPECT_EQ(Texte(c.e, c.id), texte);
+            EXPECT_EQ(c.e->Getp2Param(), p);
+            EXPECT_FLOAT_EQ(c.e->Gett2Param(), t);
+            EXPECT_EQ(Statut().rfind("!!!! Valeur non numérique", 0), 0u) << Statut();
+        }
+    }
+}
+
 } // namespace

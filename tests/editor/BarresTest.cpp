@@ -1,6 +1,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QScrollBar>
 
 #include <tuple>
 #include <vector>
@@ -8,8 +9,8 @@
 #include "BarresFixture.h"
 #include "editor/TStaticCoul.h"
 #include "model/Routine.h"
-#include "platform/owl/TScroller.h"
 #include "platform/owl/TClientDC.h"
+#include "platform/owl/TScroller.h"
 #include "platform/owl/TStatusBar.h"
 
 namespace {
@@ -92,7 +93,7 @@ TEST_F(Barres, TemplatesPlaceTheirControlsInOneLineWithCaptionsThatFitAndTheirTa
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.modele);
         TBDElt barre(&Liste(), c.modele, pt);
-        barre.Create();
+        barre.Construit();
         const double u = UniteX(&barre);
         ASSERT_GT(u, 1.0);
         std::vector<Controle> controles = communs;
@@ -413,6 +414,63 @@ TEST_F(Barres, ChangingTabsClosesTheBarsOfEverySheetAndOpensTheNewOnes) {
     EXPECT_EQ(B->Getp2Param(), TPointf(20.0f, 7.0f));
     EXPECT_EQ(B->pBD, nullptr);
     EXPECT_EQ(pt3->pBD, nullptr);
+}
+
+TEST_F(Barres, OnlyTheBarsInViewAreBuiltTheOthersAsTheyComeIntoView) {
+    Depart(0, 0, 0);
+    std::vector<TSegment*> s;
+    for (int i = 0; i < 200; ++i)
+        s.push_back(Segment(0, i % 100 - 50, 10, ContrainteVConstante, 0));
+    OuvreBarres();
+    const int hauteur = Liste().GetClientRect().Height();
+    ASSERT_GT(hauteur, 0);
+    auto construite = [](TElt* e) { return dynamic_cast<TBDElt*>(e->pBD)->IsConstruit(); };
+    EXPECT_TRUE(construite(s[0]));
+    EXPECT_FALSE(construite(s[199]));
+    // Every bar takes its room, built or not.
+    const int pas = Barre(s[0])->GetHauteur() - 1;
+    EXPECT_EQ(Liste().Scroller->YRange, (1 + 201 * pas + 5) / 17 - 1);
+    // Scrolling with the scroll bar builds those that come into view, showing the element's
+    // values of now.
+    s[190]->Setpp2(TPointf(33.0f, 44.0f));
+    QScrollBar* barre = nullptr;
+    for (QScrollBar* b : Liste().GetHandle()->findChildren<QScrollBar*>())
+        if (b->orientation() == Qt::Vertical)
+            barre = b;
+    ASSERT_NE(barre, nullptr);
+    // s[190]'s bar, below the start point's and 190 others, two units below the top.
+    barre->setValue((1 + 191 * pas) / 17 - 2);
+    QApplication::processEvents();
+    ASSERT_TRUE(construite(s[190]));
+    EXPECT_FALSE(construite(s[100]));
+    EXPECT_TRUE(Barre(s[190])->GetHandle()->isVisible());
+    EXPECT_EQ(Texte(s[190], IdBDX), "33");
+    EXPECT_GT(Barre(s[190])->GetHandle()->y(), 0);
+    EXPECT_LT(Barre(s[190])->GetHandle()->y(), hauteur);
+
+    // Scrolling to an element builds its bar in the middle of the pane.
+    ASSERT_FALSE(construite(s[120]));
+    Liste().ScrollBD(s[120]);
+    ASSERT_TRUE(construite(s[120]));
+    EXPECT_TRUE(Barre(s[120])->GetHandle()->isVisible());
+    EXPECT_NEAR(Barre(s[120])->GetHandle()->y(), hauteur / 2, 2 * pas);
+}
+
+TEST_F(Barres, TheHorizontalScrollStaysThroughLayoutsAndVerticalScrolls) {
+    Depart(0, 0, 0);
+    std::vector<TSegment*> s;
+    for (int i = 0; i < 60; ++i)
+        s.push_back(Segment(0, i - 30, 10, ContrainteVConstante, 0));
+    Redimensionne(700, 700);
+    OuvreBarres();
+    ASSERT_TRUE(Liste().Scroller->IsScrollBarVisible(TScroller::Horizontal));
+    Liste().Scroller->ScrollTo(3, 0);
+    EXPECT_EQ(Barre(s[0])->GetHandle()->x(), -60);
+    Liste().Scroller->ScrollTo(3, 40);
+    Liste().RetraceBD();
+    QApplication::processEvents();
+    for (TElt* e : {static_cast<TElt*>(s[0]), static_cast<TElt*>(s[59])})
+        EXPECT_EQ(Barre(e)->GetHandle()->x(), -60) << e->Num;
 }
 
 } // namespace

@@ -261,8 +261,11 @@ TEST_P(SupprFeuilleTest, RemovesItsElementsAndRenumbers) {
     EXPECT_EQ(TFenDessin::pEltSel, nullptr);
     EXPECT_EQ(apres->pFen->NumFeuille, 2);
     EXPECT_EQ(TabLElt[0].nbNoeud(), 3 - (depart == 1 ? 1 : 0));
-    for (TElt* e = static_cast<TElt*>(TabLElt[0].Init2()); e; e = e->GetEltSuivant())
+    // The new active sheet shows its bars at once, and only its.
+    for (TElt* e = static_cast<TElt*>(TabLElt[0].Init2()); e; e = e->GetEltSuivant()) {
         EXPECT_NE(e->pFen, supprimee);
+        EXPECT_EQ(e->pBD != nullptr, e->pFen == Feuille(c.nouvelleActive)) << e->pFen->NumFeuille;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Feuilles, SupprFeuilleTest,

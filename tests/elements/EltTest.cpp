@@ -213,6 +213,12 @@ TEST_F(EltBase, SupprimeClosesTheBarAndRemovesTheElement) {
     e->Supprime();
     EXPECT_EQ(fermes, 2);
     EXPECT_EQ(TabLElt[0].nbNoeud(), 1);
+
+    // An element destroyed by its list, as emptying a kite or an undo copy does, closes its bar.
+    TEltEssai* f = Ajoute(0, TPoint(2, 0), ContrainteTemps);
+    f->pBD = new TBDEssai(&fermes);
+    TabLElt[0].Vide();
+    EXPECT_EQ(fermes, 3);
 }
 
 TEST_F(EltBase, EnregistrerWritesTheCommonFieldsAndTheParentReference) {
