@@ -6,6 +6,7 @@
 
 #include "demo3d/TFeuilleDemo.h"
 #include "elements/TFeuille.h"
+#include "files/FichierTexte.h"
 #include "model/TPointf.h"
 #include "platform/owl/TWindow.h"
 #include "platform/win/TDC.h"
@@ -87,9 +88,9 @@ public:
     // Inserts the sheets of a routine file after the active one and splices its kites into the
     // routine's (command 261).
     void OuvrirFeuille();
-    // Reads one line of the file being inserted into the scratch kite lists listes; false for a
-    // damaged line, which changes nothing.
-    bool CreeElementInsere(const char* ligne, TListeCV* listes);
+    // Reads one line of the file being inserted into the scratch kite lists listes, as the open
+    // command reads a line of a routine: a damaged line is mended or skipped, changing nothing.
+    TLigneLue CreeElementInsere(const char* ligne, TListeCV* listes);
     // Commands 256 to 259: prints the routine's sheets nbParPage to a page.
     void Imprimer(int nbParPage);
     // The elements of a figure file, in a new list the caller owns; empty when it cannot be read.

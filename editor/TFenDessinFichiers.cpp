@@ -10,14 +10,13 @@
 #include "editor/TFenCadre2.h"
 #include "editor/TFenListe.h"
 #include "elements/Elt.h"
-#include "elements/Troncature.h"
 #include "files/CheminFigure.h"
 #include "files/Encodage.h"
 #include "files/FichierTexte.h"
 #include "platform/win/Fichiers.h"
+#include "files/LectureElt.h"
 #include "files/LigneElt.h"
 #include "files/TTypeElt.h"
-#include "files/TypesDroits.h"
 #include "files/TypesFigures.h"
 #include "model/Routine.h"
 #include "platform/owl/TFileDialog.h"
@@ -53,19 +52,6 @@ void VideRoutine(TFenCadre2* cadre) {
         cadre->TabFenDessin[i]->NbSynchro = 0;
 }
 
-// A link must name an element already read.
-bool ReferenceValide(const TLigneElt& l) {
-    if (l.CVPere == -1 && l.IndexPere == -1)
-        return true;
-    return l.CVPere >= 0 && l.CVPere < NbMaxCV && l.IndexPere >= 0 &&
-           l.IndexPere < TabLElt[l.CVPere].nbNoeud();
-}
-
-// A figure is read as read or in one of its three mirror states.
-bool TransformationValide(int transformation) {
-    return transformation >= 552 && transformation <= 555;
-}
-
 // The routine and the figure files being read, outermost first, as whole paths: a figure line
 // looks for its file beside the innermost one, and names none of them.
 std::vector<std::string> FichiersEnLecture;
@@ -95,11 +81,9 @@ bool EstEnLecture(const std::string& chemin) {
 // within a figure the figure reports a file it cannot open itself. A file already being read would
 // make a figure that contains itself, directly or through others, and a reading without end.
 bool TrouveFigure(TLigneElt& l, bool dansRoutine, TFenDessin& feuille) {
-    const std::string nom = VersUtf8(l.Mot);
-    const auto separateur = nom.find_last_of("/\\");
-    const std::string seul = separateur == std::string::npos ? nom : nom.substr(separateur + 1);
+    const std::string seul = VersUtf8(NomSansDossier(l.Mot));
     std::string chemin =
-        CheminFigure(nom, FichiersEnLecture.empty() ? std::string() : FichiersEnLecture.back());
+        CheminFigure(l.Mot, FichiersEnLecture.empty() ? std::string() : FichiersEnLecture.back());
     if (chemin.empty()) {
         if (dansRoutine) {
             feuille.MessageErreur(
@@ -113,7 +97,7 @@ bool TrouveFigure(TLigneElt& l, bool dansRoutine, TFenDessin& feuille) {
             FormatString(" Figure %d  : la figure '%s' se contient elle-même", l.Num, seul.c_str()).c_str());
         return false;
     }
-    l.Mot = chemin;
+    l.Chemin = chemin;
     return true;
 }
 
@@ -133,16 +117,6 @@ void RefuseMusique(TWindow* fenetre, const std::string& chemin, const char* titr
                             VersUtf8(chemin).c_str())
                    .c_str(),
                titre, MB_OK);
-}
-
-// A trajectory must start with a start point at a fixed time: a kite whose start point line was
-// lost gets one at the origin, at time 0, rather than losing every later line.
-void AjoutePointDepart(TLigneElt l, TFenDessin* feuille, TFenListe* pane, TListeCV* cible) {
-    l.Contrainte = ContrainteTemps;
-    l.T = 0.0f;
-    TElt* e = TypePt.Cree(l, TPoint(0, 0), feuille, pane, &TabLElt[l.CV]);
-    cible->Append(e);
-    TypePt.Set(*e, l);
 }
 
 } // namespace
@@ -188,14 +162,12 @@ bool TFenDessin::CreeElement(const char* ligne, TListeCV* liste) {
     if (!type)
         return true;
     TLigneElt l;
-    if (!LitLigneElt(mots, *type, l) || l.CV < 0 || l.CV >= NbMaxCV)
+    if (!LitElement(mots, *type, l))
         return false;
     TListeCV* cible = liste ? liste : &TabLElt[l.CV];
-    if (type == &TypeFigure && !TransformationValide(l.Entiers[0]))
-        return false;
     TFenDessin* feuille = this;
     if (!liste) {
-        if (l.Feuille < 1 || l.Feuille > NbMaxFeuilles || (type->LitSynchro && !ReferenceValide(l)))
+        if (l.Feuille < 1 || l.Feuille > NbMaxFeuilles || (type->LitSynchro && !ReferenceValide(l, TabLElt)))
             return false;
         NbFenDesOuvertes = std::max(NbFenDesOuvertes, l.Feuille);
         // A spare empty sheet always follows the last one read.
@@ -206,18 +178,13 @@ bool TFenDessin::CreeElement(const char* ligne, TListeCV* liste) {
     if (type == &TypeFigure && !TrouveFigure(l, !liste, *this))
         return true;
     // A figure element reads its own file, and its lines, as it is built.
-    const bool corrigee = l.Corrigee || (cible->IsVide() && type != &TypePt);
-    if (cible->IsVide() && type != &TypePt)
-        AjoutePointDepart(l, feuille, pFenListe, cible);
-    TElt* e = type->Cree(l, TPoint(Tronque(l.X), Tronque(l.Y)), feuille, pFenListe, &TabLElt[l.CV]);
-    cible->Append(e);
-    type->Set(*e, l);
+    TElt* e = AjouteElement(*type, l, feuille, pFenListe, &TabLElt[l.CV], *cible);
     if (!liste) {
         if (type->LitSynchro)
             Synchronise(e, l.CVPere, TabLElt, l.IndexPere, feuille);
         nbCV = std::max(nbCV, l.CV + 1);
     }
-    LigneCorrigee = corrigee;
+    LigneCorrigee = l.Corrigee;
     return true;
 }
 

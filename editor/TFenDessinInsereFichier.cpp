@@ -11,9 +11,9 @@
 #include "files/CheminFigure.h"
 #include "files/Encodage.h"
 #include "files/FichierTexte.h"
+#include "files/LectureElt.h"
 #include "files/LigneElt.h"
 #include "files/TTypeElt.h"
-#include "files/TypesDroits.h"
 #include "files/TypesFigures.h"
 #include "model/Routine.h"
 #include "platform/owl/TFileDialog.h"
@@ -31,13 +31,8 @@ constexpr std::size_t BlocInsertion = 255;
 // The file being inserted: figure lines look for their files beside it.
 std::string FichierInsere;
 
-bool ContrainteValide(int contrainte, bool pointDepart) {
-    if (pointDepart)
-        return contrainte == ContrainteTemps;
-    return contrainte == ContrainteTemps || contrainte == ContrainteVConstante || contrainte == ContrainteDuree;
-}
-
-// The highest sheet number that the file's element lines name: the sheets the insertion needs.
+// The highest sheet number that the file's element lines name, of the lines the reading keeps:
+// the sheets the insertion needs.
 int FeuillesDuFichier(const std::string& octets) {
     int feuilles = 0;
     TBilanLecture bilan;
@@ -47,7 +42,7 @@ int FeuillesDuFichier(const std::string& octets) {
             const std::vector<std::string_view> mots = Mots(ligne);
             const TTypeElt* type = mots.empty() ? nullptr : TrouveType(std::string(mots[0]).c_str());
             TLigneElt l;
-            if (type && LitLigneElt(mots, *type, l))
+            if (type && LitElement(mots, *type, l) && l.Feuille <= NbMaxFeuilles)
                 feuilles = std::max(feuilles, l.Feuille);
             return true;
         },
@@ -133,36 +128,26 @@ TElt* PointInsertion(TListeCV& kite, TFeuille* active, TElt*& avant) {
 
 } // namespace
 
-bool TFenDessin::CreeElementInsere(const char* ligne, TListeCV* listes) {
+TLigneLue TFenDessin::CreeElementInsere(const char* ligne, TListeCV* listes) {
     const std::vector<std::string_view> mots = Mots(ligne);
     if (mots.empty() || mots[0] == "MUSIQUE" || mots[0] == "TEAM")
-        return true;
+        return TLigneLue::Lue;
     const TTypeElt* type = TrouveType(std::string(mots[0]).c_str());
     if (!type)
-        return true;
+        return TLigneLue::Lue;
     TLigneElt l;
-    if (!LitLigneElt(mots, *type, l) || l.CV < 0 || l.CV >= NbMaxCV)
-        return false;
-    TListeCV* cible = &listes[l.CV];
-    if ((cible->IsVide() && type != &TypePt) || !ContrainteValide(l.Contrainte, type == &TypePt))
-        return false;
-    if (type == &TypeFigure && (l.Entiers[0] < 552 || l.Entiers[0] > 555))
-        return false;
-    if (l.Feuille < 1 || pFenCadre->NbFeuilles - NbFenDesOuvertes + l.Feuille > NbMaxFeuilles)
-        return false;
-    if (type->LitSynchro && !(l.CVPere == -1 && l.IndexPere == -1) &&
-        (l.CVPere < 0 || l.CVPere >= NbMaxCV || l.IndexPere < 0 || l.IndexPere >= listes[l.CVPere].nbNoeud()))
-        return false;
+    if (!LitElement(mots, *type, l) || l.Feuille < 1 ||
+        pFenCadre->NbFeuilles - NbFenDesOuvertes + l.Feuille > NbMaxFeuilles ||
+        (type->LitSynchro && !ReferenceValide(l, listes)))
+        return TLigneLue::Ignoree;
     if (type == &TypeFigure) {
-        const std::string nom = VersUtf8(l.Mot);
-        const std::string chemin = CheminFigure(nom, FichierInsere);
-        if (chemin.empty()) {
-            const auto separateur = nom.find_last_of("/\\");
-            const std::string seul = separateur == std::string::npos ? nom : nom.substr(separateur + 1);
-            MessageErreur(FormatString(" Figure %d  : fichier '%s' inexistant", l.Num, seul.c_str()).c_str());
-            return true;
+        l.Chemin = CheminFigure(l.Mot, FichierInsere);
+        if (l.Chemin.empty()) {
+            MessageErreur(FormatString(" Figure %d  : fichier '%s' inexistant", l.Num,
+                                       VersUtf8(NomSansDossier(l.Mot)).c_str())
+                              .c_str());
+            return TLigneLue::Lue;
         }
-        l.Mot = chemin;
     }
     // The file's sheets follow the sheet active at the start, in their order.
     while (NbFenDesOuvertes < l.Feuille) {
@@ -170,12 +155,10 @@ bool TFenDessin::CreeElementInsere(const char* ligne, TListeCV* listes) {
         ++NbFenDesOuvertes;
     }
     TFenDessin* feuille = pFenCadre->TabFenDessin[NumFActive + l.Feuille - 1];
-    TElt* e = type->Cree(l, TPoint(static_cast<int>(l.X), static_cast<int>(l.Y)), feuille, pFenListe, cible);
-    cible->Append(e);
-    type->Set(*e, l);
+    TElt* e = AjouteElement(*type, l, feuille, pFenListe, &listes[l.CV], listes[l.CV]);
     if (type->LitSynchro)
         Synchronise(e, l.CVPere, listes, l.IndexPere, feuille);
-    return true;
+    return l.Corrigee ? TLigneLue::Corrigee : TLigneLue::Lue;
 }
 
 void TFenDessin::OuvrirFeuille() {

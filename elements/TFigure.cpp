@@ -64,8 +64,7 @@ TFigure::TFigure(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV
             pListeFigure.reset(lue);
     // Only the figure itself keeps a number: those its elements took while read are given back.
     NbElt -= pListeFigure->nbNoeud();
-    NomFichier = SansDossier(Chemin);
-    NomCourt = Debut(NomFichier.substr(0, NomFichier.find('.')), 7);
+    Nomme(SansDossier(Chemin), SansDossier(Chemin));
     CalculEcart();
     if (TElt* premier = Premier())
         Duree = Dernier()->Gett2Param() - premier->Gett2Param();
@@ -105,6 +104,12 @@ void TFigure::Set(int, int contrainte, float t2, float duree, int transformation
     for (TElt* e = Premier(); e; e = e->GetEltSuivant())
         e->Transforme(TPointf(), TPointf(), transformation);
     CalculEcart();
+}
+
+void TFigure::Nomme(const std::string& nom, const std::string& octets) {
+    NomFichier = nom;
+    OctetsNom = octets;
+    NomCourt = Debut(NomFichier.substr(0, NomFichier.find('.')), 7);
 }
 
 std::string TFigure::Etiquette() const {
@@ -231,6 +236,7 @@ TElt* TFigure::Copie(TListeCV* liste, bool memeNum) {
     copie->Transformation = Transformation;
     copie->Chemin = Chemin;
     copie->NomFichier = NomFichier;
+    copie->OctetsNom = OctetsNom;
     copie->NomCourt = NomCourt;
     for (TElt* e = Premier(); e; e = e->GetEltSuivant())
         copie->pListeFigure->Append(e->Copie(liste, true));
@@ -273,5 +279,5 @@ void TFigure::DirectX() {
 
 void TFigure::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
     EcritLigne(fichier, "FIGURE  ", decalFeuille, decalTemps,
-               FormatString("\t%.6g\t%s\t%d", Duree, NomFichier.c_str(), Transformation));
+               FormatString("\t%.6g\t%s\t%d", Duree, OctetsNom.c_str(), Transformation));
 }

@@ -40,6 +40,9 @@ public:
     void Enregistrer(int fichier, int decalFeuille, float decalTemps) override;
     void DirectX() override;
 
+    // Names the figure nom, as shown, and octets, as files name it: a figure read from a file
+    // made on another machine keeps there the bytes it was named with.
+    void Nomme(const std::string& nom, const std::string& octets);
     // The two characters shown on the sheet.
     std::string Etiquette() const;
     // The end point's handle would cover the label of a small figure.
@@ -51,6 +54,8 @@ public:
     std::string Chemin;
     // Chemin without its folders.
     std::string NomFichier;
+    // NomFichier as the files written name it.
+    std::string OctetsNom;
     // From the end point of the figure's first element to that of its last.
     TPointf Ecart;
     // 552 as read, 553 mirrored about the x axis, 554 about the y axis, 555 about the origin.

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "files/Encodage.h"
+
 namespace {
 
 bool EstFichier(const std::string& chemin) {
@@ -11,16 +13,23 @@ bool EstFichier(const std::string& chemin) {
 
 } // namespace
 
-std::string CheminFigure(const std::string& nom, const std::string& fichierLu) {
+std::string NomSansDossier(const std::string& nom) {
     const auto separateur = nom.find_last_of("/\\");
-    const std::string seul = separateur == std::string::npos ? nom : nom.substr(separateur + 1);
+    return separateur == std::string::npos ? nom : nom.substr(separateur + 1);
+}
+
+std::string CheminFigure(const std::string& nom, const std::string& fichierLu) {
+    const std::string seul = NomSansDossier(nom);
     if (seul.empty())
         return {};
+    const std::string noms[] = {seul, VersUtf8(seul)};
     const auto dossier = fichierLu.find_last_of('/');
-    if (dossier != std::string::npos) {
-        const std::string voisin = fichierLu.substr(0, dossier + 1) + seul;
-        if (EstFichier(voisin))
-            return voisin;
-    }
-    return EstFichier(seul) ? seul : std::string();
+    if (dossier != std::string::npos)
+        for (const std::string& n : noms)
+            if (const std::string voisin = fichierLu.substr(0, dossier + 1) + n; EstFichier(voisin))
+                return voisin;
+    for (const std::string& n : noms)
+        if (EstFichier(n))
+            return n;
+    return {};
 }

@@ -23,6 +23,8 @@ struct TLigneElt {
     float Reels[8] = {};
     int Entiers[2] = {};
     std::string Mot;
+    // Where the file that Mot names was found, once the reader has looked for it.
+    std::string Chemin;
     int CVPere = -1;
     int IndexPere = -1;
     // Some field was not as written and was given a value the element can live with.

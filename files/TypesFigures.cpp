@@ -2,6 +2,8 @@
 
 #include "elements/TAllerA.h"
 #include "elements/TFigure.h"
+#include "files/CheminFigure.h"
+#include "files/Encodage.h"
 
 const TTypeElt TypeAllerA = {
     "ALLERA",
@@ -22,7 +24,11 @@ const TTypeElt TypeFigure = {
     "fsd",
     true,
     [](const TLigneElt& l, const TPoint& p, TFeuille* fen, TFenListe* liste, TListeCV* cv) -> TElt* {
-        return new TFigure(p, fen, liste, cv, l.Mot.c_str(), true);
+        // Read from the file found, shown decoded, written back with the bytes it was read with.
+        auto* figure = new TFigure(p, fen, liste, cv, (l.Chemin.empty() ? l.Mot : l.Chemin).c_str(), true);
+        const std::string octets = NomSansDossier(l.Mot);
+        figure->Nomme(VersUtf8(octets), octets);
+        return figure;
     },
     [](TElt& e, const TLigneElt& l) {
         static_cast<TFigure&>(e).Set(l.Num, l.Contrainte, l.T, l.Reels[0], l.Entiers[0]);

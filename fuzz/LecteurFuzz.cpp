@@ -8,11 +8,10 @@
 #include <string_view>
 
 #include "elements/Elt.h"
-#include "elements/Troncature.h"
 #include "files/FichierTexte.h"
+#include "files/LectureElt.h"
 #include "files/LigneElt.h"
 #include "files/TTypeElt.h"
-#include "files/TypesDroits.h"
 #include "fuzz/FeuilleMuette.h"
 #include "model/Routine.h"
 #include "platform/win/Fichiers.h"
@@ -27,10 +26,6 @@ constexpr std::size_t BlocRoutine = 300;
 
 TFeuilleMuette Feuille;
 
-bool ReferenceValide(const TLigneElt& l) {
-    return l.CVPere >= 0 && l.CVPere < NbMaxCV && l.IndexPere >= 0 && l.IndexPere < TabLElt[l.CVPere].nbNoeud();
-}
-
 TLigneLue LitLigne(const char* ligne) {
     const auto mots = Mots(ligne);
     if (mots.empty())
@@ -39,21 +34,11 @@ TLigneLue LitLigne(const char* ligne) {
     if (!type)
         return TLigneLue::Lue;
     TLigneElt l;
-    if (!LitLigneElt(mots, *type, l) || l.CV < 0 || l.CV >= NbMaxCV)
+    if (!LitElement(mots, *type, l) || (type->LitSynchro && !ReferenceValide(l, TabLElt)))
         return TLigneLue::Ignoree;
     TListeCV& cible = TabLElt[l.CV];
-    if (cible.IsVide() && type != &TypePt) {
-        TLigneElt depart = l;
-        depart.Contrainte = ContrainteTemps;
-        depart.T = 0.0f;
-        TElt* p = TypePt.Cree(depart, TPoint(0, 0), &Feuille, nullptr, &cible);
-        cible.Append(p);
-        TypePt.Set(*p, depart);
-    }
-    TElt* e = type->Cree(l, TPoint(Tronque(l.X), Tronque(l.Y)), &Feuille, nullptr, &cible);
-    cible.Append(e);
-    type->Set(*e, l);
-    if (type->LitSynchro && ReferenceValide(l))
+    TElt* e = AjouteElement(*type, l, &Feuille, nullptr, &cible, cible);
+    if (type->LitSynchro && l.CVPere >= 0)
         e->Sett2(static_cast<TElt*>(TabLElt[l.CVPere].GetPt(l.IndexPere)), 1);
     nbCV = std::max(nbCV, l.CV + 1);
     return l.Corrigee ? TLigneLue::Corrigee : TLigneLue::Lue;

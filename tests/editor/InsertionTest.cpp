@@ -388,6 +388,46 @@ TEST_F(InsertionTest, DamagedLinesAreSkippedAndCounted) {
     EXPECT_EQ(Statut(), "!!!! Lecture : ligne 2 illisible, 2 ligne(s) ignorée(s)");
 }
 
+// An inserted file is read as an opened one: a damaged line loses that line at most, and the
+// message counts the same lines.
+TEST_F(InsertionTest, DamagedLinesAreReadAsTheOpenCommandReadsThem) {
+    const std::string point = "POINT 0 0 2 1 0 0 0 0.4\n";
+    struct Cas {
+        const char* nom;
+        std::string lignes;
+        std::size_t nbElements;
+        const char* statut;
+    };
+    const Cas cas[] = {
+        {"point de départ à durée", "POINT 0 0 5 1 0 0 0 0.4\nSEGMENT 0 1 3 1 100 10 10 0.4\n", 2,
+         "!!!! Lecture : ligne 1 corrigée, 1 ligne(s) corrigée(s)"},
+        {"sans point de départ", "SEGMENT 0 1 3 1 100 10 10 0.4\n", 2,
+         "!!!! Lecture : ligne 1 corrigée, 1 ligne(s) corrigée(s)"},
+        {"contrainte 4", point + "AXEL 0 1 4 1 300 10 10 0.4 1 110\n", 2, ""},
+        {"NaN", point + "SEGMENT 0 1 2 1 nan 10 10 nan\n", 2, "!!!! Lecture : ligne 2 corrigée, 1 ligne(s) corrigée(s)"},
+        {"feuille 201", point + "SEGMENT 0 1 3 201 100 10 10 0.4\nSEGMENT 0 2 3 1 100 10 10 0.4\n", 2,
+         "!!!! Lecture : ligne 2 illisible, 1 ligne(s) ignorée(s)"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TearDown();
+        SetUp();
+        const std::string fichier = Fichier("abime.rou", c.lignes);
+        Feuille(1)->OuvrirRoutine(fichier);
+        EXPECT_EQ(Kite(0).size(), c.nbElements);
+        EXPECT_EQ(Statut(), c.statut);
+
+        TearDown();
+        SetUp();
+        // Ending before the file starts: its times are kept.
+        Point(0, 1, -90, 10, -200);
+        Segment(0, 1, -50, 10, -100);
+        Insere(Fichier("abime.rou", c.lignes), {{1}});
+        EXPECT_EQ(Kite(0).size(), 2 + c.nbElements);
+        EXPECT_EQ(Statut(), c.statut);
+    }
+}
+
 TEST_F(InsertionTest, DialogShowsTheRememberedChoicesAndGreysUnusedKites) {
     Point(0, 1, -90, 10, 0);
     Segment(0, 1, -50, 10, 100);

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "elements/TFigure.h"
 #include "files/FichierTexte.h"
 #include "model/Routine.h"
 #include "platform/win/WinConst.h"
@@ -148,6 +150,46 @@ TEST_F(RobustesseFichiersTest, MusicPathKeepsTheBytesItWasReadWith) {
     Feuille(1)->OuvrirMusique();
     Enregistre(chemin);
     EXPECT_EQ(Contenu(chemin).substr(10, 11 + Chemin("Boléro.wav").size()), "MUSIQUE   " + Chemin("Boléro.wav") + " ");
+}
+
+// A figure named on a Windows machine is found whether its file kept the bytes of its name or was
+// renamed in UTF-8 on the way; it is shown decoded and written back with the name's bytes as read,
+// without the folder.
+TEST_F(RobustesseFichiersTest, FigureNameKeepsTheBytesItWasReadWith) {
+    const std::string boucle = "POINT 0 0 2 1 0 0 20 0.4\nSEGMENT 0 1 3 1 100 0 50 0.3\nSEGMENT 0 2 2 1 400 30 40 0.3\n";
+    struct Cas {
+        const char* nomLu;
+        // The file's name on this machine.
+        const char* fichier;
+        const char* nomEcrit;
+    };
+    const Cas cas[] = {
+        {"C:\\Figures\\Boucl\xE9.fig", "Boucl\xE9.fig", "Boucl\xE9.fig"},
+        {"Boucl\xE9.fig", "Boucl\xC3\xA9.fig", "Boucl\xE9.fig"},
+        {"/figures/Boucl\xC3\xA9.fig", "Boucl\xC3\xA9.fig", "Boucl\xC3\xA9.fig"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nomLu);
+        std::filesystem::remove_all(Dossier);
+        std::filesystem::create_directory(Dossier);
+        // Written byte for byte: a name that is no UTF-8 has no QString.
+        std::ofstream(Chemin(c.fichier)) << boucle;
+        const std::string chemin = Chemin("figure.rou");
+        Ecrit(chemin, std::string("TEAM   1 \nPOINT 0 0 2 1 0 -50 20 0.4\nFIGURE 0 1 5 1 400 -20 40 0.4 400 ") +
+                          c.nomLu + " 552\n");
+        Feuille(1)->OuvrirRoutine(chemin);
+        EXPECT_EQ(Statut(), "");
+        auto* f = dynamic_cast<TFigure*>(Elt(0, 1));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Chemin, Chemin(c.fichier));
+        EXPECT_EQ(f->pListeFigure->nbNoeud(), 3);
+        EXPECT_EQ(f->NomFichier, "Bouclé.fig");
+        EXPECT_EQ(f->NomCourt, "Bouclé");
+        EXPECT_EQ(f->Etiquette(), "Bo");
+        Enregistre(chemin);
+        const std::string ecrit = Contenu(chemin);
+        EXPECT_NE(ecrit.find(std::string("\t400\t") + c.nomEcrit + "\t552\t\n"), std::string::npos) << ecrit;
+    }
 }
 
 // A double quote would end the path in the command that opens the music.
