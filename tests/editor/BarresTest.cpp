@@ -456,6 +456,20 @@ TEST_F(Barres, OnlyTheBarsInViewAreBuiltTheOthersAsTheyComeIntoView) {
     EXPECT_NEAR(Barre(s[120])->GetHandle()->y(), hauteur / 2, 2 * pas);
 }
 
+TEST_F(Barres, ABarGoesWithItsElementAndAPaneDestroyedFirstLeavesNoBarBehind) {
+    Depart(0, 0, 0);
+    TSegment* a = Segment(0, 10, 10, ContrainteVConstante, 0);
+    TSegment* b = Segment(0, 20, 10, ContrainteVConstante, 0);
+    OuvreBarres();
+    const std::size_t barres = Liste().GetChildren().size();
+    // Destroyed by its list, as when a kite is emptied, not through TElt::Supprime.
+    TabLElt[0].Supprime(b);
+    EXPECT_EQ(Liste().GetChildren().size(), barres - 1);
+
+    Cadre.reset();
+    EXPECT_EQ(a->pBD, nullptr);
+}
+
 TEST_F(Barres, TheHorizontalScrollStaysThroughLayoutsAndVerticalScrolls) {
     Depart(0, 0, 0);
     std::vector<TSegment*> s;
