@@ -208,11 +208,7 @@ void TFenDessin::OuvrirRoutine(const std::string& chemin) {
         return;
     }
     if (!ContientLigneConnue(octets)) {
-        MessageBox(this,
-                   FormatString("'%s' n'est pas une routine : aucune de ses lignes n'est une ligne de routine",
-                                VersUtf8(chemin).c_str())
-                       .c_str(),
-                   " Ouvrir routine", MB_OK);
+        MessageBox(this, MessagePasUneRoutine(chemin).c_str(), " Ouvrir routine", MB_OK);
         return;
     }
     cadre->SetCursor(TCursor(IDC_WAIT));

@@ -178,6 +178,10 @@ void TFenDessin::OuvrirFeuille() {
         MessageBox(this, "Problème d'ouverture fichier !!! ", " Inserer Fichier ", MB_OK);
         return;
     }
+    if (!ContientLigneConnue(octets)) {
+        MessageBox(this, MessagePasUneRoutine(donnees.FileName).c_str(), " Inserer Fichier ", MB_OK);
+        return;
+    }
     if (cadre->NbFeuilles + FeuillesDuFichier(octets) > NbMaxFeuilles) {
         MessageBox(this, "Insertion impossible : 200 feuilles au plus", " Inserer Fichier ", MB_OK);
         return;

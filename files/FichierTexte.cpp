@@ -1,5 +1,6 @@
 #include "files/FichierTexte.h"
 
+#include "files/Encodage.h"
 #include "files/LigneElt.h"
 #include "files/TTypeElt.h"
 #include "platform/win/Strings.h"
@@ -94,4 +95,9 @@ bool ContientLigneConnue(std::string_view octets) {
                                    TrouveType(std::string(mots[0]).c_str()) != nullptr);
     });
     return connue;
+}
+
+std::string MessagePasUneRoutine(const std::string& chemin) {
+    return FormatString("'%s' n'est pas une routine : aucune de ses lignes n'est une ligne de routine",
+                        VersUtf8(chemin).c_str());
 }

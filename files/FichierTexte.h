@@ -36,6 +36,8 @@ std::string MessageLignesIgnorees(const TBilanLecture& bilan);
 // Whether some line starts with a word the reader knows (TEAM, MUSIQUE or an element's keyword):
 // a file with none (a note, a picture) is no routine.
 bool ContientLigneConnue(std::string_view octets);
+// What the user is told of the file chemin when it holds no such line.
+std::string MessagePasUneRoutine(const std::string& chemin);
 
 // The routine file last opened and how many of its lines the reading skipped: a save over it
 // loses them.

@@ -388,14 +388,18 @@ TEST_F(InsertionTest, DamagedLinesAreSkippedAndCounted) {
     EXPECT_EQ(Statut(), "!!!! Lecture : ligne 2 illisible, 2 ligne(s) ignorée(s)");
 }
 
-// An inserted file is read as an opened one: a damaged line loses that line at most, and the
-// message counts the same lines.
+// An inserted file is read as an opened one: a damaged line loses that line at most, the message
+// counts the same lines, and a file that holds no routine line is refused.
 TEST_F(InsertionTest, DamagedLinesAreReadAsTheOpenCommandReadsThem) {
     const std::string point = "POINT 0 0 2 1 0 0 0 0.4\n";
+    std::string binaire;
+    for (int i = 0; i < 4096; ++i)
+        binaire += static_cast<char>((i * 7919) % 251);
     struct Cas {
         const char* nom;
         std::string lignes;
-        std::size_t nbElements;
+        // -1: no routine, refused.
+        int nbElements;
         const char* statut;
     };
     const Cas cas[] = {
@@ -405,25 +409,51 @@ TEST_F(InsertionTest, DamagedLinesAreReadAsTheOpenCommandReadsThem) {
          "!!!! Lecture : ligne 1 corrigée, 1 ligne(s) corrigée(s)"},
         {"contrainte 4", point + "AXEL 0 1 4 1 300 10 10 0.4 1 110\n", 2, ""},
         {"NaN", point + "SEGMENT 0 1 2 1 nan 10 10 nan\n", 2, "!!!! Lecture : ligne 2 corrigée, 1 ligne(s) corrigée(s)"},
+        {"1e308", point + "SEGMENT 0 1 2 1 1e308 1e308 10 0.4\n", 2,
+         "!!!! Lecture : ligne 2 corrigée, 1 ligne(s) corrigée(s)"},
+        {"ligne de 20 Mo", point + std::string(20 << 20, 'S') + "\nSEGMENT 0 1 3 1 100 10 10 0.4\n", 2,
+         "!!!! Lecture : ligne 2 illisible, 1 ligne(s) ignorée(s)"},
+        {"CV 9", point + "SEGMENT 9 1 3 1 100 10 10 0.4\nSEGMENT 0 2 3 1 100 10 10 0.4\n", 2,
+         "!!!! Lecture : ligne 2 illisible, 1 ligne(s) ignorée(s)"},
         {"feuille 201", point + "SEGMENT 0 1 3 201 100 10 10 0.4\nSEGMENT 0 2 3 1 100 10 10 0.4\n", 2,
          "!!!! Lecture : ligne 2 illisible, 1 ligne(s) ignorée(s)"},
+        {"binaire", binaire, -1, ""},
+        {"texte", "Liste des courses :\npain\nlait\n", -1, ""},
+    };
+    auto refus = [](const std::string& fichier, const char* titre) {
+        return "'" + fichier + "' n'est pas une routine : aucune de ses lignes n'est une ligne de routine | " + titre;
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         TearDown();
         SetUp();
-        const std::string fichier = Fichier("abime.rou", c.lignes);
-        Feuille(1)->OuvrirRoutine(fichier);
-        EXPECT_EQ(Kite(0).size(), c.nbElements);
-        EXPECT_EQ(Statut(), c.statut);
+        TInteractionSeam::Reset();
+        const std::string ouvert = Fichier("abime.rou", c.lignes);
+        Feuille(1)->OuvrirRoutine(ouvert);
+        if (c.nbElements < 0) {
+            EXPECT_EQ(Messages(), (std::vector<std::string>{refus(ouvert, " Ouvrir routine")}));
+        } else {
+            EXPECT_EQ(Kite(0).size(), static_cast<std::size_t>(c.nbElements));
+            EXPECT_EQ(Statut(), c.statut);
+        }
 
         TearDown();
         SetUp();
+        TInteractionSeam::Reset();
         // Ending before the file starts: its times are kept.
         Point(0, 1, -90, 10, -200);
         Segment(0, 1, -50, 10, -100);
-        Insere(Fichier("abime.rou", c.lignes), {{1}});
-        EXPECT_EQ(Kite(0).size(), 2 + c.nbElements);
+        const std::string avant = Routine();
+        const std::string insere = Fichier("abime.rou", c.lignes);
+        if (c.nbElements < 0) {
+            InsereSansDialogue(insere);
+            EXPECT_EQ(Messages(), (std::vector<std::string>{refus(insere, " Inserer Fichier ")}));
+            EXPECT_TRUE(Demandes("Dialog").empty());
+            EXPECT_EQ(Routine(), avant);
+            continue;
+        }
+        Insere(insere, {{1}});
+        EXPECT_EQ(Kite(0).size(), 2u + c.nbElements);
         EXPECT_EQ(Statut(), c.statut);
     }
 }
