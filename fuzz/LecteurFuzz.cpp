@@ -69,6 +69,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view octets(reinterpret_cast<const char*>(data), size);
+    // The messages of one input only: kept for all, they would grow without end.
+    TInteractionSeam::ClearRecords();
     nbCV = 1;
     TElt::NbElt = 0;
     TBilanLecture bilan;
