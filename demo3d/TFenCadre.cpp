@@ -1,5 +1,7 @@
 #include "demo3d/TFenCadre.h"
 
+#include <limits>
+
 #include "demo3d/Globals.h"
 #include "demo3d/TD3DDemo.h"
 #include "demo3d/TFenApp.h"
@@ -10,7 +12,9 @@
 #include "platform/owl/TTextGadget.h"
 #include "platform/rm/IDirect3DRMDevice3.h"
 #include "platform/win/Interaction.h"
+#include "platform/win/Strings.h"
 #include "platform/win/WinConst.h"
+#include "platform/win/WinTypes.h"
 #include "resources/Glyphes.h"
 #include "resources/MenuDemo.h"
 
@@ -59,6 +63,8 @@ TFenCadre::TFenCadre(const char* titre) : TDecoratedFrame(nullptr, titre) {
     separateur(10);
     bouton(GlyphTempsDebut, CM_TEMPSDEBUT);
     pGadgetDebut = new TTextGadget(4, TGadget::Recessed, TTextGadget::Centre, 3, "0");
+    // Any start time shows whole without pushing the bar past the window.
+    pGadgetDebut->SetLongestText(FormatString("%d", std::numeric_limits<int32>::min()).c_str());
     pBarreOutils->Insert(*pGadgetDebut);
     separateur(10);
     bouton(GlyphPlusRapide, CM_PLUSRAPIDE);

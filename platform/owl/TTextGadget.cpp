@@ -18,6 +18,11 @@ void TTextGadget::SetText(const char* text) {
     }
 }
 
+void TTextGadget::SetLongestText(const char* text) {
+    LongestText = text ? text : "";
+    FontChanged();
+}
+
 QWidget* TTextGadget::CreateWidget(QWidget* bar) {
     auto* label = new QLabel(QString::fromStdString(Text), bar);
     SetGadgetFrame(label, GetBorderStyle());
@@ -36,8 +41,9 @@ void TTextGadget::FontChanged() {
     // numChars average characters, widened to the widest text shown so far: a text is never cut,
     // and the bar does not shift back and forth as shorter ones come.
     const QFontMetrics metrics(label->font());
-    const int textWidth =
-        std::max(NumChars * metrics.averageCharWidth(), metrics.horizontalAdvance(QString::fromStdString(Text)));
+    const int textWidth = std::max({NumChars * metrics.averageCharWidth(),
+                                    metrics.horizontalAdvance(QString::fromStdString(Text)),
+                                    metrics.horizontalAdvance(QString::fromStdString(LongestText))});
     const int width = std::max(label->minimumWidth(), textWidth + 2 * label->frameWidth() + 4);
     label->setFixedWidth(width);
 }

@@ -13,6 +13,9 @@ public:
                 const char* text = nullptr);
 
     void SetText(const char* text);
+    // Keeps the field wide enough for text from the start, so that the bar's width never changes
+    // with the texts shown.
+    void SetLongestText(const char* text);
     const std::string& GetText() const { return Text; }
     int GetNumChars() const { return NumChars; }
 
@@ -24,4 +27,5 @@ private:
     TAlign Align;
     int NumChars;
     std::string Text;
+    std::string LongestText;
 };
