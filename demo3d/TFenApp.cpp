@@ -221,6 +221,8 @@ void TFenApp::Scene(unsigned id) {
 void TFenApp::ChoisirTeam(unsigned id) {
     for (int i = 0; i < NbTeams; ++i)
         pFenCadre->CheckMenuItem(CM_TEAM1 + i, MF_UNCHECKED);
+    if (Team != int32(id - CM_TEAM1 + 1))
+        MarqueModification();
     Team = int32(id - CM_TEAM1 + 1);
     pFenCadre->CheckMenuItem(id, MF_CHECKED);
     if (pFenDes0)

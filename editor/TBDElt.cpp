@@ -292,6 +292,8 @@ bool TBDElt::LitReel(TEditTBD& champ, float& valeur) {
         return false;
     }
     valeur = lu;
+    // Every caller applies the number read to its element.
+    MarqueModification();
     return true;
 }
 
@@ -305,6 +307,7 @@ bool TBDElt::LitEntier(TEditTBD& champ, int& valeur) {
         return false;
     }
     valeur = static_cast<int>(std::clamp<long>(lu, INT32_MIN, INT32_MAX));
+    MarqueModification();
     return true;
 }
 
@@ -319,6 +322,7 @@ void TBDElt::AfficheContrainte(int code1, const char* libelle1, const char* libe
 
 void TBDElt::BasculeContrainte(int autre) {
     MessageBeep(static_cast<unsigned>(-1));
+    MarqueModification();
     pElt->Contrainte = pElt->Contrainte == ContrainteTemps ? autre : ContrainteTemps;
     MiseAJourContrainte();
     MiseAJourV();

@@ -6,6 +6,7 @@
 #include "editor/TFenDessin.h"
 #include "editor/TStaticCoul.h"
 #include "elements/TArc.h"
+#include "model/Routine.h"
 #include "platform/owl/TButton.h"
 #include "platform/owl/TClientDC.h"
 #include "platform/win/Interaction.h"
@@ -68,6 +69,7 @@ void TBD_Arc::SetContrainte() {
 
 void TBD_Arc::TrtContrainte() {
     MessageBeep(static_cast<unsigned>(-1));
+    MarqueModification();
     if (pElt->Contrainte == ContrainteTemps) {
         pElt->Contrainte = ContrainteVConstante;
     } else {
@@ -92,6 +94,7 @@ void TBD_Arc::AutreEvCommand() {
 
 void TBD_Arc::TrtTypeArc() {
     MessageBeep(static_cast<unsigned>(-1));
+    MarqueModification();
     pArc->TypeArc = pArc->TypeArc == ArcRayon ? ArcAngle : pArc->TypeArc == ArcAngle ? ArcRayonAngle : ArcRayon;
     MontreTypeArc();
 }

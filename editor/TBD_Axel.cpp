@@ -5,6 +5,7 @@
 #include "editor/TStaticCoul.h"
 #include "elements/TAxel.h"
 #include "elements/Troncature.h"
+#include "model/Routine.h"
 #include "platform/owl/TButton.h"
 #include "platform/owl/TClientDC.h"
 #include "platform/win/Interaction.h"
@@ -54,6 +55,7 @@ void TBD_Axel::AutreEvCommand() {
 
 void TBD_Axel::TrtSens() {
     MessageBeep(static_cast<unsigned>(-1));
+    MarqueModification();
     *pGauche = !*pGauche;
     pBoutonSens->SetText(*pGauche ? "Gauche" : "Droite");
     // The symbol shows the side.

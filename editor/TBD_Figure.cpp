@@ -5,6 +5,7 @@
 #include "editor/TStaticCoul.h"
 #include "elements/TFigure.h"
 #include "elements/Troncature.h"
+#include "model/Routine.h"
 #include "platform/owl/TButton.h"
 #include "platform/owl/TClientDC.h"
 #include "platform/win/Interaction.h"
@@ -71,6 +72,7 @@ void TBD_Figure::TrtTransformation() {
         pFigure->Transforme(origine, origine, actuelle);
     if (actuelle != 555)
         pFigure->Transforme(origine, origine, actuelle == 552 ? 553 : actuelle + 1);
+    MarqueModification();
     MontreTransformation();
     pElt->Invalid(dc, true, 2);
 }

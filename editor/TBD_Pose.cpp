@@ -4,6 +4,7 @@
 #include "editor/TFenDessin.h"
 #include "editor/TStaticCoul.h"
 #include "elements/TPose.h"
+#include "model/Routine.h"
 #include "platform/owl/TButton.h"
 #include "platform/owl/TClientDC.h"
 #include "platform/win/Interaction.h"
@@ -64,6 +65,7 @@ void TBD_Pose::AutreEvCommand() {
 
 void TBD_Pose::TrtType() {
     MessageBeep(static_cast<unsigned>(-1));
+    MarqueModification();
     pPose->TypePose = pPose->TypePose == 1 ? 3 : pPose->TypePose == 3 ? 2 : 1;
     MontreType();
     if (TFenDessin* feuille = Feuille()) {

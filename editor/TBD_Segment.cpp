@@ -3,6 +3,7 @@
 #include "editor/TEditTBD.h"
 #include "editor/TStaticCoul.h"
 #include "elements/Elt.h"
+#include "model/Routine.h"
 #include "platform/owl/TButton.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
@@ -38,6 +39,7 @@ void TBD_Segment::SetContrainte() {
 
 void TBD_Segment::TrtContrainte() {
     MessageBeep(static_cast<unsigned>(-1));
+    MarqueModification();
     if (pElt->Contrainte == ContrainteTemps) {
         pElt->Contrainte = ContrainteVConstante;
     } else {

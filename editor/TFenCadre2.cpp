@@ -277,6 +277,7 @@ void TFenCadre2::InsereFeuille() {
     Onglets->SetSel(k);
     TabFenDessin[k - 1]->MetAJourOnglets();
     pFenDesActive->MAJUnDo();
+    MarqueModification();
 }
 
 void TFenCadre2::SupprFeuille() {
@@ -340,6 +341,7 @@ void TFenCadre2::SupprFeuille(int n) {
     pFenDesActive->MetAJourOnglets();
     pFenDesActive->SetFocus();
     pFenDesActive->MAJUnDo();
+    MarqueModification();
 }
 
 // Every open bar goes, not only the previous active sheet's: after an insertion the pane still

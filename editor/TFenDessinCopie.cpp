@@ -93,4 +93,5 @@ void TFenDessin::Coller() {
     pFenListe->RetraceBD();
     pFenListe->Invalidate();
     MetAJourOnglets();
+    MarqueModification();
 }

@@ -194,6 +194,7 @@ void TFenDessin::EvLButtonDown(unsigned modKeys, const TPoint& point) {
                 depart->Invalid(dc, false, 0);
                 pEltSel = depart;
                 MAJUnDo();
+                MarqueModification();
             } else {
                 pEltSel = nullptr;
                 if (TElt* e = RechercheCyclique(DepartRecherche(), surBout)) {
@@ -276,6 +277,8 @@ void TFenDessin::EvMouseMove(unsigned, const TPoint& point) {
     } else if (Etape == 3) {
         const int dx = q.x - PointClic.x;
         const int dy = q.y - PointClic.y;
+        if (dx != 0 || dy != 0)
+            MarqueModification();
         // Neighbours too: the range's first start point and the next element's start move with it.
         PourLaSelection([&](TElt* e) { e->Invalid(dc, true, 2); });
         PourLaSelection([&](TElt* e) {
@@ -369,10 +372,12 @@ bool TFenDessin::CreerElt(const TPoint& p) {
     pEltSel = e;
     e->OpenBD();
     pFenListe->ScrollBD(e);
+    MarqueModification();
     return true;
 }
 
 void TFenDessin::ModifElt(TDC& dc, TElt* e, const TPointf& p) {
+    MarqueModification();
     e->Invalid(dc, true, 2);
     e->Setp2Poignee(p);
     e->Invalid(dc, true, 2);

@@ -168,12 +168,14 @@ void TFenDessin::Enregistrer() {
     if (RefuseFigure(this, FichierRoutine) || !AcceptePertes(this, FichierRoutine, " Enregistrer routine"))
         return;
     bool ailleurs = false;
-    if (!Ecrit(this, FichierRoutine, EcritRoutine, " Enregistrer routine", &ailleurs)) {
-        // A file the user may not write is saved elsewhere at once; a folder that takes no file,
-        // when the user agrees.
-        if (ailleurs || DossierNonEcrivable(FichierRoutine).empty())
-            EnregistrerSous();
+    if (Ecrit(this, FichierRoutine, EcritRoutine, " Enregistrer routine", &ailleurs)) {
+        MarqueRoutineEnregistree();
+        return;
     }
+    // A file the user may not write is saved elsewhere at once; a folder that takes no file, when
+    // the user agrees.
+    if (ailleurs || DossierNonEcrivable(FichierRoutine).empty())
+        EnregistrerSous();
 }
 
 void TFenDessin::EnregistrerSous() {
@@ -188,7 +190,9 @@ void TFenDessin::EnregistrerSous() {
     FichierRoutine = chemin;
     MontreFichier(pFenCadre);
     bool ailleurs = false;
-    if (!Ecrit(this, chemin, EcritRoutine, " Enregistrer routine", &ailleurs) && ailleurs)
+    if (Ecrit(this, chemin, EcritRoutine, " Enregistrer routine", &ailleurs))
+        MarqueRoutineEnregistree();
+    else if (ailleurs)
         EnregistrerSous();
 }
 

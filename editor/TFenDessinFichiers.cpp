@@ -193,6 +193,8 @@ void TFenDessin::Ouvrir() {
                                           "fichiers routine ROU | *.rou|fichiers figure  FIG | *.fig|",
                                           "rou");
     NbFenDesOuvertes = 0;
+    if (!pFenCadre->AccepteAbandonModifications())
+        return;
     if (TFileOpenDialog(this, donnees, "Ouvrir Fichier Routine").Execute() != IDOK)
         return;
     OuvrirRoutine(donnees.FileName);
@@ -272,5 +274,7 @@ void TFenDessin::OuvrirMusique() {
         RefuseMusique(this, donnees.FileName, "Ouvrir Fichier Musique");
         return;
     }
+    if (donnees.FileName != _FichierMusique)
+        MarqueModification();
     _FichierMusique = donnees.FileName;
 }

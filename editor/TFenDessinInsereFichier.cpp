@@ -264,6 +264,7 @@ void TFenDessin::OuvrirFeuille() {
         nouvelle->OpenBD();
         nouvelle->Invalidate();
         ChargementFichierEnCours = false;
+        MarqueModification();
         nouvelle->Demo();
     }
 

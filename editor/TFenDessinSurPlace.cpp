@@ -88,6 +88,7 @@ void TFenDessin::InsereSurPlace(unsigned id) {
     pFenListe->RetraceBD();
     if (TElt* fin = e->GetEltT())
         fin->CalculV();
+    MarqueModification();
 }
 
 void TFenDessin::AjoutCV() {
@@ -99,6 +100,7 @@ void TFenDessin::AjoutCV() {
                    MB_OKCANCEL) != IDOK)
         return;
     nCV = nbCV++;
+    MarqueModification();
     TClientDC dc(*this);
     SetEchelle(dc);
     // Only the element following the mouse goes; one that a click has fixed is part of the
@@ -154,8 +156,11 @@ void TFenDessin::Suppr() {
     Suppr(dc, pEltCourant);
     pEltCourant = nullptr;
     pEltCourant2 = nullptr;
-    if (avant)
+    // A lone start point has no predecessor and is not deleted.
+    if (avant) {
         avant->Invalid(dc, true, 2);
+        MarqueModification();
+    }
     pFenListe->RetraceBD();
 }
 

@@ -96,10 +96,12 @@ void TFenDessin::ClicAjoutSynchro(TDC& dc, const TPoint& point) {
     pFenListe->ScrollBD(e);
     MAJUnDo();
     if (pEltSynchro->NumSynchro == 0) {
-        if (e->Sett2(pEltSynchro, NbSynchro + 1))
+        if (e->Sett2(pEltSynchro, NbSynchro + 1)) {
             pEltSynchro->NumSynchro = ++NbSynchro;
-    } else {
-        e->Sett2(pEltSynchro, pEltSynchro->NumSynchro);
+            MarqueModification();
+        }
+    } else if (e->Sett2(pEltSynchro, pEltSynchro->NumSynchro)) {
+        MarqueModification();
     }
     pEltSynchro->Invalid(dc, false, 0);
     e->Invalid(dc, false, 0);
@@ -125,6 +127,7 @@ void TFenDessin::ClicSupprSynchro(TDC& dc, const TPoint& point) {
     DevientCourant(dc, e);
     MAJUnDo();
     SupprSynchro(e);
+    MarqueModification();
     pFenListe->ScrollBD(e);
 }
 

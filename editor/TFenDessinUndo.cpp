@@ -178,6 +178,7 @@ void TFenDessin::Undo() {
         pFenCadre->GadgetSynchro->SetText(" / ");
 
     std::swap(AncTabLElt, TLE);
+    MarqueModification();
 
     Fonction = ModeEdition;
     Etape = 1;

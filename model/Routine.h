@@ -49,7 +49,9 @@ void ReinitialiseRoutine();
 // routine (ChargementFichierEnCours, MiseAJourVTotaleEnCours) is not a change of the user's.
 bool RoutineModifiee();
 // The user changed the routine: an element drawn, moved, inserted, deleted, retimed or linked, a
-// sheet added or deleted, the music or the team chosen.
+// sheet added or deleted, the music or the team chosen. Called where a command, a mouse gesture or
+// a property bar's field or button changes the routine, never per element: once marked it costs
+// the test of a flag.
 void MarqueModification();
 // The routine was just read from or written to FichierRoutine (or emptied): nothing is unsaved.
 void MarqueRoutineEnregistree();

@@ -239,12 +239,14 @@ TEST_F(Application, TheSampleRoutinePlaysFromTheIdleLoopAndATeamRebuildsIt) {
     std::string temps, message, relance;
     QImage image;
     int team = 0, kitesTeam = 0, modeTeam = 0;
+    bool ouverteModifiee = true, teamModifiee = false;
     std::vector<unsigned> coches;
     QElapsedTimer lecture;
     qint64 duree = 0;
     QTimer::singleShot(100, [&] {
         App()->pFenCadreEditeur->TabFenDessin[0]->OuvrirRoutine(std::string(VOLTIGE_DATA_DIR) + "/Exemple.rou");
         App()->pFenCadreEditeur->EvCommand(CM_DEMO);
+        ouverteModifiee = RoutineModifiee();
         relance = App()->pFenCadreEditeur->StatusBar->GetText();
         nbKites = Globals.pDemo ? Globals.pDemo->nbCV : 0;
         App()->pFenCadreDemo->EvCommand(CM_LECTURE);
@@ -266,7 +268,8 @@ TEST_F(Application, TheSampleRoutinePlaysFromTheIdleLoopAndATeamRebuildsIt) {
         for (unsigned id = CM_TEAM1; id < CM_TEAM1 + 5; ++id)
             if (demo->GetMenuState(id) == MF_CHECKED)
                 coches.push_back(id);
-        TInteractionSeam::QueueAnswer(IDOK);
+        teamModifiee = RoutineModifiee();
+        TInteractionSeam::QueueAnswer(IDNO);
         App()->pFenCadreEditeur->Close();
     });
 
@@ -284,8 +287,14 @@ TEST_F(Application, TheSampleRoutinePlaysFromTheIdleLoopAndATeamRebuildsIt) {
     EXPECT_EQ(kitesTeam, 2);
     EXPECT_EQ(modeTeam, ModePause);
     EXPECT_EQ(coches, (std::vector<unsigned>{CM_TEAM1 + 3}));
-    EXPECT_EQ(Questions("Fermeture Définitive ?"), 1);
-    EXPECT_EQ(TInteractionSeam::Records().size(), 1u);
+    // The times the demonstration recomputes are no change; the team chosen is one, which closing
+    // offers to save.
+    EXPECT_FALSE(ouverteModifiee);
+    EXPECT_TRUE(teamModifiee);
+    EXPECT_EQ(Questions("Fermeture Définitive ?"), 0);
+    ASSERT_EQ(TInteractionSeam::Records().size(), 1u);
+    EXPECT_EQ(TInteractionSeam::Records()[0].caption, "Dessin Trajectoires");
+    EXPECT_EQ(TInteractionSeam::Records()[0].type, MB_YESNOCANCEL | MB_ICONWARNING);
 }
 
 // "voltige <routine>" opens the routine at start, as "Ouvrir" would.
