@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -14,15 +16,19 @@
 #include "demo3d/TD3DDemo.h"
 #include "demo3d/TFenApp.h"
 #include "demo3d/TFenCadre.h"
+#include "demo3d/TVerification.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
 #include "model/Routine.h"
+#include "platform/win/Interaction.h"
 #include "platform/win/WinConst.h"
+#include "resources/Commandes.h"
 
 // Routines of six kites flying every kind of element in turn, on the real windows shown on the
 // display (run under xvfb-run): the repaint of a sheet that holds 6 x 120 of them, and the
-// demonstration command building the 3D tracks of 6 x 120 and 6 x 2000. Each result gives its cost
-// per element; compare the two sizes of the demonstration for the ratio.
+// demonstration command building the 3D tracks of 6 x 120 and 6 x 2000, and the routine's checks
+// (twists and close approaches) on both sizes. Each result gives its cost per element; compare
+// the two sizes for the ratio.
 
 namespace fs = std::filesystem;
 
@@ -147,5 +153,35 @@ void BM_DemoMixte(benchmark::State& state) {
                                                            benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DemoMixte)->Arg(120)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// "Vérifier la routine" as the user waits for it, the distance answered and the report built
+// (not painted): the routine's own tracks built, then sampled to the end in the progress dialog's
+// steps. The longest step tells how long the window waits between two repaints.
+void BM_VerificationMixte(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Banc().Charge(n, 45);
+    TInteractionSeam::SetScripted(true);
+    for (auto _ : state) {
+        TInteractionSeam::Reset();
+        TInteractionSeam::QueueText("10");
+        Banc().Cadre->TabFenDessin[0]->Trt_Menu(CM_VERIFIERROUTINE);
+    }
+    TInteractionSeam::Reset();
+    TInteractionSeam::SetScripted(false);
+    TVerification v(TabLElt, nbCV, 10);
+    double etapeMax = 0;
+    for (bool suite = true; suite;) {
+        const auto debut = std::chrono::steady_clock::now();
+        suite = v.Etape();
+        const std::chrono::duration<double, std::milli> duree = std::chrono::steady_clock::now() - debut;
+        etapeMax = std::max(etapeMax, duree.count());
+    }
+    state.counters["etape_max_ms"] = etapeMax;
+    state.counters["rapprochements"] = static_cast<double>(v.Rapprochements().size());
+    state.counters["par_element"] = benchmark::Counter(static_cast<double>(NbMaxCV * n),
+                                                       benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_VerificationMixte)->Arg(120)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace

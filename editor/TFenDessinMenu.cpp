@@ -17,6 +17,7 @@
 #include "editor/TBD_Segment.h"
 #include "editor/TBD_Stop.h"
 #include "editor/TFenCadre2.h"
+#include "editor/TFenDessinVerification.h"
 #include "editor/TFenListe.h"
 #include "editor/TImprimante.h"
 #include "elements/Elt.h"
@@ -134,6 +135,9 @@ void TFenDessin::Trt_Menu(unsigned id) {
     case CM_DEMO:
         pFenCadre->StatusBar->SetText("- Relance Démonstration -");
         Demo();
+        break;
+    case CM_VERIFIERROUTINE:
+        VerifieRoutine(*this);
         break;
     default:
         break;

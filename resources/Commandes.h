@@ -37,5 +37,7 @@ inline constexpr unsigned CM_COPIER = 336;
 inline constexpr unsigned CM_COLLER = 337;
 inline constexpr unsigned CM_INSEREFEUILLE = 338;
 inline constexpr unsigned CM_SUPPRFEUILLE = 339;
+// "Vérifier la routine": line twists and close approaches, after the Parts' items.
+inline constexpr unsigned CM_VERIFIERROUTINE = 350;
 // The routines of the "Routines récentes" popup, the most recent first, after the Parts' items.
 inline constexpr unsigned CM_ROUTINERECENTE = 270;

@@ -68,6 +68,8 @@ void RegisterMenuEditeur() {
                                        Item("&Mise à jour partielle", CM_MAJPARTIELLE, true),
                                        Separateur(),
                                        Item("&Calcul temps", CM_CALCULTEMPS),
+                                       Separateur(),
+                                       Item("Vérifier la routine", CM_VERIFIERROUTINE),
                                    }),
                          });
 }

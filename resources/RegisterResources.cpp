@@ -3,6 +3,7 @@
 #include "resources/BD_COLLER.h"
 #include "resources/BD_FEUILLE.h"
 #include "resources/BD_INSERERFIC.h"
+#include "resources/BD_VERIFICATION.h"
 #include "resources/BarresProprietes.h"
 #include "resources/MenuDemo.h"
 #include "resources/MenuEditeur.h"
@@ -25,5 +26,6 @@ void RegisterResources() {
     RegisterBD_FEUILLE();
     RegisterBD_COLLER();
     RegisterBD_INSERERFIC();
+    RegisterBD_VERIFICATION();
     RegisterBarresProprietes();
 }

@@ -6,10 +6,11 @@
 #include "platform/win/WinTypes.h"
 
 // A control of a dialog template, placed in dialog units (a quarter of the average character
-// width across, an eighth of the character height down). Tab reaches the edits, buttons and
-// radio buttons that are tab stops; statics never.
+// width across, an eighth of the character height down). Tab reaches the edits, buttons, radio
+// buttons and list boxes that are tab stops; statics never. A list box is the control of its
+// TListBox object.
 struct TDialogControlResource {
-    enum TKind { Static, Edit, RadioButton, PushButton };
+    enum TKind { Static, Edit, RadioButton, PushButton, ListBox };
     TKind kind = Static;
     int id = -1;
     const char* text = "";

@@ -122,6 +122,7 @@ TEST_F(TFrame, MenuHoldsEveryCommandInTheOrderOfTheTable) {
         {1, "&Mise à jour permanente", 332},
         {1, "&Mise à jour partielle", 334},
         {1, "&Calcul temps", 335},
+        {1, "Vérifier la routine", 350},
     };
     EXPECT_EQ(items, attendus);
 
