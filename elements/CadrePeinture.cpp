@@ -80,9 +80,9 @@ void TCadrePeinture::Termine() {
 void TCadrePeinture::Reperes(const TPointf& poignee) {
     Termine();
     PlumeMarque();
-    Elt.PaintSynchro(Dc);
+    // The handle over the sheet-change square, the link number over both: none hides another.
     Elt.PaintChangeFeuille(Dc);
-    // Last, so that a sheet-change square never hides which element is current.
     if (bCourant)
         Elt.PaintPoignee(Dc, poignee);
+    Elt.PaintSynchro(Dc);
 }

@@ -36,8 +36,8 @@ public:
 
     // Back to the sheet mapping and the white brush.
     void Termine();
-    // Termine, then the handle at poignee when the element is current, the synchronisation label
-    // and the sheet-change marks.
+    // Termine, then the sheet-change marks, the handle at poignee when the element is current and
+    // the synchronisation label.
     void Reperes(const TPointf& poignee);
 
     // The element is the editor's current element; Marque adds the selected range.

@@ -152,10 +152,10 @@ void TFigure::Paint(TDC& dc, int feuille, bool enSelection) {
 
     cadre.Termine();
     cadre.PlumeMarque();
-    PaintSynchro(dc);
     PaintChangeFeuille(dc);
     if (cadre.Courant() && IsPoigneeVisible())
         PaintPoignee(dc, fin);
+    PaintSynchro(dc);
 }
 
 // The end follows the start: within a dragged range the predecessor has moved already, and moving

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "editor/TFenDessin.h"
 #include "editor/TImpression.h"
@@ -414,6 +416,64 @@ TEST_F(StraightElements, HandleLabelAndSheetChangeAfterThePath) {
     TFenDessin::pEltCourant = sortant;
     image = Peint({{sortant, false}});
     EXPECT_EQ(At(image, 299, 298), bleu);
+}
+
+// The current element that is a father and leaves the sheet: the sheet-change square, then the
+// handle, then the link number, on screen and on paper. Each layer painted alone on grey shows
+// what the whole picture must keep of it.
+TEST_F(StraightElements, TheCurrentFathersHandleAndNumberStayWholeOverTheSheetChange) {
+    TFenDessin feuille2(nullptr, nullptr, 2);
+    auto* pere = Trait<TSegment>(1, TPoint(100, 200), TPoint(300, 200));
+    Ajoute<TSegment>(1, TPoint(0, 0))->SetpFen(&feuille2);
+    pere->NumSynchro = 7;
+    TFenDessin::pEltCourant = pere;
+    const QColor gris(128, 128, 128);
+    struct Support {
+        const char* nom;
+        int largeur, hauteur;
+    } const supports[] = {{"screen", W, H}, {"paper", 2100, 1100}};
+    for (const Support& s : supports) {
+        SCOPED_TRACE(s.nom);
+        TImpression& imp = TFenDessin::Imp;
+        imp.bImpression = std::string(s.nom) == "paper";
+        imp.LargeurCase = 2048;
+        imp.HauteurCase = 1024;
+        imp.MargeX = 0;
+        imp.MargeY = 0;
+        imp.NbParPage = 1;
+        auto peint = [&](const std::function<void(TDC&)>& f) {
+            QImage image(s.largeur, s.hauteur, QImage::Format_RGB32);
+            image.fill(gris);
+            QPainter painter(&image);
+            TDC pdc(painter, TSize(s.largeur, s.hauteur));
+            feuille.SetEchelle(pdc);
+            f(pdc);
+            return image;
+        };
+        const QImage tout = peint([&](TDC& d) { pere->Paint(d, 1, false); });
+        const QImage carre = peint([&](TDC& d) { pere->PaintChangeFeuille(d); });
+        const QImage poignee = peint([&](TDC& d) { pere->PaintPoignee(d, pere->Getp2Param()); });
+        const QImage numero = peint([&](TDC& d) { pere->PaintSynchro(d); });
+        int nCarre = 0, nPoignee = 0, nNumero = 0, numeroPerdu = 0, poigneePerdue = 0;
+        for (int y = 0; y < s.hauteur; ++y)
+            for (int x = 0; x < s.largeur; ++x) {
+                const bool enCarre = carre.pixelColor(x, y) != gris;
+                const bool enPoignee = poignee.pixelColor(x, y) != gris;
+                const bool enNumero = numero.pixelColor(x, y) != gris;
+                nCarre += enCarre;
+                nPoignee += enPoignee;
+                nNumero += enNumero;
+                if (enNumero)
+                    numeroPerdu += tout.pixel(x, y) != numero.pixel(x, y);
+                else if (enPoignee)
+                    poigneePerdue += tout.pixel(x, y) != poignee.pixel(x, y);
+            }
+        ASSERT_GT(nCarre, 0);
+        ASSERT_GT(nPoignee, 0);
+        ASSERT_GT(nNumero, 0);
+        EXPECT_EQ(numeroPerdu, 0);
+        EXPECT_EQ(poigneePerdue, 0);
+    }
 }
 
 TEST_F(StraightElements, ChildLabelBackgroundByKindAndSelection) {
