@@ -29,6 +29,8 @@ namespace {
 constexpr int HauteurOnglets = 21;
 constexpr int HauteurOngletsPlaces = 31;
 constexpr int LargeurSeparateur = 20;
+constexpr int LongestNumSynchro = 999999;
+constexpr int LongestTempsSynchro = 9999999;
 
 std::string LabelNumero(int n) {
     return FormatString("%d - ", n);
@@ -105,6 +107,9 @@ TFenCadre2::TFenCadre2(TWindow* parent) : TDecoratedFrame(parent, "Dessin Trajec
     separateur();
     bouton(GlyphAjoutSynchro, CM_AJOUTSYNCHRO);
     GadgetSynchro = new TTextGadget(0, TGadget::Recessed, TTextGadget::Centre, 5, " / ");
+    // A father numbered up to 999999 with a time up to a day shows whole without pushing the bar
+    // past the window; room for any int would take the height of the list pane.
+    GadgetSynchro->SetLongestText(FormatString("%d/%d", LongestNumSynchro, LongestTempsSynchro).c_str());
     ControlBar->Insert(*GadgetSynchro);
     bouton(GlyphSupprSynchro, CM_SUPPRSYNCHRO);
     separateur();
