@@ -48,7 +48,7 @@ bool TApp::IdleAction(long) {
     if (Globals.bActive != 1 || Globals.bInitialized != 1 || !Globals.pDemo->ImageDue())
         return false;
     Globals.pDemo->Go();
-    pFenCadreDemo->pGadgetT->SetText(FormatString("T = %d", int(Globals.pDemo->T)).c_str());
+    pFenCadreDemo->AfficherTemps(Globals.pDemo->T);
     return Globals.pDemo->ImageDue();
 }
 

@@ -14,6 +14,7 @@
 #include "app/TApp.h"
 #include "demo3d/Globals.h"
 #include "demo3d/TD3DDemo.h"
+#include "demo3d/TFenApp.h"
 #include "demo3d/TFenCadre.h"
 #include "editor/TFenCadre2.h"
 #include "platform/win/Interaction.h"
@@ -25,7 +26,9 @@
 // demonstration 800 pixels wide: the share of a core the process uses over 10 s paused (as a new
 // demonstration starts), stopped (held at the start time, "Début") and playing, and while
 // playing the time between frames shown and the time to make each frame (from the idle call
-// that drew it to the end of its swap). Run under xvfb-run; --secondes=N shortens each phase.
+// that drew it to the end of its swap). Run under xvfb-run; --secondes=N shortens each phase;
+// --options=<letters> draws, besides the kites, what the letters name (s the ground and the flight
+// window, n the numbers, t the traces; "-" for nothing) instead of what the menu starts with.
 
 namespace {
 
@@ -63,9 +66,17 @@ struct TPhase {
 
 int main(int argc, char** argv) {
     int secondes = 10;
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]).rfind("--secondes=", 0) == 0)
+    std::string options;
+    bool optionsDonnees = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind("--secondes=", 0) == 0)
             secondes = std::max(1, std::atoi(argv[i] + 11));
+        if (argument.rfind("--options=", 0) == 0) {
+            options = argument.substr(10);
+            optionsDonnees = true;
+        }
+    }
     const std::string routine = (std::filesystem::temp_directory_path() / "voltige-democpu.rou").string();
     if (!EcritRoutineBanc(routine, 120))
         return 1;
@@ -143,7 +154,19 @@ int main(int argc, char** argv) {
         pas.start(secondes * 1000);
     });
     // The routine opens at the first idle call; its demonstration is built paused.
-    QTimer::singleShot(2000, [&] { app.pFenCadreDemo->MoveWindow(300, 100, 816, 500); });
+    QTimer::singleShot(2000, [&] {
+        app.pFenCadreDemo->MoveWindow(300, 100, 816, 500);
+        if (!optionsDonnees)
+            return;
+        const TOptionsDemo actuelles = pFenAppDemo->Options;
+        const std::pair<bool, unsigned> choix[] = {{actuelles.bSol, CM_SOLFENETRE},
+                                                   {actuelles.bNumeros, CM_NUMEROSCV},
+                                                   {actuelles.bTraces, CM_TRACES}};
+        const char lettres[] = {'s', 'n', 't'};
+        for (int k = 0; k < 3; ++k)
+            if (choix[k].first != (options.find(lettres[k]) != std::string::npos))
+                app.pFenCadreDemo->EvCommand(choix[k].second);
+    });
     pas.start(3500);
     const int code = app.Run();
     if (!vue)

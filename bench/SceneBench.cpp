@@ -11,9 +11,10 @@
 #include "platform/rm/IDirect3DRMInterpolator.h"
 #include "platform/rm/IDirect3DRMViewport2.h"
 
-// The demonstration's frame at 800 × 400 with six kites against the floor of a frame that only
-// clears to the backdrop, both read back so that the drawing is done; and the memory left by
-// rebuilding the demonstration again and again. Run under xvfb-run.
+// The demonstration's frame at 800 × 400 with six kites, with nothing else and with the ground,
+// the numbers and the traces, against the floor of a frame that only clears to the backdrop,
+// each read back so that the drawing is done; and the memory left by rebuilding the
+// demonstration again and again. Run under xvfb-run.
 
 namespace {
 
@@ -62,18 +63,28 @@ long RssKilobytes() {
     return resident * 4;
 }
 
-void BM_FrameSixKites(benchmark::State& state) {
+void Images(benchmark::State& state, const TOptionsDemo& options) {
     std::unique_ptr<TD3DDemo> demo = SixKites();
     if (!demo) {
         state.SkipWithError("no OpenGL");
         return;
     }
+    demo->Options = options;
     for (auto _ : state) {
         demo->Go();
         benchmark::DoNotOptimize(demo->pDevice->GrabImage());
     }
 }
+
+void BM_FrameSixKites(benchmark::State& state) {
+    Images(state, OptionsAucune);
+}
 BENCHMARK(BM_FrameSixKites)->Unit(benchmark::kMillisecond);
+
+void BM_FrameSixKitesGroundNumbersTraces(benchmark::State& state) {
+    Images(state, {true, true, true});
+}
+BENCHMARK(BM_FrameSixKitesGroundNumbersTraces)->Unit(benchmark::kMillisecond);
 
 void BM_FrameBackdropOnly(benchmark::State& state) {
     std::unique_ptr<TD3DDemo> demo = SixKites();

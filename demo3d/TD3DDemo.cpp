@@ -7,6 +7,10 @@
 #include "demo3d/CommandeMusique.h"
 #include "demo3d/DXError.h"
 #include "demo3d/Globals.h"
+#include "demo3d/NumerosCV.h"
+#include "demo3d/SolDemo.h"
+#include "demo3d/TracesCV.h"
+#include "model/Routine.h"
 #include "platform/owl/TWindow.h"
 #include "platform/rm/IDirect3DRM3.h"
 #include "platform/rm/IDirect3DRMDevice3.h"
@@ -288,8 +292,9 @@ void TD3DDemo::Go() {
     bImageFixe = auBout || Mode == ModePause || Mode == ModeDebut || Mode == ModeApresPasAvant ||
                  Mode == ModeApresPasArriere;
     DernierT = T;
-    if (Vitesse != DerniereVitesse || _Debut || Mode != DernierMode)
+    if (Vitesse != DerniereVitesse || _Debut || Mode != DernierMode || bRecalerMusique)
         EnvoyerMusique();
+    bRecalerMusique = false;
     DerniereVitesse = Vitesse;
     _Debut = false;
     DernierMode = Mode;
@@ -305,7 +310,31 @@ void TD3DDemo::Go() {
     PlacerCamera();
     if (Rate(pViewport->Render(_lpD3DRMF3World), 2))
         return;
+    DessinerAides();
     Rate(pDevice->Update(), 5);
+}
+
+void TD3DDemo::DessinerAides() {
+    if (Options.bSol)
+        DessinerSol(*pViewport, KitesJouables(nbCV));
+    for (int i = 0; i < KitesJouables(nbCV); ++i) {
+        if (!bModele[i] || !_lpD3DRMIFrameInterpolator[i])
+            continue;
+        const IDirect3DRMInterpolator& kite = *_lpD3DRMIFrameInterpolator[i];
+        if (Options.bTraces)
+            DessinerTrace(*pViewport, kite, TabListeElt[i].Couleur, float(T));
+        if (Options.bNumeros)
+            DessinerNumero(*pViewport, kite, i + 1, TabListeElt[i].Couleur, float(T), AngleCamera);
+    }
+}
+
+void TD3DDemo::AllerA(uint32 t) {
+    T = t;
+    DernierT = t;
+    TempsBase = float(t);
+    TickBase = GetTickCount();
+    bRecalerMusique = Mode == ModeAvant && Vitesse == 10;
+    bARedessiner = true;
 }
 
 // No frame is drawn while the picture holds still, where each would have rebased the clock: the

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "demo3d/CV.h"
+#include "demo3d/OptionsDemo.h"
 #include "platform/rm/RmTypes.h"
 #include "platform/win/DossierProgramme.h"
 #include "platform/win/WinTypes.h"
@@ -57,6 +58,9 @@ public:
     // The picture may have changed (a command, a new size): the next idle call draws a frame
     // whatever the play mode.
     void Redessiner();
+    // Moves the clock to t (the time slider): the next frame shows it, play goes on from there
+    // and the music, when it plays, is taken there too. The start time stays.
+    void AllerA(uint32 t);
     // A frame is wanted: the clock moves the picture, or it was asked for.
     bool ImageAFaire() const { return bARedessiner || !bImageFixe; }
     // A frame asked for is drawn at once; the frames of a moving picture follow the display.
@@ -92,11 +96,15 @@ public:
     int32 nbCV;
     float TempsFin;
     int32 NumTeam;
+    // What is drawn besides the kites; the window copies its menu's choice into each scene.
+    TOptionsDemo Options;
 
 private:
     // Places the camera on its orbit, looking horizontally at the vertical axis.
     HRESULT PlacerCamera();
     void EnvoyerMusique();
+    // The ground, numbers and traces the options ask for, over the frame being drawn.
+    void DessinerAides();
 
     // The clock, from one frame to the next.
     uint32 DernierT = 0;
@@ -108,6 +116,8 @@ private:
     // Kites whose model is in the scene.
     bool bModele[6] = {};
     bool bARedessiner = true;
+    // The clock was moved while the music plays: it is sent there at the next frame.
+    bool bRecalerMusique = false;
     // The last frame showed a picture that only a command can change: a held mode, or play
     // stopped at either end.
     bool bImageFixe = false;

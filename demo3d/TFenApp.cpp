@@ -13,6 +13,7 @@
 #include "platform/mci/Mci.h"
 #include "platform/owl/TButtonGadget.h"
 #include "platform/owl/TInputDialog.h"
+#include "platform/owl/TSliderGadget.h"
 #include "platform/owl/TStatusBar.h"
 #include "platform/owl/TTextGadget.h"
 #include "platform/rm/IDirect3DRMDevice3.h"
@@ -76,7 +77,7 @@ void TFenApp::Paint(TDC& dc, bool, TRect&) {
 
 bool TFenApp::EvCommand(unsigned id) {
     if ((id >= CM_LECTURE && id <= CM_REGLAGESDEFAUT) || (id >= CM_TEAM1 && id < CM_TEAM1 + NbTeams) ||
-        id == CM_TEMPSDEBUT) {
+        (id >= CM_TEMPSDEBUT && id <= CM_GLISSIERETEMPS)) {
         Trt_Menu(id);
         return true;
     }
@@ -92,9 +93,15 @@ void TFenApp::Trt_Menu(unsigned id) {
         SaisirTempsDebut();
         return;
     }
+    if (id >= CM_SOLFENETRE && id <= CM_TRACES) {
+        BasculerOption(id);
+        return;
+    }
     if (!Globals.pDemo)
         return;
-    if (id <= CM_PASARRIERE)
+    if (id == CM_GLISSIERETEMPS)
+        AllerAuTemps();
+    else if (id <= CM_PASARRIERE)
         Lecture(id);
     else if (id <= CM_VITESSENORMALE)
         Vitesse(id);
@@ -242,6 +249,26 @@ void TFenApp::SaisirTempsDebut() {
     pFenCadre->pGadgetDebut->SetText(FormatString("%d", TempsDebut).c_str());
 }
 
+void TFenApp::BasculerOption(unsigned id) {
+    bool& option = id == CM_SOLFENETRE ? Options.bSol : id == CM_NUMEROSCV ? Options.bNumeros : Options.bTraces;
+    option = !option;
+    pFenCadre->CheckMenuItem(id, option ? MF_CHECKED : MF_UNCHECKED);
+    if (Globals.pDemo) {
+        Globals.pDemo->Options = Options;
+        Globals.pDemo->Redessiner();
+    }
+}
+
+// The slider moves the clock, never the start time; holding the start time ("&Début") would
+// take the clock back at once, so the demonstration pauses there.
+void TFenApp::AllerAuTemps() {
+    TD3DDemo& demo = *Globals.pDemo;
+    if (demo.Mode == ModeDebut)
+        Lecture(CM_PAUSE);
+    demo.AllerA(uint32(std::max(0, pFenCadre->pGlissiereTemps->GetPosition())));
+    pFenCadre->AfficherTemps(demo.T);
+}
+
 void TFenApp::AfficherPas() {
     pFenCadre->pGadgetPas->SetText(FormatString("Pas = %d", Globals.pDemo->Pas).c_str());
 }
@@ -276,6 +303,9 @@ void TFenApp::InitDemo(int nbCV, float tFin) {
     AfficherVitesse();
     Globals.pDemo->TempsDebut = TempsDebut;
     pFenCadre->pGadgetDebut->SetText(FormatString("%d", TempsDebut).c_str());
+    Globals.pDemo->Options = Options;
+    pFenCadre->pGlissiereTemps->SetRange(0, int32(Globals.pDemo->TempsFin));
+    pFenCadre->pGlissiereTemps->SetPosition(int(Globals.pDemo->T));
     if (MusiqueEnCours && !bSansSonSignale && !MciHasAudioOutput("musique")) {
         bSansSonSignale = true;
         pFenCadre->pBarreEtat->SetText("Aucune sortie audio : la démonstration joue sans musique");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "demo3d/OptionsDemo.h"
 #include "platform/owl/TWindow.h"
 #include "platform/win/WinTypes.h"
 
@@ -29,6 +30,8 @@ public:
     int32 TempsDebut = 0;
     // The last playback command (100 to 106).
     unsigned DerniereCommande;
+    // The "&Options" menu's choice of what is drawn besides the kites; copied into every new scene.
+    TOptionsDemo Options;
 
 private:
     void Lecture(unsigned id);
@@ -36,6 +39,8 @@ private:
     void Scene(unsigned id);
     void ChoisirTeam(unsigned id);
     void SaisirTempsDebut();
+    void BasculerOption(unsigned id);
+    void AllerAuTemps();
     void AfficherPas();
     void AfficherVitesse();
     // Stops and closes the music if it is open.

@@ -8,6 +8,7 @@
 #include "platform/owl/TButtonGadget.h"
 #include "platform/owl/TControlBar.h"
 #include "platform/owl/TSeparatorGadget.h"
+#include "platform/owl/TSliderGadget.h"
 #include "platform/owl/TStatusBar.h"
 #include "platform/owl/TTextGadget.h"
 #include "platform/rm/IDirect3DRMDevice3.h"
@@ -86,6 +87,11 @@ TFenCadre::TFenCadre(const char* titre) : TDecoratedFrame(nullptr, titre) {
     bouton(GlyphSoleilDroite, CM_SOLEILDROITE);
     separateur(10);
     Insert(*pBarreOutils, Top);
+
+    pBarreTemps = new TControlBar(this);
+    pGlissiereTemps = new TSliderGadget(CM_GLISSIERETEMPS, 0, 0);
+    pBarreTemps->Insert(*pGlissiereTemps);
+    Insert(*pBarreTemps, Top);
 }
 
 void TFenCadre::SetupWindow() {
@@ -122,6 +128,12 @@ void TFenCadre::EvSize(unsigned sizeType, const TSize& size) {
 void TFenCadre::EvActivateApp(bool active) {
     if (Globals.bInitialized)
         Globals.pDemo->pWinDevice->HandleActivate(active);
+}
+
+void TFenCadre::AfficherTemps(uint32 t) {
+    pGadgetT->SetText(FormatString("T = %d", int(t)).c_str());
+    if (!pGlissiereTemps->IsDragging())
+        pGlissiereTemps->SetPosition(int(t));
 }
 
 TFenApp* TFenCadre::GetFenApp() const {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/owl/TDecoratedFrame.h"
+#include "platform/win/WinTypes.h"
 
 class TButtonGadget;
 class TControlBar;
 class TFenApp;
+class TSliderGadget;
 class TStatusBar;
 class TTextGadget;
 
@@ -24,6 +26,8 @@ public:
     TFenApp* GetFenApp() const;
     // The playback button of that command; null for the others.
     TButtonGadget* BoutonLecture(unsigned commande) const;
+    // The clock's time in the status bar and on the slider, which the user's hand overrules.
+    void AfficherTemps(uint32 t);
 
     TControlBar* pBarreOutils;
     TStatusBar* pBarreEtat;
@@ -31,4 +35,7 @@ public:
     TTextGadget* pGadgetPas;
     TTextGadget* pGadgetT;
     TTextGadget* pGadgetDebut;
+    // Under the tool bar, outside the 3D view: the routine's time from 0 to its end.
+    TControlBar* pBarreTemps;
+    TSliderGadget* pGlissiereTemps;
 };

@@ -37,6 +37,10 @@ void RegisterMenuDemo() {
                                               Item("Team N°&3 : Ocelot", CM_TEAM1 + 2),
                                               Item("Team N°&4 : Révo", CM_TEAM1 + 3),
                                               Item("Team N°&5 ", CM_TEAM1 + 4),
+                                              Separateur(),
+                                              Item("Sol et fenêtre de vol", CM_SOLFENETRE, true),
+                                              Item("Numéros des CV", CM_NUMEROSCV, true),
+                                              Item("Traces", CM_TRACES),
                                           }),
                                 });
 }

@@ -22,6 +22,11 @@ inline constexpr unsigned CM_REGLAGESDEFAUT = 118;
 // Teams 1 to 5 are CM_TEAM1 to CM_TEAM1 + 4.
 inline constexpr unsigned CM_TEAM1 = 120;
 inline constexpr unsigned CM_TEMPSDEBUT = 130;
+// What is drawn besides the kites, and the time slider under the tool bar.
+inline constexpr unsigned CM_SOLFENETRE = 131;
+inline constexpr unsigned CM_NUMEROSCV = 132;
+inline constexpr unsigned CM_TRACES = 133;
+inline constexpr unsigned CM_GLISSIERETEMPS = 134;
 
 // Registers the demonstration's menu "mnu".
 void RegisterMenuDemo();

@@ -104,6 +104,25 @@ HRESULT IDirect3DRMInterpolator::Interpolate(D3DVALUE time, IDirect3DRMObject* t
     return D3DRM_OK;
 }
 
+std::vector<std::pair<D3DVALUE, D3DVECTOR>> IDirect3DRMInterpolator::PositionPath(D3DVALUE from, D3DVALUE to) const {
+    std::vector<std::pair<D3DVALUE, D3DVECTOR>> path;
+    const auto add = [&path](float time, const QVector3D& p) { path.push_back({time, {p.x(), p.y(), p.z()}}); };
+    const auto at = [this](float time) {
+        std::map<float, QVector3D>::const_iterator a, b;
+        float f = 0;
+        Surrounding(PositionKeys, time, a, b, f);
+        return a->second + (b->second - a->second) * f;
+    };
+    if (PositionKeys.empty() || !(from <= to))
+        return path;
+    add(from, at(from));
+    for (auto it = PositionKeys.upper_bound(from); it != PositionKeys.end() && it->first < to; ++it)
+        add(it->first, it->second);
+    if (to > from)
+        add(to, at(to));
+    return path;
+}
+
 HRESULT IDirect3DRMInterpolator::TKeyFrame::SetPosition(IDirect3DRMFrame3* ref, D3DVALUE x, D3DVALUE y,
                                                         D3DVALUE z) {
     Owner.PositionKeys[Owner.Index] = ReferenceWorld(ref, this).map(QVector3D(x, y, z));

@@ -23,6 +23,11 @@ public:
     // target the attached frames are posed. A track without keys leaves that part alone.
     HRESULT Interpolate(D3DVALUE time, IDirect3DRMObject* target, D3DRMINTERPOLATIONOPTIONS options);
 
+    // The positions the attached frames pass through from one time to a later one, as
+    // Interpolate gives them: both ends and every key between, each with its time; empty
+    // without position keys.
+    std::vector<std::pair<D3DVALUE, D3DVECTOR>> PositionPath(D3DVALUE from, D3DVALUE to) const;
+
     // The recorded tracks, in scene coordinates.
     const std::map<float, QVector3D>& GetPositionKeys() const { return PositionKeys; }
     const std::map<float, QQuaternion>& GetOrientationKeys() const { return OrientationKeys; }

@@ -1,11 +1,14 @@
 #include "platform/rm/IDirect3DRMViewport2.h"
 
+#include <QVector2D>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/rm/IDirect3DRMDevice3.h"
 #include "platform/rm/IDirect3DRMFrame3.h"
 #include "platform/rm/IDirect3DRMLight.h"
 #include "platform/rm/IDirect3DRMTexture3.h"
+#include "platform/rm/LabelImage.h"
 
 namespace {
 
@@ -62,6 +65,31 @@ void DrawTree(const IDirect3DRMFrame3* frame, const QMatrix4x4& parentWorld, con
     }
     for (const IDirect3DRMFrame3* child : frame->GetChildren())
         DrawTree(child, world, scene);
+}
+
+TBlendVertex Blend(const QVector4D& clip, const TColourA& c) {
+    return {clip.x(), clip.y(), clip.z(), clip.w(), c.r, c.g, c.b, c.a};
+}
+
+TColourA Mix(const TColourA& a, const TColourA& b, float f) {
+    return {a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f, a.a + (b.a - a.a) * f};
+}
+
+// Cuts the segment to the part in front of the near plane (clip z >= -w); false when none is.
+bool InFront(QVector4D& p0, TColourA& c0, QVector4D& p1, TColourA& c1) {
+    const float d0 = p0.z() + p0.w(), d1 = p1.z() + p1.w();
+    if (d0 < 0 && d1 < 0)
+        return false;
+    if (d0 < 0) {
+        const float f = d0 / (d0 - d1);
+        p0 += (p1 - p0) * f;
+        c0 = Mix(c0, c1, f);
+    } else if (d1 < 0) {
+        const float f = d1 / (d1 - d0);
+        p1 += (p0 - p1) * f;
+        c1 = Mix(c1, c0, f);
+    }
+    return p0.w() > 0 && p1.w() > 0;
 }
 
 } // namespace
@@ -169,5 +197,55 @@ HRESULT IDirect3DRMViewport2::Transform(D3DRMVECTOR4D* dst, const D3DVECTOR* src
     dst->y = (w - clip.y()) * 0.5f * Height + Y * w;
     dst->z = (clip.z() + w) * 0.5f;
     dst->w = w;
+    return D3DRM_OK;
+}
+
+HRESULT IDirect3DRMViewport2::AddUnderlay(const std::vector<TSceneVertex>& corners) {
+    if (corners.size() % 3)
+        return D3DRMERR_BADVALUE;
+    const QMatrix4x4 projection = Projection();
+    std::vector<TBlendVertex>& out = Pass(false).Underlay;
+    for (const TSceneVertex& v : corners)
+        out.push_back(Blend(projection * QVector4D(v.Position.x, v.Position.y, v.Position.z, 1), v.Colour));
+    return D3DRM_OK;
+}
+
+// Each line is a quad of its width on the screen, whatever its depth.
+HRESULT IDirect3DRMViewport2::AddLines(const std::vector<TSceneVertex>& ends, D3DVALUE width) {
+    if (ends.size() % 2 || !(width > 0))
+        return D3DRMERR_BADVALUE;
+    const QMatrix4x4 projection = Projection();
+    std::vector<TBlendVertex>& out = Pass(false).Overlay;
+    for (size_t i = 0; i < ends.size(); i += 2) {
+        const D3DVECTOR& a = ends[i].Position;
+        const D3DVECTOR& b = ends[i + 1].Position;
+        QVector4D p0 = projection * QVector4D(a.x, a.y, a.z, 1), p1 = projection * QVector4D(b.x, b.y, b.z, 1);
+        TColourA c0 = ends[i].Colour, c1 = ends[i + 1].Colour;
+        if (!InFront(p0, c0, p1, c1))
+            continue;
+        // Along the line and across it in pixels, then back to normalised device units.
+        const QVector2D along((p1.x() / p1.w() - p0.x() / p0.w()) * Width, (p1.y() / p1.w() - p0.y() / p0.w()) * Height);
+        if (along.lengthSquared() < 1e-12f)
+            continue;
+        const QVector2D across = QVector2D(-along.y(), along.x()).normalized() * (width / 2);
+        const QVector4D n(across.x() * 2 / Width, across.y() * 2 / Height, 0, 0);
+        const TBlendVertex q[4] = {Blend(p0 - n * p0.w(), c0), Blend(p0 + n * p0.w(), c0), Blend(p1 - n * p1.w(), c1),
+                                   Blend(p1 + n * p1.w(), c1)};
+        out.insert(out.end(), {q[0], q[1], q[2], q[2], q[1], q[3]});
+    }
+    return D3DRM_OK;
+}
+
+HRESULT IDirect3DRMViewport2::AddLabel(const D3DVECTOR& at, const char* text, const TColourA& colour, int pixelSize,
+                                      int dx, int dy) {
+    if (!text || pixelSize <= 0)
+        return D3DRMERR_BADVALUE;
+    D3DRMVECTOR4D p;
+    Transform(&p, &at);
+    if (!(p.w > 0) || p.z < 0 || p.z > p.w)
+        return D3DRM_OK;
+    QImage image = LabelImage(text, colour, pixelSize);
+    const QPoint topLeft(int(std::lround(p.x / p.w)) - X + dx, int(std::lround(p.y / p.w)) - Y + dy - image.height() / 2);
+    Pass(false).Labels.push_back({topLeft, std::move(image)});
     return D3DRM_OK;
 }

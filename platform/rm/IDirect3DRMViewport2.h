@@ -2,6 +2,7 @@
 
 #include <QMatrix4x4>
 #include <QVector4D>
+#include <vector>
 
 #include "platform/rm/IDirect3DRMObject.h"
 
@@ -31,6 +32,14 @@ public:
     D3DVALUE GetField() const { return Field; }
     int GetWidth() const { return Width; }
     int GetHeight() const { return Height; }
+    // Decorations of the frame being drawn, in scene coordinates, after Clear like Render:
+    // translucent triangles laid under every face, a ground the faces stand on;
+    HRESULT AddUnderlay(const std::vector<TSceneVertex>& corners);
+    // lines, two ends each, width pixels wide, over the faces they are in front of;
+    HRESULT AddLines(const std::vector<TSceneVertex>& ends, D3DVALUE width);
+    // a text pixelSize pixels high, its left middle (dx, dy) pixels from the point, over
+    // everything; nothing when the point is not in front of the camera.
+    HRESULT AddLabel(const D3DVECTOR& at, const char* text, const TColourA& colour, int pixelSize, int dx, int dy);
     // A point of the scene to the device's pixels (see D3DRMVECTOR4D).
     HRESULT Transform(D3DRMVECTOR4D* dst, const D3DVECTOR* src);
 

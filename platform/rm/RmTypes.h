@@ -35,6 +35,20 @@ struct D3DRMVECTOR4D {
     D3DVALUE w = 0;
 };
 
+// A colour with its opacity, each from 0 to 1.
+struct TColourA {
+    D3DVALUE r = 0;
+    D3DVALUE g = 0;
+    D3DVALUE b = 0;
+    D3DVALUE a = 1;
+};
+
+// A point of the scene with the colour of what is drawn there.
+struct TSceneVertex {
+    D3DVECTOR Position;
+    TColourA Colour;
+};
+
 // Interface and class identifiers, compared by value.
 struct GUID {
     int id = 0;

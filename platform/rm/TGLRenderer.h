@@ -4,6 +4,7 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
+#include <map>
 #include <memory>
 
 #include "platform/rm/TDrawList.h"
@@ -18,10 +19,17 @@ public:
 
 private:
     void DrawBackground(const QImage& image);
+    void DrawFaces(const std::vector<TDrawVertex>& vertices);
+    void DrawBlended(const std::vector<TBlendVertex>& vertices);
+    void DrawLabels(const std::vector<TDrawLabel>& labels, const QRect& pass, qreal scale);
 
     std::unique_ptr<QOpenGLShaderProgram> Faces;
     std::unique_ptr<QOpenGLShaderProgram> Backdrop;
+    std::unique_ptr<QOpenGLShaderProgram> Translucent;
+    std::unique_ptr<QOpenGLShaderProgram> Label;
     std::unique_ptr<QOpenGLTexture> Texture;
     qint64 TextureKey = 0;
+    // The labels' images, by cache key, kept while they are shown.
+    std::map<qint64, std::unique_ptr<QOpenGLTexture>> LabelTextures;
     QOpenGLBuffer Buffer{QOpenGLBuffer::VertexBuffer};
 };

@@ -17,6 +17,7 @@
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
 #include "model/Routine.h"
+#include "platform/owl/TSliderGadget.h"
 #include "platform/owl/TStatusBar.h"
 #include "platform/owl/TTabControl.h"
 #include "platform/owl/TTextGadget.h"
@@ -236,6 +237,7 @@ TEST_F(Application, TheSampleRoutinePlaysFromTheIdleLoopAndATeamRebuildsIt) {
         GTEST_SKIP() << "a shown scene needs OpenGL windows: run under xvfb-run with QT_QPA_PLATFORM=xcb";
     int nbKites = 0;
     uint32 t = 0;
+    int glissiere = -1, finGlissiere = -1;
     std::string temps, message, relance;
     QImage image;
     int team = 0, kitesTeam = 0, modeTeam = 0;
@@ -257,6 +259,8 @@ TEST_F(Application, TheSampleRoutinePlaysFromTheIdleLoopAndATeamRebuildsIt) {
         t = Globals.pDemo->T;
         duree = lecture.elapsed();
         temps = demo->pGadgetT->GetText();
+        glissiere = demo->pGlissiereTemps->GetPosition();
+        finGlissiere = demo->pGlissiereTemps->GetMaximum();
         message = demo->pBarreEtat->GetText();
         image = demo->GetHandle()->grab().toImage();
         image.save(QDir::current().filePath("demo-exemple.png"));
@@ -281,6 +285,9 @@ TEST_F(Application, TheSampleRoutinePlaysFromTheIdleLoopAndATeamRebuildsIt) {
     EXPECT_GT(t, 0u);
     EXPECT_LE(t, static_cast<uint32>(duree / 10 + 5));
     EXPECT_EQ(temps, "T = " + std::to_string(t));
+    // The time slider follows the clock, over the routine's time.
+    EXPECT_EQ(glissiere, int(t));
+    EXPECT_GT(finGlissiere, int(t));
     EXPECT_EQ(message, "Lecture avant");
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(team, 4);

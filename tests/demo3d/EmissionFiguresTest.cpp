@@ -210,6 +210,8 @@ TEST_F(EmissionFigures, KiteIsSeenOnTheFigureAtATimeWithinIt) {
     Ajoute<TFigure>({0, 0}, 900, "l.fig", true);
     Emettre();
     Tick = 200000;
+    // The kite's own pixels, with nothing drawn beside it.
+    Globals.pDemo->Options = OptionsAucune;
     Globals.pDemo->Go();
     ASSERT_EQ(Globals.pDemo->T, 700u);
     const QImage image = Globals.pDemo->pDevice->GrabImage().convertToFormat(QImage::Format_RGB32);

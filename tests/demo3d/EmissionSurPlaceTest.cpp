@@ -99,6 +99,8 @@ protected:
     // part around (x, y) four times larger beside it.
     QImage Image(float t, const char* nom, float x, float y) {
         TD3DDemo& demo = *Globals.pDemo;
+        // The kite's own pixels, with nothing drawn beside it.
+        demo.Options = OptionsAucune;
         demo.Mode = ModePause;
         demo.TempsDebut = int32(t);
         _Debut = true;

@@ -10,12 +10,14 @@
 
 namespace {
 
-// Kite 1 (black) keyed at (50, 50, 0) and kite 2 (red) at (-50, 50, 0), over the clouds.
+// Kite 1 (black) keyed at (50, 50, 0) and kite 2 (red) at (-50, 50, 0), over the clouds and
+// nothing else.
 class Rendu : public SceneFixture {
 protected:
     bool ConstruireDeuxKites() {
         if (!Construire(2, 1000))
             return false;
+        pDemo->Options = OptionsAucune;
         Cle(0, 0, 50, 50, 0);
         Cle(1, 0, -50, 50, 0);
         return true;

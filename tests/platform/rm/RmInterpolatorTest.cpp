@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "RmFixture.h"
 #include "platform/rm/IDirect3DRMInterpolator.h"
@@ -65,6 +66,33 @@ TEST_F(RmInterpolator, PositionIsLinearBetweenKeysAndHeldOutside) {
     ExpectVector(At(0), 0, 0, 0);
     ExpectVector(At(-50), 0, 0, 0);
     ExpectVector(At(1000), 40, -20, 10);
+}
+
+TEST_F(RmInterpolator, PositionPathGivesBothEndsAndTheKeysBetweenAsInterpolated) {
+    Position(0, 0, 0, 0);
+    Position(100, 10, 0, 0);
+    Position(200, 10, 20, 0);
+    struct Case {
+        float from, to;
+        std::vector<float> times;
+    };
+    for (const Case& c : {Case{50, 150, {50, 100, 150}}, Case{-50, 20, {-50, 0, 20}}, Case{100, 100, {100}},
+                          Case{100, 200, {100, 200}}, Case{250, 300, {250, 300}}, Case{150, 100, {}}}) {
+        SCOPED_TRACE(c.from);
+        const auto path = pInterp->PositionPath(c.from, c.to);
+        ASSERT_EQ(path.size(), c.times.size());
+        for (size_t i = 0; i < path.size(); ++i) {
+            EXPECT_FLOAT_EQ(path[i].first, c.times[i]);
+            const D3DVECTOR at = At(c.times[i]);
+            ExpectVector(path[i].second, at.x, at.y, at.z);
+        }
+    }
+    IDirect3DRMInterpolator* empty = nullptr;
+    ASSERT_EQ(pRM->CreateObject(CLSID_CDirect3DRMFrameInterpolator, nullptr, IID_IDirect3DRMInterpolator,
+                                reinterpret_cast<void**>(&empty)),
+              D3DRM_OK);
+    EXPECT_TRUE(empty->PositionPath(0, 100).empty());
+    empty->Release();
 }
 
 TEST_F(RmInterpolator, OrientationTurnsTheShorterWay) {

@@ -138,6 +138,63 @@ TEST_F(RmRender, KiteIsDrawnWhereItProjectsOverTheBackdrop) {
     EXPECT_FALSE(IsBackdrop(Draw(), centre));
 }
 
+// A ground under every face, lines hidden by the faces in front of them only, labels over
+// everything, and a line that starts behind the camera cut at the front plane.
+TEST_F(RmRender, DecorationsLieUnderOrOverTheFacesAsAsked) {
+    if (!MakeDevice())
+        GTEST_SKIP() << "no OpenGL";
+    LoadKite("CV1_2.x", "FRAME_CV2", 0, 50);
+    const QImage plain = Draw();
+    const TColourA green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+    const auto decorate = [&](float lineZ) {
+        EXPECT_EQ(pViewport->Clear(D3DRMCLEAR_ALL), D3DRM_OK);
+        EXPECT_EQ(pViewport->Render(pRoot), D3DRM_OK);
+        // Nearer than the kite, yet under it.
+        const D3DVECTOR a{-20, 40, -50}, b{20, 40, -50}, c{20, 60, -50}, d{-20, 60, -50};
+        EXPECT_EQ(pViewport->AddUnderlay({{a, green}, {b, green}, {c, green}, {a, green}, {c, green}, {d, green}}),
+                  D3DRM_OK);
+        EXPECT_EQ(pViewport->AddLines({{{-40, 50, lineZ}, blue}, {{40, 50, lineZ}, blue}, {{60, 80, -300}, blue},
+                                       {{60, 80, 0}, blue}},
+                                      3),
+                  D3DRM_OK);
+        EXPECT_EQ(pViewport->AddLabel({0, 50, 0}, "8", {1, 1, 1, 1}, 20, 30, 0), D3DRM_OK);
+        EXPECT_EQ(pViewport->AddLabel({0, 50, -300}, "8", {1, 0, 1, 1}, 40, 0, 0), D3DRM_OK);
+        EXPECT_EQ(pDevice->Update(), D3DRM_OK);
+        return pDevice->GrabImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto isGreen = [](QColor c) { return c.green() > 200 && c.red() < 60 && c.blue() < 60; };
+    const auto isBlue = [](QColor c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; };
+    const QPoint kite = Project(0, 50, 0);
+    for (float lineZ : {10.0f, -10.0f}) {
+        SCOPED_TRACE(lineZ);
+        const QImage image = decorate(lineZ);
+        image.save(QDir::temp().filePath(lineZ > 0 ? "voltige_rm_decorations_behind.png" : "voltige_rm_decorations.png"));
+        EXPECT_EQ(image.pixel(kite), lineZ > 0 ? plain.pixel(kite) : image.pixel(kite));
+        EXPECT_FALSE(isGreen(image.pixelColor(kite)));
+        EXPECT_TRUE(isGreen(image.pixelColor(Project(15, 57, -50))));
+        EXPECT_TRUE(isBlue(image.pixelColor(Project(30, 50, lineZ))));
+        EXPECT_EQ(isBlue(image.pixelColor(kite)), lineZ < 0);
+        // The line from behind the camera reaches its far end, and nothing else is drawn.
+        EXPECT_TRUE(isBlue(image.pixelColor(Project(60, 80, -20))));
+        for (QPoint p : {QPoint(5, 5), QPoint(790, 390), QPoint(5, 390), Project(-60, 80, -20)})
+            EXPECT_EQ(image.pixel(p), plain.pixel(p)) << p.x() << "," << p.y();
+        // The label beside the kite; none for the point behind the camera.
+        int white = 0, magenta = 0;
+        for (int y = kite.y() - 12; y <= kite.y() + 12; ++y)
+            for (int x = kite.x() + 30; x < kite.x() + 50; ++x)
+                white += image.pixelColor(x, y).lightness() > 240 && plain.pixelColor(x, y).lightness() <= 240;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                magenta += c.red() > 200 && c.blue() > 200 && c.green() < 60;
+            }
+        EXPECT_GE(white, 15);
+        EXPECT_EQ(magenta, 0);
+    }
+    // Nothing of them stays for the next frame.
+    EXPECT_EQ(Draw(), plain);
+}
+
 TEST_F(RmRender, KiteBeyondTheBackPlaneIsNotDrawn) {
     if (!MakeDevice())
         GTEST_SKIP() << "no OpenGL";
