@@ -38,15 +38,26 @@ namespace {
 
 const int Tailles[] = {120, 500, 2000, 8000};
 
-// Paints of a widget, counted.
+// Paints of a widget, counted and timed: the paint is delivered from inside the filter.
 class TCompteurPeinture : public QObject {
 public:
     int Nombre = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            ++Nombre;
-        return false;
+    double Secondes = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Paint || Dedans)
+            return false;
+        Dedans = true;
+        QElapsedTimer t;
+        t.start();
+        QCoreApplication::sendEvent(o, e);
+        Secondes += double(t.nsecsElapsed()) / 1e9;
+        Dedans = false;
+        ++Nombre;
+        return true;
     }
+
+private:
+    bool Dedans = false;
 };
 
 class TEditeur {
@@ -84,8 +95,8 @@ public:
     }
     std::string Chemin(int n) const { return (Dossier / ("Banc" + std::to_string(n) + ".rou")).string(); }
 
-    // Until the active sheet has painted, or a second.
-    void AttendrePeinture(QWidget* w) {
+    // Until the active sheet has painted, or a second; answers the time its paint took.
+    double AttendrePeinture(QWidget* w) {
         TCompteurPeinture compteur;
         w->installEventFilter(&compteur);
         QElapsedTimer limite;
@@ -93,6 +104,7 @@ public:
         while (compteur.Nombre == 0 && limite.elapsed() < 1000)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         w->removeEventFilter(&compteur);
+        return compteur.Secondes;
     }
     void Attendre() {
         for (int i = 0; i < 5; ++i)
@@ -208,20 +220,24 @@ void BM_PasGlisse(benchmark::State& state) {
     const QPoint depart = ed.Ecran(e);
     const int unite = std::max(2, feuille->width() / 220 + 1);
     QTest::mousePress(feuille, Qt::LeftButton, {}, depart);
-    double total = 0;
+    double total = 0, travail = 0;
     int pas = 0;
     for (auto _ : state) {
         const QPoint p = depart + QPoint((pas++ % 2) ? 0 : unite, 0);
         const auto debut = THorloge::now();
         QMouseEvent mouvement(QEvent::MouseMove, p, feuille->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(feuille, &mouvement);
-        ed.AttendrePeinture(feuille);
+        const double handler = Secondes(debut);
+        travail += handler + ed.AttendrePeinture(feuille);
         const double s = Secondes(debut);
         state.SetIterationTime(s);
         total += s;
     }
     QTest::mouseRelease(feuille, Qt::LeftButton, {}, depart);
     ed.Attendre();
+    // The handler and the sheet's paint, without the wait for the window system's next update.
+    state.counters["travail_us"] = state.iterations() ? travail * 1e6 / double(state.iterations()) : 0;
+    Resultats()["PasGlisseTravail"][n] = state.iterations() ? travail / double(state.iterations()) : 0;
     Conclure(state, "PasGlisse", n, total);
 }
 
@@ -272,15 +288,16 @@ void BM_PeintureFeuille(benchmark::State& state) {
     TEditeur& ed = Editeur();
     ed.Charge(n);
     ed.ActiveOnglet(ed.FeuilleDuMilieu());
-    double total = 0;
+    double total = 0, peinture = 0;
     for (auto _ : state) {
         const auto debut = THorloge::now();
         ed.Cadre->pFenDesActive->Invalidate(true);
-        ed.AttendrePeinture(ed.Feuille());
+        peinture += ed.AttendrePeinture(ed.Feuille());
         const double s = Secondes(debut);
         state.SetIterationTime(s);
         total += s;
     }
+    state.counters["peinture_us"] = state.iterations() ? peinture * 1e6 / double(state.iterations()) : 0;
     Conclure(state, "PeintureFeuille", n, total);
 }
 
