@@ -180,22 +180,31 @@ void TFenDessin::DessinAxes(TDC& dc) {
     }
 }
 
+// Only the elements of this sheet are looked at, and only those whose drawing meets the
+// rectangle being repainted are drawn; the others are brought up to date as their paint would.
 void TFenDessin::Paint(TDC& dc, bool, TRect&) {
     dc.SelectStockObject(BLACK_PEN);
     SetEchelle(dc);
     DessinAxes(dc);
     dc.SelectStockObject(BLACK_PEN);
 
-    for (int k = 0; k < nbCV; ++k) {
-        for (TNoeud* n = TabLElt[k].Init2(); n; n = n->GetSuivant())
-            static_cast<TElt*>(n)->Paint(dc, NumFeuille, false);
-    }
+    EltsPeints.MetAJour(this, TabLElt, nbCV);
+    for (int k = 0; k < nbCV && k < NbMaxCV; ++k)
+        for (TElt* e : EltsPeints.DuCV(k))
+            PaintSiVisible(dc, e, false);
     if (pEltCourant)
-        pEltCourant->Paint(dc, NumFeuille, false);
+        PaintSiVisible(dc, pEltCourant, false);
     if (pEltCourant2) {
         for (TElt* e = pEltCourant2; e && e != pEltCourant; e = e->GetEltSuivant())
-            e->Paint(dc, NumFeuille, true);
+            PaintSiVisible(dc, e, true);
     }
+}
+
+void TFenDessin::PaintSiVisible(TDC& dc, TElt* e, bool enSelection) {
+    if (!e->pFen || e->pFen->NumFeuille != NumFeuille)
+        return;
+    if (const TRect r = e->GetRectPeinture(dc); !r.IsEmpty() && dc.MeetsPaintRect(r))
+        e->Paint(dc, NumFeuille, enSelection);
 }
 
 void TFenDessin::MessageErreur(const char* texte) {

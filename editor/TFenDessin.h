@@ -5,6 +5,7 @@
 #include <string>
 
 #include "demo3d/TFeuilleDemo.h"
+#include "elements/EltsFeuille.h"
 #include "elements/TFeuille.h"
 #include "files/FichierTexte.h"
 #include "model/TPointf.h"
@@ -171,4 +172,9 @@ private:
     // Mode 330 and 331 clicks.
     void ClicAjoutSynchro(TDC& dc, const TPoint& point);
     void ClicSupprSynchro(TDC& dc, const TPoint& point);
+    // Paints e when it lies on this sheet and its drawing meets what is being repainted.
+    void PaintSiVisible(TDC& dc, TElt* e, bool enSelection);
+
+    // The elements of this sheet, kite by kite.
+    TEltsFeuille EltsPeints;
 };

@@ -15,6 +15,7 @@
 #include "platform/win/WinConst.h"
 
 int32 TElt::NbElt = 0;
+uint32 TElt::ChangementsFeuille = 0;
 
 namespace {
 
@@ -81,6 +82,8 @@ float TElt::GetAngle() {
 }
 
 void TElt::SetpFen(TFeuille* fen) {
+    if (fen != pFen)
+        ++ChangementsFeuille;
     pFen = fen;
 }
 

@@ -88,10 +88,16 @@ public:
     // The line's ending, with the synchronisation reference.
     virtual void Enregistrer2(int fichier);
     virtual void DirectX() = 0;
+    // The device rectangle holding all that Paint draws of the element on its sheet (path, marks,
+    // handle, labels), empty when it draws nothing. It first brings the element's shape up to
+    // date as Paint does, so that a sheet can skip painting it and still leave it as a paint would.
+    virtual TRect GetRectPeinture(TDC& dc) = 0;
 
     // Neighbours in the kite list, or null.
     TElt* GetEltSuivant();
     TElt* GetEltPrecedent();
+    // In its kite list (not in a copy buffer or a scratch list), read from the node itself.
+    bool IsDansListeCV() const;
 
     int32 Num;
     int32 Contrainte = 0;
@@ -114,6 +120,8 @@ public:
 
     // Next identity number.
     static int32 NbElt;
+    // Counts the moves of elements from one sheet to another (SetpFen).
+    static uint32 ChangementsFeuille;
 
 protected:
     // Asks the sheet for the element's property bar, unless it has one.
@@ -127,8 +135,6 @@ private:
     // Items 2 to 4 of the element's line, and its ending, appended to ligne.
     void AjouteChampsCommuns(std::string& ligne, int decalFeuille, float decalTemps);
     void AjouteFin(std::string& ligne);
-    // In its kite list (not in a copy buffer or a scratch list).
-    bool IsDansListeCV() const;
     // End time of the predecessor, computed or stored; 0 for the first element.
     float TempsDebut();
     float TempsDebutParam();

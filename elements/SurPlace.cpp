@@ -1,5 +1,6 @@
 #include "elements/SurPlace.h"
 
+#include "elements/BoitePeinture.h"
 #include "elements/TBD.h"
 #include "elements/TFeuille.h"
 #include "elements/Troncature.h"
@@ -21,7 +22,7 @@ void Setpp2SurPlace(TElt& elt, const TPointf& p) {
 }
 
 void InvalidSurPlace(TElt& elt, TDC& dc, int sens) {
-    if (!elt.pListeCV || !elt.pFen || !elt.pListeCV->Existe(&elt))
+    if (!elt.pFen || !elt.IsDansListeCV())
         return;
     elt.pFen->InvalidateRect(elt.GetRectEcran(dc), true);
     if (sens == 1 || sens == 2)
@@ -30,6 +31,15 @@ void InvalidSurPlace(TElt& elt, TDC& dc, int sens) {
     if (sens == 0 || sens == 2)
         if (TElt* precedent = elt.GetEltPrecedent())
             precedent->Invalid(dc, true, 0);
+}
+
+TRect RectSymbole(TElt& elt, TDC& dc, int demiCote) {
+    if (!elt.pFen)
+        return TRect();
+    TBoitePeinture boite(elt, dc);
+    boite.Ajoute(boite.Point(elt.Getp2()), boite.Ech(demiCote));
+    boite.Etiquettes();
+    return boite.Rect();
 }
 
 TRect RectSurPlace(TElt& elt, int dx, int dy) {

@@ -33,6 +33,10 @@ void MontreDroiteGaucheDuree(TElt& elt, bool gauche);
 // Shows the duration, as a whole number, and the constraint in an open bar.
 void MontreContrainteDuree(TElt& elt);
 
+// The box of PaintSymbole's drawing: a symbol within demiCote pixels (scaled for the printer)
+// of the element's point, and its synchronisation label.
+TRect RectSymbole(TElt& elt, TDC& dc, int demiCote);
+
 // Paints the symbol at the element's point, outlined and filled as a mark, then its
 // synchronisation label; no path, handle or sheet-change marks.
 template <class Symbole>

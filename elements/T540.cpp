@@ -50,6 +50,10 @@ TVect T540::GetVDir() {
     return TVect(Gauche ? -1 : 1, 0);
 }
 
+TRect T540::GetRectPeinture(TDC& dc) {
+    return RectSymbole(*this, dc, 8);
+}
+
 TRect T540::GetRectEcran(TDC&) {
     return RectSurPlace(*this, 11, 7);
 }

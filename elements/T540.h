@@ -27,6 +27,7 @@ public:
     void Transforme(TPointf o, TPointf n, int mode) override;
     void Enregistrer(int fichier, int decalFeuille, float decalTemps) override;
     void DirectX() override;
+    TRect GetRectPeinture(TDC& dc) override;
 
     // To the left ("Gauche"), or to the right ("Droite").
     bool Gauche = true;

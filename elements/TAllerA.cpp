@@ -1,5 +1,6 @@
 #include "elements/TAllerA.h"
 
+#include "elements/BoitePeinture.h"
 #include "elements/CadrePeinture.h"
 #include "elements/TBD.h"
 #include "elements/TConstructeurCV.h"
@@ -59,6 +60,16 @@ void TAllerA::SetV(float) {}
 
 TVect TAllerA::GetVDir() {
     return TVect(Tronque(VecteurY.x), Tronque(VecteurY.y));
+}
+
+TRect TAllerA::GetRectPeinture(TDC& dc) {
+    TElt* precedent = GetEltPrecedent();
+    if (!precedent || !pFen)
+        return TRect();
+    TBoitePeinture boite(*this, dc);
+    boite.Trajet(boite.Point(precedent->Getp2Param()), boite.Point(Getp2Param()), 2, 8);
+    boite.Reperes(Getp2Param());
+    return boite.Rect();
 }
 
 TRect TAllerA::GetRectEcran(TDC&) {

@@ -35,6 +35,7 @@ public:
     void Transforme(TPointf o, TPointf n, int mode) override;
     void Enregistrer(int fichier, int decalFeuille, float decalTemps) override;
     void DirectX() override;
+    TRect GetRectPeinture(TDC& dc) override;
 
     float z = 0.0f;
     // The kite's z axis and its nose (y axis) at arrival, as typed: not necessarily unit vectors.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "elements/BoitePeinture.h"
 #include "elements/CadrePeinture.h"
 #include "elements/Outils.h"
 #include "elements/TBD.h"
@@ -247,7 +248,7 @@ bool TArc::Clic(TDC& dc, int feuille, const TPoint& p) {
 // The neighbours on the sides asked for, whatever voisins says: the next element starts on the
 // arc's end, the previous one's end is the arc's start.
 void TArc::Invalid(TDC& dc, bool, int sens) {
-    if (!pListeCV || !pFen || !pListeCV->Existe(this))
+    if (!pFen || !IsDansListeCV())
         return;
     pFen->InvalidateRect(GetRectEcran(dc), true);
     if (sens == 1 || sens == 2)
@@ -354,6 +355,28 @@ void TArc::PaintArc(TDC& dc, int feuille, bool enSelection, bool silhouette) {
     if (silhouette && cadre.Marque())
         cadre.SilhouetteRevo(c);
     cadre.Reperes(fin);
+}
+
+TRect TArc::GetRectPeinture(TDC& dc) {
+    return RectArc(dc, false);
+}
+
+TRect TArc::RectArc(TDC& dc, bool silhouette) {
+    TElt* precedent = GetEltPrecedent();
+    if (!precedent || !pFen)
+        return TRect();
+    const TPointf fin = Getp2();
+    TBoitePeinture boite(*this, dc);
+    const TPoint s = boite.Point(precedent->Getp2Param());
+    const TPoint e = boite.Point(fin);
+    boite.Trajet(s, e);
+    if (!EstCourbe())
+        return boite.Rect();
+    const int plume = pFen->IsImpression() ? 4 : 0;
+    boite.Ajoute(boite.Rectangle(RectCercle).Normalized().Inflate(plume, plume));
+    boite.Ajoute(pFen->LPtoDP(Centre), silhouette ? boite.Ech(7) : 0);
+    boite.Reperes(fin);
+    return boite.Rect();
 }
 
 void TArc::DirectX() {

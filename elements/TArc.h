@@ -31,6 +31,7 @@ public:
     void Transforme(TPointf o, TPointf n, int mode) override;
     void Enregistrer(int fichier, int decalFeuille, float decalTemps) override;
     void DirectX() override;
+    TRect GetRectPeinture(TDC& dc) override;
 
     virtual void Set(int num, int contrainte, float t2, float v2, float rayon, float angle);
     // Refits the arc to the handle (the stored end point) as TypeArc says; answers EtatArc.
@@ -62,6 +63,7 @@ protected:
     // The path, the radii of the current arc and the end marks; the Révo variant adds its
     // silhouette at the centre.
     void PaintArc(TDC& dc, int feuille, bool enSelection, bool silhouette);
+    TRect RectArc(TDC& dc, bool silhouette);
     // Copies the arc's own fields into a new copy of the kind.
     void CopieArc(TArc& copie, bool memeNum);
     // Whether the arc is drawn as an arc; otherwise it stands as the straight line from its start

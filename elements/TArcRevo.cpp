@@ -38,6 +38,10 @@ void TArcRevo::Paint(TDC& dc, int feuille, bool enSelection) {
     PaintArc(dc, feuille, enSelection, true);
 }
 
+TRect TArcRevo::GetRectPeinture(TDC& dc) {
+    return RectArc(dc, true);
+}
+
 float TArcRevo::GetAngle() {
     return static_cast<float>(AngleModulo2Pi(AngleRevo));
 }

@@ -47,6 +47,10 @@ TVect TAxel::GetVDir() {
     return TVect(Gauche ? -1 : 1, 0);
 }
 
+TRect TAxel::GetRectPeinture(TDC& dc) {
+    return RectSymbole(*this, dc, 8);
+}
+
 TRect TAxel::GetRectEcran(TDC&) {
     return RectSurPlace(*this, 11, 7);
 }

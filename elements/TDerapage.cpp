@@ -1,6 +1,7 @@
 #include "elements/TDerapage.h"
 
 #include "elements/TConstructeurCV.h"
+#include "elements/BoitePeinture.h"
 #include "elements/CadrePeinture.h"
 #include "elements/TBD.h"
 #include "elements/TrajetDroit.h"
@@ -52,6 +53,19 @@ TVect TDerapage::GetVDir() {
 }
 
 // Wider than a segment's, for the triangle.
+TRect TDerapage::GetRectPeinture(TDC& dc) {
+    TElt* precedent = GetEltPrecedent();
+    if (!precedent || !pFen)
+        return TRect();
+    TBoitePeinture boite(*this, dc);
+    const TPoint s = boite.Point(precedent->Getp2Param());
+    const TPoint e = boite.Point(Getp2Param());
+    boite.Trajet(s, e);
+    boite.Ajoute(TPoint((s.x + e.x) / 2, (s.y + e.y) / 2), boite.Ech(10));
+    boite.Reperes(Getp2Param());
+    return boite.Rect();
+}
+
 TRect TDerapage::GetRectEcran(TDC&) {
     return GetRectEcranDroit(*this, {10, 7, 10, 8});
 }

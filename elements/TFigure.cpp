@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "elements/BoitePeinture.h"
 #include "elements/CadrePeinture.h"
 #include "elements/TBD.h"
 #include "elements/TConstructeurCV.h"
@@ -188,6 +189,23 @@ TVect TFigure::GetVDir() {
     return precedent ? precedent->GetVDir() : TVect();
 }
 
+TRect TFigure::GetRectPeinture(TDC& dc) {
+    TElt* precedent = GetEltPrecedent();
+    if (!precedent || !pFen)
+        return TRect();
+    const TPointf fin = Getp2();
+    TBoitePeinture boite(*this, dc);
+    const TPoint s = boite.Point(precedent->Getp2Param());
+    const TPoint e = boite.Point(fin);
+    boite.Trajet(s, e);
+    const TPoint m((s.x + e.x) / 2, (s.y + e.y) / 2);
+    boite.Ajoute(m, boite.Ech(10));
+    const float ech = pFen->GetEchIE();
+    boite.Texte(TPoint(m.x, Tronque(m.y - 7 * ech)), Tronque(14 * ech), Etiquette());
+    boite.Reperes(fin);
+    return boite.Rect();
+}
+
 TRect TFigure::GetRectEcran(TDC&) {
     Getp2();
     return GetRectEcranDroit(*this, {11, 9, 9, 9});
@@ -200,7 +218,7 @@ bool TFigure::Clic(TDC&, int feuille, const TPoint& p) {
 // The figure's end follows its start, and the next element starts at that end: both neighbours
 // are redrawn whatever the caller asks.
 void TFigure::Invalid(TDC& dc, bool, int sens) {
-    if (!pListeCV || !pFen || !pListeCV->Existe(this))
+    if (!pFen || !IsDansListeCV())
         return;
     pFen->InvalidateRect(GetRectEcran(dc), true);
     if (sens == 1 || sens == 2)

@@ -39,6 +39,7 @@ public:
     void Transforme(TPointf o, TPointf n, int mode) override;
     void Enregistrer(int fichier, int decalFeuille, float decalTemps) override;
     void DirectX() override;
+    TRect GetRectPeinture(TDC& dc) override;
 
     // Names the figure nom, as shown, and octets, as files name it: a figure read from a file
     // made on another machine keeps there the bytes it was named with.

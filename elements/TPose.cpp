@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "elements/BoitePeinture.h"
 #include "elements/CadrePeinture.h"
 #include "elements/Outils.h"
 #include "elements/SurPlace.h"
@@ -113,6 +114,23 @@ TPointf TPose::Getp2() {
 // After a landing the kite takes off straight up.
 TVect TPose::GetVDir() {
     return TVect(0, 1);
+}
+
+// The descent to the tip of the triangle, the triangle on the ground line (the tallest of the
+// kinds of landing), the sheet-change marks and the label.
+TRect TPose::GetRectPeinture(TDC& dc) {
+    if (!pFen)
+        return TRect();
+    TBoitePeinture boite(*this, dc);
+    const TPointf e = Getp2();
+    const TPoint g = boite.Point(TPointf(e.x, 0.0f));
+    if (TElt* precedent = GetEltPrecedent())
+        boite.Trajet(boite.Point(precedent->Getp2()), TPoint(g.x, g.y - boite.Ech(10)));
+    const int e13 = boite.Ech(13);
+    boite.Ajoute(TRect(g.x - e13, g.y - boite.Ech(26), g.x + e13 + 1, g.y + 1));
+    boite.MarquesFeuille();
+    boite.Etiquettes();
+    return boite.Rect();
 }
 
 // Wide enough for the triangle on the ground also when the descent is short, or climbs from

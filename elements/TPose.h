@@ -27,6 +27,7 @@ public:
     void Transforme(TPointf o, TPointf n, int mode) override;
     void Enregistrer(int fichier, int decalFeuille, float decalTemps) override;
     void DirectX() override;
+    TRect GetRectPeinture(TDC& dc) override;
 
     // Height of the landing point, just above the ground line.
     static constexpr float HauteurPose = 2.7f;

@@ -2,6 +2,7 @@
 
 #include "elements/TConstructeurCV.h"
 #include "elements/TFeuille.h"
+#include "elements/BoitePeinture.h"
 #include "elements/CadrePeinture.h"
 #include "elements/TBD.h"
 #include "platform/win/TDC.h"
@@ -38,6 +39,14 @@ void TPt::Translate(int, int, bool) {}
 // A trajectory starts heading straight up.
 TVect TPt::GetVDir() {
     return TVect(0, 1);
+}
+
+TRect TPt::GetRectPeinture(TDC& dc) {
+    if (!pFen)
+        return TRect();
+    TBoitePeinture boite(*this, dc);
+    boite.Ajoute(boite.Point(Getp2Param()), boite.Ech(3));
+    return boite.Rect();
 }
 
 TRect TPt::GetRectEcran(TDC&) {

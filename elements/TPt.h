@@ -21,4 +21,5 @@ public:
     TElt* Copie(TListeCV* liste, bool memeNum) override;
     void Enregistrer(int fichier, int decalFeuille, float decalTemps) override;
     void DirectX() override;
+    TRect GetRectPeinture(TDC& dc) override;
 };

@@ -61,6 +61,10 @@ float TRot::GetAngle() {
     return static_cast<float>(AngleModulo2Pi(AngleRevo));
 }
 
+TRect TRot::GetRectPeinture(TDC& dc) {
+    return RectSymbole(*this, dc, 8);
+}
+
 TRect TRot::GetRectEcran(TDC&) {
     return RectSurPlace(*this, 11, 11);
 }

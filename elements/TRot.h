@@ -27,6 +27,7 @@ public:
     TElt* Copie(TListeCV* liste, bool memeNum) override;
     void Enregistrer(int fichier, int decalFeuille, float decalTemps) override;
     void DirectX() override;
+    TRect GetRectPeinture(TDC& dc) override;
 
     // Orientation after the rotation in degrees, any value; wrapped when read through GetAngle.
     float AngleRevo;

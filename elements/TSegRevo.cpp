@@ -34,6 +34,10 @@ void TSegRevo::Paint(TDC& dc, int feuille, bool enSelection) {
     PaintTrajet(dc, feuille, enSelection, true);
 }
 
+TRect TSegRevo::GetRectPeinture(TDC& dc) {
+    return RectTrajet(dc, true);
+}
+
 float TSegRevo::GetAngle() {
     return static_cast<float>(AngleModulo2Pi(AngleRevo));
 }

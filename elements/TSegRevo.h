@@ -14,6 +14,7 @@ public:
     TElt* Copie(TListeCV* liste, bool memeNum) override;
     void Enregistrer(int fichier, int decalFeuille, float decalTemps) override;
     void DirectX() override;
+    TRect GetRectPeinture(TDC& dc) override;
 
     using TSegment::Set;
     virtual void Set(int num, int contrainte, float t2, float v2, float angle);

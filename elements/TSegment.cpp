@@ -1,8 +1,10 @@
 #include "elements/TSegment.h"
 
 #include "elements/TConstructeurCV.h"
+#include "elements/BoitePeinture.h"
 #include "elements/CadrePeinture.h"
 #include "elements/TBD.h"
+#include "elements/TFeuille.h"
 #include "elements/TrajetDroit.h"
 #include "platform/win/TDC.h"
 
@@ -39,6 +41,24 @@ void TSegment::PaintTrajet(TDC& dc, int feuille, bool enSelection, bool silhouet
     if (silhouette && cadre.Courant())
         cadre.SilhouetteRevo(TPoint((s.x + e.x) / 2, (s.y + e.y) / 2));
     cadre.Reperes(Getp2Param());
+}
+
+TRect TSegment::GetRectPeinture(TDC& dc) {
+    return RectTrajet(dc, false);
+}
+
+TRect TSegment::RectTrajet(TDC& dc, bool silhouette) {
+    TElt* precedent = GetEltPrecedent();
+    if (!precedent || !pFen)
+        return TRect();
+    TBoitePeinture boite(*this, dc);
+    const TPoint s = boite.Point(precedent->Getp2Param());
+    const TPoint e = boite.Point(Getp2Param());
+    boite.Trajet(s, e);
+    if (silhouette && pFen->GetEltCourant() == this)
+        boite.Ajoute(TPoint((s.x + e.x) / 2, (s.y + e.y) / 2), boite.Ech(7));
+    boite.Reperes(Getp2Param());
+    return boite.Rect();
 }
 
 void TSegment::Translate(int dx, int dy, bool avecDebut) {

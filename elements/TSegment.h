@@ -19,10 +19,12 @@ public:
     TElt* Copie(TListeCV* liste, bool memeNum) override;
     void Enregistrer(int fichier, int decalFeuille, float decalTemps) override;
     void DirectX() override;
+    TRect GetRectPeinture(TDC& dc) override;
 
     virtual void Set(int num, int contrainte, float t2, float v2);
 
 protected:
     // The line and its end marks; between them the Révo variant adds its silhouette.
     void PaintTrajet(TDC& dc, int feuille, bool enSelection, bool silhouette);
+    TRect RectTrajet(TDC& dc, bool silhouette);
 };

@@ -52,6 +52,10 @@ TVect TStop::GetVDir() {
     return TVect(0, 1);
 }
 
+TRect TStop::GetRectPeinture(TDC& dc) {
+    return RectSymbole(*this, dc, 8);
+}
+
 TRect TStop::GetRectEcran(TDC&) {
     return RectSurPlace(*this, 9, 9);
 }

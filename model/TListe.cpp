@@ -106,6 +106,7 @@ TNoeud* TListe::GetPt(int i) {
 }
 
 void TListe::Modifiee() {
+    ++Version;
     IndexAJour = false;
     pRepere = nullptr;
 }

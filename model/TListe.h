@@ -34,6 +34,9 @@ public:
     int nbNoeud() const { return nb; }
 
     bool Existe(TNoeud* n);
+    // Counts the insertions and removals: what is derived from the list's nodes knows by it
+    // whether it is still up to date.
+    uint32 GetVersion() const { return Version; }
     TNoeud* GetPt(int i);
     int GetIndex(TNoeud* n);
 
@@ -64,4 +67,5 @@ private:
     // The node GetPt found last and its position, from which a later lookup further on walks.
     TNoeud* pRepere = nullptr;
     int32 IndexRepere = 0;
+    uint32 Version = 0;
 };

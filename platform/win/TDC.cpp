@@ -2,7 +2,6 @@
 
 #include <QPaintEngine>
 #include <QPainter>
-#include <QHash>
 #include <QPolygonF>
 #include <QStaticText>
 
@@ -10,6 +9,8 @@
 #include <climits>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/win/QtFont.h"
@@ -33,32 +34,89 @@ int MulDiv(long long a, long long b, long long c) {
 
 // A text laid out in a font for a kind of device, kept: the same labels come back at every paint.
 struct TLaidOutText {
+    QFont Font;
     QStaticText Text;
     int Width = 0;
     int Ascent = 0;
     int Descent = 0;
 };
 
-const TLaidOutText& LaidOut(const QFont& font, const QString& string, QPaintDevice* device) {
-    static QHash<QString, TLaidOutText> texts;
-    constexpr qsizetype MostTexts = 1024;
-    const QString key = font.key() + QChar(0x1f) + QString::number(device ? device->logicalDpiY() : 0) +
-                        QChar(0x1f) + QString::number(device ? device->devicePixelRatioF() : 1) + QChar(0x1f) +
-                        string;
-    if (const auto found = texts.constFind(key); found != texts.cend())
-        return *found;
+// What a layout depends on: the font as asked for, its device height, the device's resolution
+// and the text. Found without building the Qt font, so that a label drawn again costs a lookup.
+struct TTextKey {
+    std::string Face;
+    int Pixels = 0;
+    int Weight = 0;
+    bool Italic = false;
+    bool Underline = false;
+    int Dpi = 0;
+    qreal Ratio = 1;
+    std::string Text;
+    bool operator==(const TTextKey&) const = default;
+};
+
+struct TTextKeyHash {
+    std::size_t operator()(const TTextKey& k) const {
+        std::size_t h = std::hash<std::string>()(k.Text);
+        for (std::size_t v : {std::hash<std::string>()(k.Face), std::size_t(k.Pixels), std::size_t(k.Weight),
+                              std::size_t(k.Italic) | std::size_t(k.Underline) << 1, std::size_t(k.Dpi),
+                              std::hash<qreal>()(k.Ratio)})
+            h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        return h;
+    }
+};
+
+const TLaidOutText& LaidOut(const TFont& asked, int pixels, const std::string& string, QPaintDevice* device) {
+    static std::unordered_map<TTextKey, TLaidOutText, TTextKeyHash> texts;
+    constexpr std::size_t MostTexts = 1024;
+    const TTextKey key{asked.GetFace(),
+                       pixels,
+                       asked.GetWeight(),
+                       asked.IsItalic(),
+                       asked.IsUnderline(),
+                       device ? device->logicalDpiY() : 0,
+                       device ? device->devicePixelRatioF() : 1,
+                       string};
+    if (const auto found = texts.find(key); found != texts.end())
+        return found->second;
     if (texts.size() >= MostTexts)
         texts.clear();
+    const QFont font = ToQFont(asked, pixels);
+    const QString text = QString::fromUtf8(string.data(), static_cast<qsizetype>(string.size()));
     const QFontMetrics metrics = device ? QFontMetrics(font, device) : QFontMetrics(font);
     TLaidOutText laidOut;
-    laidOut.Text.setText(string);
+    laidOut.Font = font;
+    laidOut.Text.setText(text);
     laidOut.Text.setTextFormat(Qt::PlainText);
     laidOut.Text.setPerformanceHint(QStaticText::AggressiveCaching);
     laidOut.Text.prepare(QTransform(), font);
-    laidOut.Width = metrics.horizontalAdvance(string);
+    laidOut.Width = metrics.horizontalAdvance(text);
     laidOut.Ascent = metrics.ascent();
     laidOut.Descent = metrics.descent();
-    return *texts.insert(key, laidOut);
+    return texts.emplace(key, laidOut).first->second;
+}
+
+// The box of a laid-out text placed at the device point d by the alignment flags, and where its
+// line's top lies.
+TRect PlaceText(const TLaidOutText& laidOut, unsigned align, const TPoint& d) {
+    const int width = laidOut.Width;
+    int left = d.x;
+    if ((align & TA_CENTER) == TA_CENTER)
+        left = d.x - width / 2;
+    else if ((align & TA_CENTER) == TA_RIGHT)
+        left = d.x - width;
+    int baseline = d.y + laidOut.Ascent;
+    if ((align & TA_BASELINE) == TA_BASELINE)
+        baseline = d.y;
+    else if ((align & TA_BASELINE) == TA_BOTTOM)
+        baseline = d.y - laidOut.Descent;
+    return TRect(left, baseline - laidOut.Ascent, left + width, baseline + laidOut.Descent);
+}
+
+// A font's height in device pixels as selecting it in pixel units gives it.
+int FontPixelsOf(const TFont& font) {
+    const int h = font.GetHeight();
+    return h == 0 ? 0 : (h < 0 ? -1 : 1) * std::max(std::abs(h), 1);
 }
 
 int ClampToInt(double v) { return static_cast<int>(std::clamp(std::lround(v), -(1L << 30), 1L << 30)); }
@@ -333,17 +391,40 @@ void TDC::Stroke(const std::vector<TPoint>& points, bool closed) {
 
 // Each traced pixel is a unit square of the painter's coordinates, so that on a high-density
 // screen it covers all the device pixels under it: a point of a cosmetic pen would light one
-// in two and show a solid line dotted.
+// in two and show a solid line dotted. Pixels that follow each other along a row or a column
+// go as one rectangle.
 void TDC::PaintPixels(const std::vector<TPoint>& pixels, const TColor& color, bool show) {
     if (!show || pixels.empty())
         return;
-    std::vector<QRect> squares;
-    squares.reserve(pixels.size());
-    for (const TPoint& p : pixels)
-        squares.emplace_back(p.x, p.y, 1, 1);
+    std::vector<QRect> runs;
+    runs.reserve(pixels.size());
+    for (const TPoint& p : pixels) {
+        if (!runs.empty()) {
+            QRect& r = runs.back();
+            const bool row = r.height() == 1 && p.y == r.top();
+            const bool column = r.width() == 1 && p.x == r.left();
+            if (row && p.x == r.right() + 1) {
+                r.setRight(p.x);
+                continue;
+            }
+            if (row && p.x == r.left() - 1) {
+                r.setLeft(p.x);
+                continue;
+            }
+            if (column && p.y == r.bottom() + 1) {
+                r.setBottom(p.y);
+                continue;
+            }
+            if (column && p.y == r.top() - 1) {
+                r.setTop(p.y);
+                continue;
+            }
+        }
+        runs.emplace_back(p.x, p.y, 1, 1);
+    }
     Painter->setPen(Qt::NoPen);
     Painter->setBrush(ToQColor(color));
-    Painter->drawRects(squares.data(), static_cast<int>(squares.size()));
+    Painter->drawRects(runs.data(), static_cast<int>(runs.size()));
 }
 
 void TDC::Fill(const TRect& deviceRect, const TBrush& brush) {
@@ -468,30 +549,21 @@ bool TDC::FillRect(const TRect& rect, const TBrush& brush) {
 bool TDC::TextOut(const TPoint& point, const char* text) {
     if (!Painter || !text)
         return true;
-    const QFont font = ToQFont(Font, FontPixels);
-    const TLaidOutText& laidOut = LaidOut(font, QString::fromUtf8(text), Painter->device());
-    const int width = laidOut.Width;
-    const TPoint d = ToDevice(point);
-    int left = d.x;
-    if ((TextAlign & TA_CENTER) == TA_CENTER)
-        left = d.x - width / 2;
-    else if ((TextAlign & TA_CENTER) == TA_RIGHT)
-        left = d.x - width;
-    int baseline = d.y + laidOut.Ascent;
-    if ((TextAlign & TA_BASELINE) == TA_BASELINE)
-        baseline = d.y;
-    else if ((TextAlign & TA_BASELINE) == TA_BOTTOM)
-        baseline = d.y - laidOut.Descent;
-    const TRect box(left, baseline - laidOut.Ascent, left + width, baseline + laidOut.Descent);
+    const TLaidOutText& laidOut = LaidOut(Font, FontPixels, text, Painter->device());
+    const TRect box = PlaceText(laidOut, TextAlign, ToDevice(point));
     if (!MeetsPaintRect(box))
         return true;
     if (BkMode == OPAQUE)
         Fill(box, TBrush(BkColor));
-    Painter->setFont(font);
+    Painter->setFont(laidOut.Font);
     Painter->setPen(ToQColor(TextColor));
     // A static text is placed by the top of its line.
-    Painter->drawStaticText(QPointF(left, baseline - laidOut.Ascent), laidOut.Text);
+    Painter->drawStaticText(QPointF(box.left, box.top), laidOut.Text);
     return true;
+}
+
+TRect TDC::TextBox(const TFont& font, unsigned align, const TPoint& p, const std::string& text) const {
+    return PlaceText(LaidOut(font, FontPixelsOf(font), text, Painter ? Painter->device() : nullptr), align, p);
 }
 
 TSize TDC::GetTextExtent(const char* text) const {

@@ -91,6 +91,10 @@ public:
     bool TextOut(const TPoint& point, const std::string& text) { return TextOut(point, text.c_str()); }
     bool TextOut(int x, int y, const char* text) { return TextOut(TPoint(x, y), text); }
 
+    // The device box TextOut fills for text at the device point p, in font with its height taken
+    // in device pixels, with the alignment flags of SetTextAlign; nothing is drawn.
+    TRect TextBox(const TFont& font, unsigned align, const TPoint& p, const std::string& text) const;
+
     // Size of a text in logical units with the selected font.
     TSize GetTextExtent(const char* text) const;
     TSize GetTextExtent(const std::string& text) const { return GetTextExtent(text.c_str()); }

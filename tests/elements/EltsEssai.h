@@ -76,6 +76,7 @@ public:
         return copie;
     }
     void DirectX() override {}
+    TRect GetRectPeinture(TDC&) override { return {}; }
 
     TBDEssai* BD() { return static_cast<TBDEssai*>(pBD); }
 
