@@ -176,8 +176,7 @@ bool TFenCadre2::CanClose() {
 bool TFenCadre2::EvCommand(unsigned id) {
     const std::vector<std::string> recentes = TRecentFiles::List();
     if (id >= CM_ROUTINERECENTE && id < CM_ROUTINERECENTE + recentes.size()) {
-        if (AccepteAbandonModifications())
-            OuvrirNomme(recentes[id - CM_ROUTINERECENTE]);
+        OuvrirNomme(recentes[id - CM_ROUTINERECENTE]);
         return true;
     }
     return TDecoratedFrame::EvCommand(id);
@@ -211,6 +210,8 @@ void TFenCadre2::OuvrirNomme(const std::string& chemin) {
         MontreRecentes();
         return;
     }
+    if (!AccepteAbandonModifications())
+        return;
     pFenDesActive->OuvrirRoutine(chemin);
 }
 

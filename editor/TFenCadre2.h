@@ -35,7 +35,8 @@ public:
     // the user does not want the changes, or once they are saved; false when the user keeps them.
     bool AccepteAbandonModifications();
     // Opens a routine named by the user outside the dialog (command line, recent routines): a
-    // path that cannot be read is reported with the reason, and the routine stays.
+    // path that cannot be read is reported with the reason, and the routine stays; unsaved
+    // changes are asked about first.
     void OuvrirNomme(const std::string& chemin);
     // Opens the recovery copy of unsaved work as the routine of the file original (empty for a
     // routine never saved), with its changes still to save.

@@ -152,6 +152,39 @@ TEST_F(DemarrageFin, SigtermKeepsUnsavedWorkWhichTheNextStartOffers) {
     EXPECT_FALSE(TRecoveryCopy::Exists());
 }
 
+// The recovered work is unsaved: the routine named on the command line replaces it only once the
+// user has said what becomes of it.
+TEST_F(DemarrageFin, ARoutineOnTheCommandLineAsksBeforeReplacingRecoveredWork) {
+    Team = 3;
+    ASSERT_TRUE(TRecoveryCopy::Write("/routines/ballet.rou", EcritRoutine));
+    ReinitialiseRoutine();
+    std::string fichier;
+    int team = 0;
+    bool modifiee = false;
+    QTimer::singleShot(100, [&] {
+        QTest::qWaitFor([] { return !Questions("Dessin Trajectoires").empty(); }, 20000);
+        fichier = FichierRoutine;
+        team = Team;
+        modifiee = RoutineModifiee();
+        // Whatever was left unanswered, the program ends.
+        for (int i = 0; i < 3 && App()->pFenCadreEditeur->IsWindowVisible(); ++i) {
+            TInteractionSeam::QueueAnswer(RoutineModifiee() ? IDNO : IDOK);
+            App()->pFenCadreEditeur->Close();
+        }
+    });
+    TInteractionSeam::QueueAnswer(IDYES);
+    TInteractionSeam::QueueAnswer(IDCANCEL);
+    EXPECT_EQ(Lance({std::string(VOLTIGE_DATA_DIR) + "/Exemple.rou"}), 0);
+    ASSERT_EQ(Questions("Récupération").size(), 1u);
+    // Asked on opening, then on closing.
+    const std::vector<TInteractionSeam::TRecord> enregistrer = Questions("Dessin Trajectoires");
+    ASSERT_EQ(enregistrer.size(), 2u);
+    EXPECT_EQ(enregistrer[0].type, MB_YESNOCANCEL | MB_ICONWARNING);
+    EXPECT_EQ(fichier, "/routines/ballet.rou");
+    EXPECT_EQ(team, 3);
+    EXPECT_TRUE(modifiee);
+}
+
 TEST_F(DemarrageFin, SigtermWithNothingUnsavedLeavesNoCopy) {
     QTimer::singleShot(100, [&] {
         FichierRoutine = "/routines/ballet.rou";
