@@ -120,11 +120,14 @@ void TFenDessin::ChoisitOutil(unsigned id) {
             texte = outil.Texte;
     if (!texte)
         return;
-    const bool suitLaSouris = EstOutilDessin(Fonction) && Etape == 3 && pEltCourant;
+    const bool dessin = EstOutilDessin(Fonction);
+    const bool suitLaSouris = dessin && Etape == 3 && pEltCourant;
+    // A chain whose last point has just been clicked goes on from there with the new tool.
+    const bool enChaine = dessin && Etape == 2 && pEltSel;
     Fonction = static_cast<int>(id);
     MetCurseur();
     pFenCadre->StatusBar->SetText(texte);
-    Etape = 1;
+    Etape = enChaine ? 2 : 1;
     // The element following the mouse gives way to one of the new tool from the same point; a
     // fixed element stays where it is.
     if (suitLaSouris) {

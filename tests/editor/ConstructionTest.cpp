@@ -3,6 +3,7 @@
 #include <QTest>
 #include <cmath>
 #include <string>
+#include <typeinfo>
 
 #include "SaisieFixture.h"
 #include "elements/TDerapage.h"
@@ -183,6 +184,21 @@ TEST_F(Construction, ANewToolReplacesTheElementFollowingTheMouseButNotAFixedOne)
     Commande(CM_SEGMENTREVO);
     ASSERT_EQ(TabLElt[0].nbNoeud(), 2);
     EXPECT_EQ(Bout(0, 1), TPointf(-30, 30));
+    // The chain goes on from the fixed element's end with the new tool.
+    EXPECT_EQ(TFenDessin::Etape, 2);
+    Bouge(0, 50);
+    ASSERT_EQ(TabLElt[0].nbNoeud(), 3);
+    EXPECT_NE(dynamic_cast<TSegRevo*>(Elt(0, 2)), nullptr);
+    EXPECT_EQ(Elt(0, 2)->GetEltPrecedent(), Elt(0, 1));
+    EXPECT_EQ(Bout(0, 2), TPointf(0, 50));
+    EXPECT_EQ(TFenDessin::pEltCourant, Elt(0, 2));
+    Clic(0, 50);
+    Commande(CM_SEGMENT);
+    Bouge(20, 40);
+    ASSERT_EQ(TabLElt[0].nbNoeud(), 4);
+    EXPECT_EQ(typeid(*Elt(0, 3)), typeid(TSegment));
+    EXPECT_EQ(Bout(0, 2), TPointf(0, 50));
+    EXPECT_EQ(Bout(0, 3), TPointf(20, 40));
 }
 
 TEST_F(Construction, RightClicksCycleThroughElementsLyingOnOnePoint) {
