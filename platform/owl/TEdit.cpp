@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -12,8 +13,17 @@ public:
     TFocusWatcher(QObject* parent, std::function<void()>& gained, std::function<void()>& lost)
         : QObject(parent), Gained(gained), Lost(lost) {}
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn && Gained)
-            Gained();
+        if (event->type() == QEvent::FocusIn && Gained) {
+            // A click that gives the focus then puts the caret where it was made: the handler
+            // comes after it, so that what it selects stays selected.
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+                QTimer::singleShot(0, this, [this] {
+                    if (Gained)
+                        Gained();
+                });
+            else
+                Gained();
+        }
         else if (event->type() == QEvent::FocusOut && Lost &&
                  static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             Lost();

@@ -19,7 +19,8 @@ public:
     void SetSelection(int start, int end);
     void SetReadOnly(bool readOnly);
     bool IsReadOnly() const;
-    // Called when the box receives the keyboard focus.
+    // Called when the box receives the keyboard focus; from a click, once the click has placed
+    // the caret.
     void SetFocusHandler(std::function<void()> handler);
     // Called when the box loses the keyboard focus (not for the focus taken by a popup menu).
     void SetKillFocusHandler(std::function<void()> handler);

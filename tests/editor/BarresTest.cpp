@@ -1,6 +1,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScrollBar>
 
 #include <tuple>
@@ -194,6 +196,78 @@ TEST_F(Barres, TypingAPointMovesTheElementAndThePermanentUpdateRetimesItsRun) {
     EXPECT_FLOAT_EQ(B->Gett2Param(), 200.0f);
     EXPECT_NEAR(A->GetV(), distance / 200.0f, 1e-5);
     EXPECT_NEAR(R->GetV(), (30.0f + 30.0f) / 100.0f, 1e-5);
+}
+
+TEST_F(Barres, TabAfterANewXRedrawsTheElementAndItsNeighboursAndRetimesAtOnce) {
+    Chaine();
+    TFenDessin::MAJPermanente = true;
+    // The sheet's repainted region from here on.
+    struct TFiltre : QObject {
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                Region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+        QRegion Region;
+    } filtre;
+    QApplication::processEvents();
+    Ecran()->installEventFilter(&filtre);
+    const float tA = A->Gett2Param();
+    const float tR = R->Gett2Param();
+    Tape(B, IdBDX, "40");
+    Ecran()->removeEventFilter(&filtre);
+    EXPECT_EQ(B->Getp2Param(), TPointf(40.0f, 0.0f));
+    // B's line and the next one, where they were and where they are.
+    for (TPoint p : {TPoint(15, 0), TPoint(30, 0), TPoint(20, 15), TPoint(30, 15)})
+        EXPECT_TRUE(filtre.Region.contains(Pixel(p.x, p.y))) << p.x << " " << p.y;
+    // The runs on both sides of B are timed again at once, as a whole update would time them.
+    EXPECT_NE(A->Gett2Param(), tA);
+    EXPECT_NE(R->Gett2Param(), tR);
+    const float a = A->Gett2Param();
+    const float r = R->Gett2Param();
+    Commande(CM_CALCULTEMPS);
+    EXPECT_FLOAT_EQ(A->Gett2Param(), a);
+    EXPECT_FLOAT_EQ(R->Gett2Param(), r);
+    EXPECT_EQ(Texte(R, IdBDT), std::to_string(static_cast<int>(r)));
+}
+
+TEST_F(Barres, ATimeTypedBeforeThePreviousOnesIsTakenAndWarnedOf) {
+    Chaine();
+    Presse(A, IdBDContrainte);
+    ASSERT_FLOAT_EQ(A->Gett2Param(), 50.0f);
+    Tape(B, IdBDT, "30");
+    EXPECT_FLOAT_EQ(B->Gett2Param(), 30.0f);
+    EXPECT_EQ(Statut(), "!!!! Erreur possible élément N°2 : t2<t1");
+}
+
+TEST_F(Barres, AFieldHoldsTenCharactersAndSelectsItsTextUnlessAFileIsLoading) {
+    Chaine();
+    QLineEdit* x = Champ(B, IdBDX);
+    QLineEdit* y = Champ(B, IdBDY);
+    EXPECT_EQ(x->maxLength(), 10);
+    // Reached by a click or by Tab, the whole text is selected.
+    QTest::mouseClick(x, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(x->hasFocus());
+    EXPECT_EQ(x->selectedText(), x->text());
+    QTest::keyClick(x, Qt::Key_Tab);
+    EXPECT_TRUE(y->hasFocus());
+    EXPECT_EQ(y->selectedText(), "0");
+    QTest::keyClicks(y, "-12345678901234");
+    EXPECT_EQ(y->text(), "-123456789");
+    // What the element writes is selected, to be typed over.
+    B->Setpp2(TPointf(20.0f, 35.5f));
+    EXPECT_EQ(y->text(), "35");
+    EXPECT_EQ(y->selectedText(), "35");
+
+    ChargementFichierEnCours = true;
+    B->Setpp2(TPointf(20.0f, 44.0f));
+    EXPECT_EQ(y->text(), "44");
+    EXPECT_EQ(y->selectedText(), "");
+    QTest::mouseClick(x, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(x->selectedText(), "");
+    ChargementFichierEnCours = false;
 }
 
 TEST_F(Barres, AFieldLeftAsItWasWrittenChangesNothing) {
