@@ -9,9 +9,11 @@
 #include "elements/TAllerA.h"
 #include "elements/TArcRevo.h"
 #include "elements/TAxel.h"
+#include "elements/TDerapage.h"
 #include "elements/TFigure.h"
 #include "elements/TPose.h"
 #include "elements/TRot.h"
+#include "elements/TSegRevo.h"
 #include "elements/TStop.h"
 
 namespace {
@@ -104,6 +106,44 @@ TEST_F(BarresAutres, EachKindShowsItsNameFieldsAndButtonsAndWhatItsConstraintLea
         for (const auto& [id, texte] : c.textes)
             EXPECT_EQ(Texte(c.e, id), texte) << id;
     }
+}
+
+TEST_F(BarresAutres, ThePaneOfEveryKindShowsEachBarWholeOnItsOwnLine) {
+    Redimensionne(1500, 1250);
+    nbCV = 2;
+    Routine();
+    Depart(1, -90, 10, 0);
+    TSegment* fils = Segment(1, -60, 10, ContrainteVConstante, 0);
+    Ajoute(1, new TSegRevo(TPoint(-40, 20), Feuille(1), Cadre->pFenListe, &TabLElt[1], 45.0f))
+        ->Set(0, ContrainteVConstante, 0, 0.4f, 45.0f);
+    Ajoute(1, new TDerapage(TPoint(-20, 20), Feuille(1), Cadre->pFenListe, &TabLElt[1]))
+        ->Set(0, ContrainteTemps, 900, 0.4f);
+    ASSERT_TRUE(fils->Sett2(Flat, 1));
+    Feuille(1)->MiseAJourVTotale();
+    TFenDessin::pEltCourant2 = Stop;
+    TFenDessin::pEltCourant = Pose;
+    OuvreBarres();
+    const QImage image = Liste().GetHandle()->grab().toImage();
+    image.save("barres-toutes.png");
+
+    std::vector<QRect> lignes;
+    for (int k = 0; k < 2; ++k)
+        for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant()) {
+            SCOPED_TRACE(e->Num);
+            ASSERT_NE(Barre(e), nullptr);
+            QWidget* barre = Barre(e)->GetHandle();
+            ASSERT_TRUE(barre->isVisible());
+            lignes.push_back(barre->geometry());
+            // Each control lies whole inside its bar, and the bar inside the pane.
+            for (QWidget* c : barre->findChildren<QWidget*>())
+                if (c->isVisible() && c->parentWidget() == barre)
+                    EXPECT_TRUE(barre->rect().contains(c->geometry())) << c->metaObject()->className();
+            EXPECT_LE(barre->geometry().right(), Liste().GetClientRect().Width());
+            EXPECT_LE(barre->geometry().bottom(), Liste().GetClientRect().Height());
+        }
+    ASSERT_EQ(lignes.size(), 14u);
+    for (std::size_t i = 1; i < lignes.size(); ++i)
+        EXPECT_LE(lignes[i - 1].bottom(), lignes[i].top()) << i;
 }
 
 TEST_F(BarresAutres, TheKindButtonsStepThroughTheirStates) {
