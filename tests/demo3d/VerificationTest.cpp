@@ -15,6 +15,7 @@
 #include "elements/TSegment.h"
 #include "model/Routine.h"
 #include "tests/demo3d/FeuilleDemoEssai.h"
+#include "tests/demo3d/SceneFixture.h"
 
 namespace {
 
@@ -194,6 +195,52 @@ TEST_F(Verification, ShortRoutines) {
     const auto vide = Verifier(2);
     EXPECT_FALSE(vide->APiste(0));
     EXPECT_TRUE(vide->Rapprochements().empty());
+}
+
+// With a demonstration open, the check flies its own copy of the tracks: the scene's keys and
+// builders stay as the demonstration made them, and elements emit into the scene again afterwards.
+class VerificationScene : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        ReinitialiseRoutine();
+        pFenDes0 = &Feuille;
+    }
+    void TearDown() override {
+        pDemo = std::move(Globals.pDemo);
+        Globals.bInitialized = 0;
+        ReinitialiseRoutine();
+        pFenDes0 = nullptr;
+        SceneFixture::TearDown();
+    }
+    TFeuilleDemoEssai Feuille;
+};
+
+TEST_F(VerificationScene, TheDemonstrationsSceneIsNotTouched) {
+    ASSERT_TRUE(Construire(1, 300));
+    Globals.pDemo = std::move(pDemo);
+    Globals.bInitialized = 1;
+    auto* depart = new TPt({0, 10}, &Feuille, nullptr, &TabLElt[0]);
+    depart->Set(0, ContrainteTemps, 0);
+    TabLElt[0].Append(depart);
+    auto* montee = new TSegment({0, 30}, &Feuille, nullptr, &TabLElt[0]);
+    montee->Set(0, ContrainteTemps, 100, 0.4f);
+    TabLElt[0].Append(montee);
+    depart->DirectX();
+    IDirect3DRMFrame3* monde = _lpD3DRMF3World;
+    const auto positions = _lpD3DRMIFrameInterpolator[0]->GetPositionKeys();
+    const auto orientations = _lpD3DRMIFrameInterpolator[0]->GetOrientationKeys();
+
+    TVerification v(TabLElt, 1, 10);
+    while (v.Etape()) {
+    }
+    EXPECT_EQ(_lpD3DRMF3World, monde);
+    EXPECT_EQ(_lpD3DRMIFrameInterpolator[0]->GetPositionKeys(), positions);
+    EXPECT_EQ(_lpD3DRMIFrameInterpolator[0]->GetOrientationKeys(), orientations);
+    EXPECT_EQ(TConstructeurCV::DeLaDemo(&TabLElt[0]), &Globals.pDemo->TabCV[0]);
+    montee->DirectX();
+    EXPECT_EQ(_lpD3DRMIFrameInterpolator[0]->GetPositionKeys().size(), positions.size() + 1);
+    EXPECT_EQ(Feuille.Statut(), "");
 }
 
 } // namespace

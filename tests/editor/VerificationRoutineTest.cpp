@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/TFenDessinVerification.h"
 #include "elements/TArc.h"
+#include "model/Routine.h"
 #include "platform/owl/TDialog.h"
 #include "platform/owl/TListBox.h"
 #include "resources/BD_VERIFICATION.h"
@@ -60,6 +60,7 @@ protected:
 
 TEST_F(VerificationRoutine, TheReportListsTwistsAndApproachesAndShowsTheirElements) {
     Routine();
+    MarqueRoutineEnregistree();
     std::vector<std::pair<TFenDessin*, TElt*>> vus;
     const auto lignes =
         Verifie("10", {4, 2, 0}, [&] { vus.emplace_back(Cadre->pFenDesActive, TFenDessin::pEltCourant); });
@@ -78,6 +79,8 @@ TEST_F(VerificationRoutine, TheReportListsTwistsAndApproachesAndShowsTheirElemen
     EXPECT_EQ(Demandes("InputDialog").back().caption, "Vérifier la routine");
     EXPECT_EQ(Demandes("Dialog").back().text, "BD_VERIFICATION");
     EXPECT_EQ(Statut(), "- Vérification de la routine -");
+    // Checking and looking change nothing of the routine.
+    EXPECT_FALSE(RoutineModifiee());
 
     // No distance asked for, no approach.
     EXPECT_EQ(Verifie("0").back(), "Aucun rapprochement à moins de 0");
