@@ -3,7 +3,12 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "elements/TArc.h"
+#include "elements/TAxel.h"
+#include "elements/TFigure.h"
+#include "elements/TPose.h"
 #include "tests/elements/EltFixture.h"
 
 using EltBase = EltFixture;
@@ -166,6 +171,37 @@ TEST_F(EltBase, InvalidLeavesTheListsCursorAlone) {
     for (TEltEssai* x : e)
         x->Invalid(dc, true, 2);
     EXPECT_EQ(TabLElt[0].GetNoeudCourant(), e[1]);
+}
+
+// The kinds with an invalidation of their own read their membership as the base does: the
+// list's cursor stays, and in a scratch list they invalidate nothing.
+TEST_F(EltBase, KindsInvalidLeaveTheListsCursorAlone) {
+    auto fait = [&] {
+        return std::vector<TElt*>{new TArc(TPoint(0, 10), &feuille, nullptr, &TabLElt[0]),
+                new TFigure(TPoint(0, 20), &feuille, nullptr, &TabLElt[0], true),
+                new TAxel(TPoint(0, 20), &feuille, nullptr, &TabLElt[0]),
+                new TPose(TPoint(0, 20), &feuille, nullptr, &TabLElt[0])};
+    };
+    Depart(0);
+    const std::vector<TElt*> genres = fait();
+    for (TElt* e : genres)
+        TabLElt[0].Append(e);
+    Ajoute(0, TPoint(5, 5), ContrainteVConstante);
+    TNoeud* curseur = TabLElt[0].Init();
+    for (TElt* e : genres) {
+        feuille.Invalides.clear();
+        e->Invalid(dc, true, 2);
+        EXPECT_FALSE(feuille.Invalides.empty());
+    }
+    EXPECT_EQ(TabLElt[0].GetNoeudCourant(), curseur);
+
+    TListeCV brouillon;
+    for (TElt* e : fait()) {
+        brouillon.Append(e);
+        feuille.Invalides.clear();
+        e->Invalid(dc, true, 2);
+        EXPECT_TRUE(feuille.Invalides.empty());
+    }
 }
 
 TEST_F(EltBase, MoveBDPlacesTheBarAndColoursTheSelection) {
