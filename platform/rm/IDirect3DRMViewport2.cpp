@@ -245,7 +245,18 @@ HRESULT IDirect3DRMViewport2::AddLabel(const D3DVECTOR& at, const char* text, co
     if (!(p.w > 0) || p.z < 0 || p.z > p.w)
         return D3DRM_OK;
     QImage image = LabelImage(text, colour, pixelSize);
-    const QPoint topLeft(int(std::lround(p.x / p.w)) - X + dx, int(std::lround(p.y / p.w)) - Y + dy - image.height() / 2);
-    Pass(false).Labels.push_back({topLeft, std::move(image)});
+    QRect place(int(std::lround(p.x / p.w)) - X + dx, int(std::lround(p.y / p.w)) - Y + dy - image.height() / 2,
+                image.width(), image.height());
+    // None hides another: a label over one already placed goes on to its right.
+    std::vector<TDrawLabel>& labels = Pass(false).Labels;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const TDrawLabel& other : labels)
+            if (const QRect r(other.TopLeft, other.Image.size()); r.intersects(place)) {
+                place.moveLeft(r.right() + 1);
+                moved = true;
+            }
+    }
+    labels.push_back({place.topLeft(), std::move(image)});
     return D3DRM_OK;
 }

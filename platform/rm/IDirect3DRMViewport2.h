@@ -38,7 +38,8 @@ public:
     // lines, two ends each, width pixels wide, over the faces they are in front of;
     HRESULT AddLines(const std::vector<TSceneVertex>& ends, D3DVALUE width);
     // a text pixelSize pixels high, its left middle (dx, dy) pixels from the point, over
-    // everything; nothing when the point is not in front of the camera.
+    // everything, moved right past the labels it would cover; nothing when the point is not in
+    // front of the camera.
     HRESULT AddLabel(const D3DVECTOR& at, const char* text, const TColourA& colour, int pixelSize, int dx, int dy);
     // A point of the scene to the device's pixels (see D3DRMVECTOR4D).
     HRESULT Transform(D3DRMVECTOR4D* dst, const D3DVECTOR* src);

@@ -191,6 +191,21 @@ TEST_F(RmRender, DecorationsLieUnderOrOverTheFacesAsAsked) {
         EXPECT_GE(white, 15);
         EXPECT_EQ(magenta, 0);
     }
+    // Labels of one place side by side, each whole.
+    const auto labels = [&](int count) {
+        EXPECT_EQ(pViewport->Clear(D3DRMCLEAR_ALL), D3DRM_OK);
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(pViewport->AddLabel({50, 50, 0}, i ? "2" : "1", i ? blue : green, 20, 0, 0), D3DRM_OK);
+        EXPECT_EQ(pDevice->Update(), D3DRM_OK);
+        const QImage image = pDevice->GrabImage().convertToFormat(QImage::Format_RGB32);
+        int g = 0;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x)
+                g += isGreen(image.pixelColor(x, y));
+        return g;
+    };
+    EXPECT_GT(labels(1), 20);
+    EXPECT_EQ(labels(2), labels(1));
     // Nothing of them stays for the next frame.
     EXPECT_EQ(Draw(), plain);
 }
