@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -24,12 +25,24 @@ void KeepGLDriverResident() {
     dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
 }
 
+// Tests write settings, recent routines and recovery copies: run by hand, outside CTest's folders,
+// they use a folder beside the test program rather than the user's own.
+void GardeDossiersUtilisateurPrives(const char* programme) {
+    const QByteArray dossier = QFileInfo(QString::fromLocal8Bit(programme)).absoluteFilePath().toLocal8Bit() +
+                               ".utilisateur";
+    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"))
+        qputenv("XDG_CONFIG_HOME", dossier + "/config");
+    if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME"))
+        qputenv("XDG_DATA_HOME", dossier + "/data");
+}
+
 } // namespace
 
 // One QApplication for every test of a program: windows, pixmaps and fonts need it.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    GardeDossiersUtilisateurPrives(argv[0]);
     KeepGLDriverResident();
     QApplication app(argc, argv);
     TInteractionSeam::SetScripted(true);
