@@ -112,6 +112,41 @@ TEST_F(CopierColler, EachModeOnARangeOfEveryKindOfPlacement) {
     }
 }
 
+TEST_F(CopierColler, ARangeStartingWithAnArcLeavesTheTargetAlongItsExit) {
+    // The arc, the Axel at its end and the segment down to (-50, 20), copied from after the
+    // segment heading right to (-60, 50); pasted after kite 1's segment, heading right to
+    // (-60, 70). An arc has no direction of its own: it leaves along the exit of the element before
+    // it, here the target's, with its radius and its turn, mirrored by the two axial symmetries.
+    // Where the target heads as the copied stretch did, parallel and mirror-about-x pastes are
+    // its exact image.
+    struct TCas {
+        int Mode;
+        TPointf Arc, Segment;
+        float SigneAngle;
+    } const cas[] = {
+        {551, {-50, 60}, {-50, 20}, 1},  {552, {-50, 60}, {-50, 40}, 1},  {553, {-50, 80}, {-50, 100}, -1},
+        {554, {-50, 80}, {-70, 40}, -1}, {555, {-50, 60}, {-70, 100}, 1},
+    };
+    for (const TCas& c : cas) {
+        const std::string quoi = std::to_string(c.Mode);
+        Repart();
+        Routine();
+        TFenDessin::pEltCourant2 = Elt(0, 2);
+        TFenDessin::pEltCourant = Elt(0, 4);
+        Commande(CM_COPIER);
+        ColleSur(Elt(1, 1), c.Mode);
+        ASSERT_EQ(TabLElt[1].nbNoeud(), 5) << quoi;
+        EXPECT_EQ(Bout(1, 1), TPointf(-60, 70)) << quoi;
+        auto* arc = dynamic_cast<TArc*>(Elt(1, 2));
+        ASSERT_NE(arc, nullptr) << quoi;
+        EXPECT_EQ(arc->Rayon, 10) << quoi;
+        EXPECT_EQ(arc->Angle, c.SigneAngle * QuartDeTour) << quoi;
+        ProcheDe(arc->Getp2(), c.Arc, quoi + " arc");
+        ProcheDe(Elt(1, 3)->Getp2(), c.Arc, quoi + " Axel");
+        ProcheDe(Elt(1, 4)->Getp2(), c.Segment, quoi + " segment");
+    }
+}
+
 TEST_F(CopierColler, RefusalsChangeNothing) {
     Routine();
     const std::vector<std::string> avant = Etat();
