@@ -270,7 +270,12 @@ int TDialog::Execute() {
     }
     const TInteractionSeam::TRecord request{"Dialog", ResourceName, resource->caption, 0};
     const int answer = TInteractionSeam::AskNumber(request, IDCANCEL, [this] {
-        static_cast<QDialog*>(GetHandle())->exec();
+        auto* dialog = static_cast<QDialog*>(GetHandle());
+        dialog->exec();
+        // The window the dialog belonged to takes the keyboard back, as the window system gives
+        // it back to a modal dialog's owner.
+        if (QWidget* proprietaire = dialog->parentWidget(); proprietaire && proprietaire->window()->isVisible())
+            proprietaire->window()->activateWindow();
         return Result;
     });
     if (TInteractionSeam::IsScripted()) {

@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -270,14 +273,41 @@ TEST_F(Structure, CopyClickPasteAndUndoTwiceByKeysAndMouse) {
     ASSERT_EQ(Tampon->nbNoeud(), 3);
     ClicSur(Elt(1, 1));
     ASSERT_EQ(TFenDessin::pEltCourant, Elt(1, 1));
-    ReponseColler(IdCollerParalleles, 0);
+    // The dialog shown for real: a click on the mode, a time offset typed, a click on OK.
+    bool choisi = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialogue = QApplication::activeModalWidget();
+        if (!dialogue)
+            return;
+        for (QRadioButton* b : dialogue->findChildren<QRadioButton*>())
+            if (b->text() == "Trajectoires symétriques / x")
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2));
+        QLineEdit* decalage = dialogue->findChildren<QLineEdit*>().front();
+        QTest::mouseClick(decalage, Qt::LeftButton);
+        QTest::keyClick(decalage, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(decalage, "25");
+        for (QPushButton* b : dialogue->findChildren<QPushButton*>())
+            if (b->text() == "OK") {
+                choisi = true;
+                QTest::mouseClick(b, Qt::LeftButton);
+            }
+    });
+    TInteractionSeam::SetScripted(false);
     Touche(Qt::Key_V, Qt::ControlModifier);
+    TInteractionSeam::SetScripted(true);
+    ASSERT_TRUE(choisi);
     ASSERT_EQ(TabLElt[1].nbNoeud(), 5);
-    // Parallel to the copied stretch, from (-60, 0) instead of (-80, 50).
-    EXPECT_EQ(Bout(1, 2), TPointf(-20.5f, 0.25f));
-    EXPECT_EQ(Bout(1, 4), TPointf(40, -20));
+    // The copied stretch mirrored about the horizontal through (-60, 0), its first time later by 25.
+    EXPECT_EQ(Bout(1, 2), TPointf(-20.5f, -0.25f));
+    EXPECT_EQ(Bout(1, 3), TPointf(10, 20));
+    EXPECT_EQ(Bout(1, 4), TPointf(40, 20));
+    EXPECT_EQ(Elt(1, 2)->Gett2Param(), 225);
+    EXPECT_EQ(TFenDessin::pEltCourant2, Elt(1, 2));
+    EXPECT_EQ(TFenDessin::pEltCourant, Elt(1, 4));
     const std::vector<std::string> colle = Etat();
 
+    // The frame has the keyboard back once the dialog is closed.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Cadre->GetHandle()));
     Touche(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(TabLElt[1].nbNoeud(), 2);
     Touche(Qt::Key_Z, Qt::ControlModifier);
