@@ -264,6 +264,8 @@ TEST_F(BarresAutres, TextThatIsNoNumberInAKindsOwnFieldChangesNothing) {
         {Pose, IdBDDuree, &Pose->Duree},          {Arc, IdBDDuree, &Arc->Rayon},
         {Arc, IdBDAngle, &Arc->Angle},            {ArcRevo, IdBDAngleRevo, &ArcRevo->AngleRevo},
         {AllerA, IdBDVecteurZ + 1, &AllerA->VecteurZ.y}, {AllerA, IdBDZ, &AllerA->z},
+        {Flat, IdBDDuree, &Flat->Duree},          {Stop, IdBDDuree, &Stop->Duree},
+        {Rot, IdBDDuree, &Rot->Duree},            {AllerA, IdBDVecteurY, &AllerA->VecteurY.x},
     };
     for (const Champ& c : champs) {
         for (const char* saisie : {"abc", "", "nan", "-inf", "1e999", "."}) {

@@ -462,6 +462,12 @@ TEST_F(Barres, ClickingABarSelectsItsElementAndScrollsItToTheMiddle) {
     QTest::mouseClick(Barre(s[30])->GetHandle(), Qt::LeftButton, Qt::ShiftModifier, QPoint(nom.left + 5, nom.top + 5));
     EXPECT_EQ(TFenDessin::pEltCourant2, s[28]);
     EXPECT_EQ(TFenDessin::pEltCourant, s[30]);
+    // The right button selects as well.
+    QTest::mouseClick(Barre(s[29])->GetHandle(), Qt::RightButton, {}, QPoint(nom.left + 5, nom.top + 5));
+    QApplication::processEvents();
+    EXPECT_EQ(TFenDessin::pEltCourant2, nullptr);
+    EXPECT_EQ(TFenDessin::pEltCourant, s[29]);
+    EXPECT_TRUE(Champ(s[29], IdBDX)->hasFocus());
 }
 
 TEST_F(Barres, ChangingTabsClosesTheBarsOfEverySheetAndOpensTheNewOnes) {
