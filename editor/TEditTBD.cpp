@@ -1,13 +1,17 @@
 #include "editor/TEditTBD.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "model/Routine.h"
+#include "platform/win/Strings.h"
 
 TEditTBD::TEditTBD(TWindow* parent, int resId) : TEdit(parent, resId, Longueur) {
     SetFocusHandler([this] { SelectionneTout(); });
 }
 
 void TEditTBD::SetText(const char* texte) {
-    TEdit::SetText(texte);
+    TEdit::SetText(Ajuste(texte).c_str());
     TexteAffiche = GetText();
     SelectionneTout();
 }
@@ -25,4 +29,22 @@ void TEditTBD::Retablit() {
 void TEditTBD::SelectionneTout() {
     if (!ChargementFichierEnCours && HasFocus())
         SetSelection(0, -1);
+}
+
+// A number too long for the field is shown with as many significant digits as the field shows
+// whole: a cut-off text would hide its last digits or its exponent. The element keeps its value,
+// and a field left as it was shown is not read back.
+std::string TEditTBD::Ajuste(const char* texte) const {
+    if (!texte || TextFits(texte))
+        return texte ? texte : "";
+    char* fin = nullptr;
+    const double valeur = std::strtod(texte, &fin);
+    if (fin == texte || *fin || !std::isfinite(valeur))
+        return texte;
+    for (int chiffres = 9; chiffres >= 1; --chiffres) {
+        const std::string court = FormatString("%.*g", chiffres, valeur);
+        if (TextFits(court.c_str()))
+            return court;
+    }
+    return texte;
 }

@@ -20,6 +20,7 @@ public:
 
 private:
     void SelectionneTout();
+    std::string Ajuste(const char* texte) const;
 
     std::string TexteAffiche;
 };

@@ -1,7 +1,10 @@
 #include "platform/owl/TEdit.h"
 
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 #include <algorithm>
@@ -80,6 +83,18 @@ void TEdit::SetSelection(int start, int end) {
     const int length = edit->text().size();
     const int last = end < 0 || end > length ? length : end;
     edit->setSelection(std::min(start, last), last - std::min(start, last));
+}
+
+bool TEdit::TextFits(const char* text) const {
+    const auto* edit = static_cast<const QLineEdit*>(GetHandle());
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QMargins marges = edit->textMargins();
+    // The box keeps a margin of 2 pixels on either side of its text.
+    const int largeur = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() -
+                        marges.left() - marges.right() - 2 * 2;
+    return QFontMetrics(edit->font()).horizontalAdvance(QString::fromUtf8(text ? text : "")) <= largeur;
 }
 
 void TEdit::SetReadOnly(bool readOnly) {

@@ -17,6 +17,8 @@ public:
     void SetText(const char* text);
     // Selects characters start to end (end -1: to the end of the text).
     void SetSelection(int start, int end);
+    // The text would be seen whole in the box at its present width and font.
+    bool TextFits(const char* text) const;
     void SetReadOnly(bool readOnly);
     bool IsReadOnly() const;
     // Called when the box receives the keyboard focus; from a click, once the click has placed

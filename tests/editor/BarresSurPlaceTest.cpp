@@ -15,6 +15,7 @@
 #include "elements/TRot.h"
 #include "elements/TSegRevo.h"
 #include "elements/TStop.h"
+#include "platform/owl/TEdit.h"
 
 namespace {
 
@@ -123,6 +124,17 @@ TEST_F(BarresAutres, ThePaneOfEveryKindShowsEachBarWholeOnItsOwnLine) {
     TFenDessin::pEltCourant2 = Stop;
     TFenDessin::pEltCourant = Pose;
     OuvreBarres();
+    // A number too long for its field shows the digits that fit; a field left as shown keeps
+    // the value whole.
+    Tape(AllerA, IdBDVecteurY, "0.12345678");
+    const float nez = AllerA->VecteurY.x;
+    EXPECT_EQ(nez, 0.12345678f);
+    const std::string montre = Texte(AllerA, IdBDVecteurY);
+    EXPECT_EQ(montre.rfind("0.123", 0), 0u) << montre;
+    EXPECT_LT(montre.size(), 10u) << montre;
+    Champ(AllerA, IdBDVecteurY)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Champ(AllerA, IdBDVecteurY), Qt::Key_Tab);
+    EXPECT_EQ(AllerA->VecteurY.x, nez);
     const QImage image = Liste().GetHandle()->grab().toImage();
     image.save("barres-toutes.png");
 
@@ -138,6 +150,10 @@ TEST_F(BarresAutres, ThePaneOfEveryKindShowsEachBarWholeOnItsOwnLine) {
             for (QWidget* c : barre->findChildren<QWidget*>())
                 if (c->isVisible() && c->parentWidget() == barre)
                     EXPECT_TRUE(barre->rect().contains(c->geometry())) << c->metaObject()->className();
+            // Every value is seen whole in its field.
+            for (int id = IdBDX; id <= IdBDAngleRevo; ++id)
+                if (auto* champ = dynamic_cast<TEdit*>(Barre(e)->GetControl(id)))
+                    EXPECT_TRUE(champ->TextFits(champ->GetText().c_str())) << id << " " << champ->GetText();
             EXPECT_LE(barre->geometry().right(), Liste().GetClientRect().Width());
             EXPECT_LE(barre->geometry().bottom(), Liste().GetClientRect().Height());
         }

@@ -148,7 +148,8 @@ TEST_F(Barres, EachBarShowsItsElementWithTheFieldsItsConstraintLeavesEditable) {
     TElt* pt = static_cast<TElt*>(TabLElt[0].GetPt(0));
     const std::vector<Cas> cas{
         {pt, "Pt 0", "?", {}, {{502, "0"}, {503, "0"}, {504, "0"}}},
-        {A, "Seg 1", "v.constante", {504, 505}, {{502, "10"}, {503, "0"}, {504, "50"}, {505, "0.200000003"}}},
+        // The speed's ten digits, 0.200000003, do not fit its field: as many as fit.
+        {A, "Seg 1", "v.constante", {504, 505}, {{502, "10"}, {503, "0"}, {504, "50"}, {505, "0.2"}}},
         {B, "Seg 2", "temps", {505}, {{502, "20"}, {504, "100"}}},
         {R, "SegRev 3", "v.constante", {504, 505, 521}, {{502, "20"}, {503, "30"}, {510, "190"}, {521, "-170"}}},
         {D, "Derap 4", "temps", {505}, {{503, "60"}, {504, "300"}}},
