@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/TApp.h"
+#include "bench/support/DossiersBanc.h"
 #include "demo3d/Globals.h"
 #include "demo3d/TD3DDemo.h"
 #include "demo3d/TFenApp.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     if (!EcritRoutineBanc(routine, 120))
         return 1;
 
+    DossiersUtilisateurBanc(argv[0]);
     TAppMesuree app(routine);
     app.Horloge.start();
     TInteractionSeam::SetScripted(true);

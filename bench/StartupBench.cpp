@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include "editor/TFenCadre2.h"
+#include "bench/support/DossiersBanc.h"
 #include "editor/TFenDessin.h"
 #include "model/Routine.h"
 #include "resources/RegisterResources.h"
@@ -82,6 +83,7 @@ BENCHMARK(BM_BareMainWindowFirstPaint)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    DossiersUtilisateurBanc(argv[0]);
     QApplication app(argc, argv);
     RegisterResources();
     for (int i = 1; i < argc; ++i) {

@@ -1,7 +1,8 @@
 #include <QApplication>
-#include <QFileInfo>
 #include <benchmark/benchmark.h>
 
+#include "bench/support/DossiersBanc.h"
+#include "model/Routine.h"
 #include "resources/RegisterResources.h"
 #include "platform/win/Interaction.h"
 
@@ -12,15 +13,14 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QByteArray dossier = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath().toLocal8Bit() +
-                               ".utilisateur";
-    qputenv("XDG_CONFIG_HOME", dossier + "/config");
-    qputenv("XDG_DATA_HOME", dossier + "/data");
+    DossiersUtilisateurBanc(argv[0]);
     QApplication app(argc, argv);
     RegisterResources();
     TInteractionSeam::SetScripted(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The elements still open close their bars, which needs the application still there.
+    ReinitialiseRoutine();
     return 0;
 }
