@@ -6,6 +6,7 @@
 #include "elements/TRot.h"
 #include "elements/Troncature.h"
 #include "platform/owl/TButton.h"
+#include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
 #include "resources/BarresProprietes.h"
 
@@ -38,9 +39,14 @@ void TBD_Rot::SetContrainte() {
     AfficheContrainte(ContrainteTemps, "temps", "Duree");
 }
 
+// Enter takes a typed duration at once too, as in the other bars with a duration.
 void TBD_Rot::AutreEvCommand() {
     if (pEditAngle->HasFocus())
         TrtChangeAngle();
+    if (pEditDuree->HasFocus()) {
+        MessageBeep(static_cast<unsigned>(-1));
+        ChangeDuree(*pEditDuree);
+    }
 }
 
 void TBD_Rot::TrtChangeAngle() {

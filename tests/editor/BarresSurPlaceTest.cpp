@@ -268,6 +268,38 @@ TEST_F(BarresAutres, TypedRadiusAngleDurationAndVectorsReachTheirElements) {
     EXPECT_EQ(Texte(Pose, IdBDDuree), "75.5");
 }
 
+TEST_F(BarresAutres, EnterInAKindsOwnFieldTakesItsValueWithABeepWhereTheKindGivesOne) {
+    Routine();
+    struct Champ {
+        TElt* e;
+        int id;
+        const char* saisie;
+        float* valeur;
+        float attendue;
+        int bips;
+    };
+    const std::vector<Champ> champs{
+        {Axel, IdBDDuree, "160", &Axel->Duree, 160, 1},
+        {Flat, IdBDDuree, "130", &Flat->Duree, 130, 1},
+        {Stop, IdBDDuree, "90", &Stop->Duree, 90, 1},
+        {Rot, IdBDDuree, "95", &Rot->Duree, 95, 1},
+        {Rot, IdBDAngle, "210", &Rot->AngleRevo, 210, 0},
+        {Pose, IdBDDuree, "110", &Pose->Duree, 110, 1},
+        {Arc, IdBDDuree, "25", &Arc->Rayon, 25, 1},
+        {Arc, IdBDAngle, "45", &Arc->Angle, Pi / 4, 1},
+        {ArcRevo, IdBDAngleRevo, "20", &ArcRevo->AngleRevo, 20, 0},
+        {AllerA, IdBDZ, "7", &AllerA->z, 7, 1},
+        {AllerA, IdBDVecteurZ + 2, "0.5", &AllerA->VecteurZ.z, 0.5f, 1},
+    };
+    for (const Champ& c : champs) {
+        SCOPED_TRACE(std::to_string(c.e->Num) + " " + std::to_string(c.id));
+        TInteractionSeam::ClearRecords();
+        Tape(c.e, c.id, c.saisie, Qt::Key_Return);
+        EXPECT_NEAR(*c.valeur, c.attendue, 1e-5);
+        EXPECT_EQ(TInteractionSeam::CountBeeps(), c.bips);
+    }
+}
+
 TEST_F(BarresAutres, TextThatIsNoNumberInAKindsOwnFieldChangesNothing) {
     Routine();
     struct Champ {
