@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -349,6 +350,49 @@ TEST_F(AllerAFigure, HandleOfASmallFigureWouldHideItsLabel) {
         // The handle is a filled square of half-side 3; the chord ends there, the label is away.
         EXPECT_EQ(Compte(image, e, 2, rouge) == 25, c.poignee) << c.ecart.x << " " << c.ecart.y;
     }
+}
+
+// The current figure, a father, leaving the sheet: each layer painted alone on grey shows what
+// the whole picture keeps of it; the link number is painted last, the handle over the square.
+TEST_F(AllerAFigure, TheCurrentFathersHandleAndNumberStayWholeOverTheSheetChange) {
+    FichierFigure({{0, 0, 0}, {40, 0, 100}});
+    TFigure* f = FigureApres();
+    Place<TSegment>(TPoint(80, 50))->SetpFen(&feuille2);
+    f->NumSynchro = 5;
+    TFeuilleEssai::pEltCourant = f;
+    ASSERT_TRUE(f->IsPoigneeVisible());
+    const QColor gris(128, 128, 128);
+    auto peint = [&](const std::function<void(TDC&)>& dessin) {
+        QImage image(W, H, QImage::Format_RGB32);
+        image.fill(gris);
+        QPainter painter(&image);
+        TDC pdc(painter, TSize(W, H));
+        feuille.SetEchelle(pdc);
+        dessin(pdc);
+        return image;
+    };
+    const QImage tout = peint([&](TDC& d) { f->Paint(d, 1, false); });
+    const QImage carre = peint([&](TDC& d) { f->PaintChangeFeuille(d); });
+    const QImage poignee = peint([&](TDC& d) { f->PaintPoignee(d, f->Getp2Param()); });
+    const QImage numero = peint([&](TDC& d) { f->PaintSynchro(d); });
+    int nCarre = 0, nPoignee = 0, nNumero = 0, numeroPerdu = 0, poigneePerdue = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            nCarre += carre.pixelColor(x, y) != gris;
+            const bool enPoignee = poignee.pixelColor(x, y) != gris;
+            const bool enNumero = numero.pixelColor(x, y) != gris;
+            nPoignee += enPoignee;
+            nNumero += enNumero;
+            if (enNumero)
+                numeroPerdu += tout.pixel(x, y) != numero.pixel(x, y);
+            else if (enPoignee)
+                poigneePerdue += tout.pixel(x, y) != poignee.pixel(x, y);
+        }
+    ASSERT_GT(nCarre, 0);
+    ASSERT_GT(nPoignee, 0);
+    ASSERT_GT(nNumero, 0);
+    EXPECT_EQ(numeroPerdu, 0);
+    EXPECT_EQ(poigneePerdue, 0);
 }
 
 TEST_F(AllerAFigure, FigureMarkShowsWhetherItIsCurrentOrSelected) {
