@@ -56,18 +56,21 @@ TEST_F(Barres, TemplatesPlaceTheirControlsInOneLineWithCaptionsThatFitAndTheirTa
         const char* modele;
         std::vector<Controle> propres;
         std::vector<int> arrets;
+        std::vector<std::string> libelles; // after "x :", "y :" and "t : ", left to right
     };
     const std::vector<Controle> communs{{IdBDNom, "Nom :", 0, 36}, {IdBDX, "", 112, 25}, {IdBDY, "", 152, 25},
                                         {IdBDT, "", 192, 48}};
     const std::vector<Cas> cas{
-        {"BD_PT", {}, {502, 503, 504}},
-        {"BD_SEGMENT", {{501, "Contrainte", 44, 50}, {505, "", 260, 25}}, {502, 503, 504}},
+        {"BD_PT", {}, {502, 503, 504}, {}},
+        {"BD_SEGMENT", {{501, "Contrainte", 44, 50}, {505, "", 260, 25}}, {502, 503, 504}, {"vit : "}},
         {"BD_SEGREVO", {{501, "Contrainte", 44, 50}, {505, "", 272, 25}, {510, "", 324, 32}, {521, "", 360, 32}},
-         {510, 502, 503, 504}},
-        {"BD_AXEL", {{509, "", 272, 48}, {508, "DroiteGauche", 324, 50}}, {504, 509}},
-        {"BD_ROT", {{509, "", 272, 24}, {510, "", 324, 32}, {521, "", 360, 32}}, {510, 502, 503, 504, 509}},
+         {510, 502, 503, 504},
+         {"vit : ", "angle :"}},
+        {"BD_AXEL", {{509, "", 272, 48}, {508, "DroiteGauche", 324, 50}}, {504, 509}, {"duree : "}},
+        {"BD_ROT", {{509, "", 272, 24}, {510, "", 324, 32}, {521, "", 360, 32}}, {510, 502, 503, 504, 509}, {"duree : ", "angle :"}},
         {"BD_ARC", {{505, "", 260, 24}, {511, "TypeArc", 288, 50}, {509, "", 364, 25}, {510, "", 416, 25}},
-         {504, 509, 510}},
+         {504, 509, 510},
+         {"vit : ", "rayon : ", "angle : "}},
         {"BD_ARCREVO",
          {{505, "", 272, 24},
           {522, "", 324, 32},
@@ -75,9 +78,10 @@ TEST_F(Barres, TemplatesPlaceTheirControlsInOneLineWithCaptionsThatFitAndTheirTa
           {511, "TypeArc", 396, 44},
           {509, "", 468, 25},
           {510, "", 520, 25}},
-         {522, 509, 510, 504}},
-        {"BD_STOP", {{509, "", 272, 48}}, {504, 509}},
-        {"BD_POSE2", {{505, "", 260, 25}, {509, "", 312, 40}, {512, "TypePosé", 356, 50}}, {502, 504, 509}},
+         {522, 509, 510, 504},
+         {"vit : ", "angle :", "rayon : ", "angle : "}},
+        {"BD_STOP", {{509, "", 272, 48}}, {504, 509}, {"duree : "}},
+        {"BD_POSE2", {{505, "", 260, 25}, {509, "", 312, 40}, {512, "TypePosé", 356, 50}}, {502, 504, 509}, {"vit : ", "duree : "}},
         {"BD_ALLERA",
          {{509, "", 272, 48},
           {514, "", 360, 25},
@@ -87,8 +91,9 @@ TEST_F(Barres, TemplatesPlaceTheirControlsInOneLineWithCaptionsThatFitAndTheirTa
           {518, "", 496, 25},
           {519, "", 520, 25},
           {513, "", 560, 25}},
-         {502, 503, 504, 509, 514, 515, 516, 517, 518, 519, 513}},
-        {"BD_FIGURE", {{509, "", 272, 48}, {520, "Transformation", 328, 50}}, {504}},
+         {502, 503, 504, 509, 514, 515, 516, 517, 518, 519, 513},
+         {"duree : ", "vecteurZ :", "vecteurY :", "z :"}},
+        {"BD_FIGURE", {{509, "", 272, 48}, {520, "Transformation", 328, 50}}, {504}, {"duree : "}},
     };
     Depart(0, 0, 0);
     TElt* pt = static_cast<TElt*>(TabLElt[0].GetPt(0));
@@ -115,6 +120,18 @@ TEST_F(Barres, TemplatesPlaceTheirControlsInOneLineWithCaptionsThatFitAndTheirTa
         }
         EXPECT_EQ(barre.GetDlgItemRect(IdBDContrainte).IsEmpty(), std::string(c.modele) == "BD_PT");
         EXPECT_EQ(barre.GetTabStops(), c.arrets);
+        // The labels before the fields, left to right.
+        std::vector<std::pair<int, std::string>> libelles;
+        for (QLabel* l : barre.GetHandle()->findChildren<QLabel*>())
+            if (l != barre.GetControl(IdBDNom)->GetHandle())
+                libelles.emplace_back(l->x(), l->text().toStdString());
+        std::sort(libelles.begin(), libelles.end());
+        std::vector<std::string> attendus{"x :", "y :", "t : "};
+        attendus.insert(attendus.end(), c.libelles.begin(), c.libelles.end());
+        std::vector<std::string> lus;
+        for (const auto& l : libelles)
+            lus.push_back(l.second);
+        EXPECT_EQ(lus, attendus);
         // Every caption, label or button, is readable whole in its place, and nothing overlaps the
         // next control by more than the template's own one unit.
         std::vector<std::tuple<int, int, QString>> places;
