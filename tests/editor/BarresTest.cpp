@@ -369,6 +369,11 @@ TEST_F(Barres, ASynchronisedChildShowsSynchroOnADisabledButtonAndItsFathersTime)
     EXPECT_EQ(Texte(fils, IdBDT), "100- 3");
     // Its kite is light red.
     EXPECT_EQ(Barre(fils)->pNom->GetColor(), TColor::LtRed);
+    // A time typed for the father reaches the child and its bar.
+    Tape(B, IdBDT, "150");
+    EXPECT_FLOAT_EQ(fils->Gett2Param(), 150.0f);
+    EXPECT_EQ(Texte(fils, IdBDT), "150- 3");
+    EXPECT_EQ(Texte(fils, IdBDContrainte), "synchro");
 }
 
 TEST_F(Barres, EnterInTheCurrentBarOfADrawingToolDrawsOnJustBelowTheGround) {
