@@ -48,7 +48,14 @@ TEdit::TEdit(TWindow* parent, int resId, unsigned textLimit)
     // longer, and the user can still shorten it, down to the limit.
     if (Limit > 0)
         QObject::connect(edit, &QLineEdit::textEdited, edit, [this, edit](const QString& text) {
-            edit->setMaxLength(std::max(Limit, static_cast<int>(text.size())));
+            // A new limit sets the text again, which puts the caret at the end and forgets what
+            // can be undone: only when the limit changes, with the caret put back.
+            const int limite = std::max(Limit, static_cast<int>(text.size()));
+            if (edit->maxLength() != limite) {
+                const int curseur = edit->cursorPosition();
+                edit->setMaxLength(limite);
+                edit->setCursorPosition(curseur);
+            }
         });
     ApplyLimit(0);
     Watcher = new TFocusWatcher(edit, FocusHandler, KillFocusHandler);

@@ -336,6 +336,17 @@ TEST_F(Structure, InABarFieldTheEditKeysWorkOnItsText) {
     QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(champ->text(), "3030");
     QTest::keyClick(champ, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(champ->text(), "30");
+    // Typing inside the text types where the caret is.
+    QTest::keyClick(champ, Qt::Key_Home);
+    QTest::keyClicks(champ, "12");
+    EXPECT_EQ(champ->text(), "1230");
+    QTest::keyClick(champ, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(champ->text(), "30");
+    // Delete takes a character, not the selected element.
+    QTest::keyClick(champ, Qt::Key_Home);
+    QTest::keyClick(champ, Qt::Key_Delete);
+    EXPECT_EQ(champ->text(), "0");
     // None of the routine's commands ran.
     EXPECT_EQ(Statut(), statut);
     EXPECT_EQ(Etat(), avant);

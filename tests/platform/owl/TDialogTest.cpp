@@ -170,4 +170,23 @@ TEST_F(ModelessDialog, TheTextLimitHoldsBackTypingOnly) {
     EXPECT_EQ(Ligne->Premier->GetText(), "abcde");
 }
 
+TEST_F(ModelessDialog, TypingInsideTheTextTypesAtTheCaretAndCanBeUndone) {
+    QLineEdit* edit = Edit(Ligne->Premier);
+    Ligne->Premier->SetText("abc");
+    edit->setFocus();
+    edit->home(false);
+    QTest::keyClicks(edit, "12");
+    EXPECT_EQ(Ligne->Premier->GetText(), "12abc");
+    EXPECT_EQ(edit->cursorPosition(), 2);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Ligne->Premier->GetText(), "abc");
+    // A text longer than the limit, shortened from its start: the caret stays there.
+    Ligne->Premier->SetText("1234567");
+    edit->home(false);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_EQ(Ligne->Premier->GetText(), "34567");
+    EXPECT_EQ(edit->cursorPosition(), 0);
+}
+
 } // namespace
