@@ -162,6 +162,43 @@ TEST_F(BarresAutres, ThePaneOfEveryKindShowsEachBarWholeOnItsOwnLine) {
         EXPECT_LE(lignes[i - 1].bottom(), lignes[i].top()) << i;
 }
 
+// The sample routine flies every kind on two sheets, kite 1 linked to kite 0: each bar shows
+// what its element holds, read back from the element itself.
+TEST_F(BarresAutres, OnTheSampleRoutineEveryBarShowsItsElement) {
+    Feuille(1)->OuvrirRoutine(std::string(VOLTIGE_DATA_DIR) + "/Exemple.rou");
+    ASSERT_EQ(nbCV, 2);
+    int vues = 0;
+    for (int feuille : {1, 2}) {
+        Onglet(feuille);
+        for (int k = 0; k < nbCV; ++k)
+            for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant()) {
+                if (e->pFen != Feuille(feuille)) {
+                    EXPECT_EQ(e->pBD, nullptr) << e->Num;
+                    continue;
+                }
+                SCOPED_TRACE(e->Num);
+                ASSERT_NE(Barre(e), nullptr);
+                ++vues;
+                // The kind's name, then the element's number.
+                const std::string nom = Texte(e, IdBDNom);
+                EXPECT_EQ(nom.substr(nom.rfind(' ') + 1), std::to_string(e->Num));
+                const TPointf p = e->Getp2Param();
+                EXPECT_EQ(Texte(e, IdBDX), std::to_string(static_cast<int>(p.x)));
+                EXPECT_EQ(Texte(e, IdBDY), std::to_string(static_cast<int>(p.y)));
+                std::string temps = std::to_string(static_cast<int>(e->Gett2Param()));
+                if (e->pPere)
+                    temps += "- " + std::to_string(e->pPere->NumSynchro);
+                EXPECT_EQ(Texte(e, IdBDT), temps);
+                // A child's time cannot be typed, nor a time its constraint computes.
+                if (e->pPere || e->Contrainte != ContrainteTemps)
+                    EXPECT_TRUE(Champ(e, IdBDT)->isReadOnly());
+                if (e->pPere)
+                    EXPECT_EQ(Texte(e, IdBDContrainte), "synchro");
+            }
+    }
+    EXPECT_EQ(vues, TabLElt[0].nbNoeud() + TabLElt[1].nbNoeud());
+}
+
 TEST_F(BarresAutres, TheKindButtonsStepThroughTheirStates) {
     Routine();
     // Landing type.
