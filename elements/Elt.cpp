@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "elements/BoitePeinture.h"
 #include "elements/TFeuille.h"
 #include "elements/TBD.h"
 #include "elements/Troncature.h"
@@ -102,7 +103,7 @@ bool TElt::Clicp2(TDC&, int feuille, const TPoint& p) {
 void TElt::Invalid(TDC& dc, bool voisins, int sens) {
     if (!pFen || !IsDansListeCV())
         return;
-    pFen->InvalidateRect(GetRectEcran(dc), true);
+    InvalideAvecEtiquettes(dc, GetRectEcran(dc));
     if (TElt* suivant = GetEltSuivant()) {
         if (voisins && (sens == 1 || sens == 2))
             suivant->Invalid(dc, false, 1);
@@ -114,14 +115,29 @@ void TElt::Invalid(TDC& dc, bool voisins, int sens) {
             precedent->Invalid(dc, false, 0);
 }
 
-void TElt::InvalidSynchro(TDC&) {
+void TElt::InvalideAvecEtiquettes(TDC& dc, const TRect& rect) {
+    TBoitePeinture boite(*this, dc);
+    boite.Ajoute(rect);
+    boite.Etiquettes();
+    pFen->InvalidateRect(boite.Rect(), true);
+}
+
+void TElt::InvalidSynchro(TDC& dc) {
     TElt* groupe = pPere ? pPere : (NumSynchro != 0 ? this : nullptr);
     if (!groupe || !pFen)
         return;
-    // The squares hold the synchronisation numbers drawn beside each end point.
-    auto invalideCarre = [this](TElt* e) {
+    // The squares around each end point, widened to the synchronisation numbers drawn there.
+    auto invalideCarre = [this, &dc](TElt* e) {
         TPoint d = pFen->LPtoDP(e->Getp2Param());
-        pFen->InvalidateRect(TRect(d.x - 7, d.y - 7, d.x + 8, d.y + 8), true);
+        const TRect carre(d.x - 7, d.y - 7, d.x + 8, d.y + 8);
+        if (!e->pFen) {
+            pFen->InvalidateRect(carre, true);
+            return;
+        }
+        TBoitePeinture boite(*e, dc);
+        boite.Ajoute(carre);
+        boite.Etiquettes();
+        pFen->InvalidateRect(boite.Rect(), true);
     };
     invalideCarre(groupe);
     for (TElt* fils : groupe->Fils)

@@ -98,6 +98,9 @@ public:
     TElt* GetEltPrecedent();
     // In its kite list (not in a copy buffer or a scratch list), read from the node itself.
     bool IsDansListeCV() const;
+    // Invalidates rect widened to the synchronisation labels at the end point, which a number of
+    // three digits makes wider than the margins of GetRectEcran.
+    void InvalideAvecEtiquettes(TDC& dc, const TRect& rect);
 
     int32 Num;
     int32 Contrainte = 0;

@@ -24,7 +24,7 @@ void Setpp2SurPlace(TElt& elt, const TPointf& p) {
 void InvalidSurPlace(TElt& elt, TDC& dc, int sens) {
     if (!elt.pFen || !elt.IsDansListeCV())
         return;
-    elt.pFen->InvalidateRect(elt.GetRectEcran(dc), true);
+    elt.InvalideAvecEtiquettes(dc, elt.GetRectEcran(dc));
     if (sens == 1 || sens == 2)
         if (TElt* suivant = elt.GetEltSuivant())
             suivant->Invalid(dc, true, 1);

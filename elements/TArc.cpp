@@ -250,7 +250,7 @@ bool TArc::Clic(TDC& dc, int feuille, const TPoint& p) {
 void TArc::Invalid(TDC& dc, bool, int sens) {
     if (!pFen || !IsDansListeCV())
         return;
-    pFen->InvalidateRect(GetRectEcran(dc), true);
+    InvalideAvecEtiquettes(dc, GetRectEcran(dc));
     if (sens == 1 || sens == 2)
         if (TElt* suivant = GetEltSuivant())
             suivant->Invalid(dc, false, 1);

@@ -198,12 +198,16 @@ TRect TFigure::GetRectPeinture(TDC& dc) {
     const TPoint s = boite.Point(precedent->Getp2Param());
     const TPoint e = boite.Point(fin);
     boite.Trajet(s, e);
+    AjouteMarque(boite, s, e);
+    boite.Reperes(fin);
+    return boite.Rect();
+}
+
+void TFigure::AjouteMarque(TBoitePeinture& boite, const TPoint& s, const TPoint& e) {
     const TPoint m((s.x + e.x) / 2, (s.y + e.y) / 2);
     boite.Ajoute(m, boite.Ech(10));
     const float ech = pFen->GetEchIE();
     boite.Texte(TPoint(m.x, Tronque(m.y - 7 * ech)), Tronque(14 * ech), Etiquette());
-    boite.Reperes(fin);
-    return boite.Rect();
 }
 
 TRect TFigure::GetRectEcran(TDC&) {
@@ -216,11 +220,15 @@ bool TFigure::Clic(TDC&, int feuille, const TPoint& p) {
 }
 
 // The figure's end follows its start, and the next element starts at that end: both neighbours
-// are redrawn whatever the caller asks.
+// are redrawn whatever the caller asks. The label of a short chord is wider than its rectangle.
 void TFigure::Invalid(TDC& dc, bool, int sens) {
     if (!pFen || !IsDansListeCV())
         return;
-    pFen->InvalidateRect(GetRectEcran(dc), true);
+    TBoitePeinture boite(*this, dc);
+    boite.Ajoute(GetRectEcran(dc));
+    if (TElt* precedent = GetEltPrecedent())
+        AjouteMarque(boite, boite.Point(precedent->Getp2Param()), boite.Point(Getp2Param()));
+    InvalideAvecEtiquettes(dc, boite.Rect());
     if (sens == 1 || sens == 2)
         if (TElt* suivant = GetEltSuivant())
             suivant->Invalid(dc, false, 1);

@@ -6,6 +6,8 @@
 #include "elements/Elt.h"
 #include "model/TListeCV.h"
 
+class TBoitePeinture;
+
 // A figure file inserted as one element of a kite's trajectory. The figure's own elements keep
 // the file's coordinates and times, mirrored about the logical origin as Transformation says; the
 // sheet shows only the labelled chord from the figure's start to its end, and the demonstration
@@ -63,6 +65,8 @@ public:
     int32 Transformation = 552;
 
 private:
+    // The marker and the label at the middle of the chord from s to e, device points.
+    void AjouteMarque(TBoitePeinture& boite, const TPoint& s, const TPoint& e);
     TElt* Premier() const;
     TElt* Dernier() const;
     void CalculEcart();

@@ -1,7 +1,10 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "editor/TFenDessin.h"
+#include "platform/win/TFont.h"
 #include "platform/win/WinConst.h"
 #include "tests/elements/EltFixture.h"
 
@@ -49,11 +52,19 @@ TEST_F(InvalidSynchro, CoversTheLabelsOfTheWholeGroup) {
     TEltEssai* seul = Ajoute(0, TPoint(0, 0), ContrainteTemps, 0.0f, 0.0f, &Feuille);
     Depart(1, 0.0f, &Feuille);
     TEltEssai* fils = Ajoute(1, TPoint(10, 90), ContrainteVConstante, 0.0f, 0.0f, &Feuille);
-    ASSERT_TRUE(fils->Sett2(pere, 1));
+    ASSERT_TRUE(fils->Sett2(pere, 123));
+
+    // The squares of 7 pixels around both end points, and the numbers written above them, wider.
+    const TFont arial("Arial", 14, 0, 0, 0, FW_NORMAL);
+    const TRect numeroPere = dc.TextBox(arial, TA_CENTER | TA_TOP, TPoint(40, 194), "123");
+    const TRect numeroFils = dc.TextBox(arial, TA_CENTER | TA_TOP, TPoint(440, 34), "123");
+    ASSERT_LT(numeroPere.left, 33);
+    ASSERT_GT(numeroFils.right, 448);
+    const TRect attendu(numeroPere.left, 33, numeroFils.right, std::max(208, numeroPere.bottom));
 
     EXPECT_EQ(Repeint(seul), TRect());
     EXPECT_EQ(Feuille.NbPeint, 0);
-    EXPECT_EQ(Repeint(fils), TRect(33, 33, 448, 208));
+    EXPECT_EQ(Repeint(fils), attendu);
     Feuille.NbPeint = 0;
-    EXPECT_EQ(Repeint(pere), TRect(33, 33, 448, 208));
+    EXPECT_EQ(Repeint(pere), attendu);
 }

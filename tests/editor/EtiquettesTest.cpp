@@ -1,0 +1,121 @@
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SaisieFixture.h"
+#include "elements/TFigure.h"
+#include "elements/TPt.h"
+#include "elements/TSegment.h"
+
+// What a sheet shows after an element was moved with the mouse, partial repaints only, is what
+// it shows once repainted whole: the labels wider than an element's rectangle leave nothing
+// behind.
+
+namespace {
+
+class Etiquettes : public SaisieFixture {
+protected:
+    void SetUp() override {
+        SaisieFixture::SetUp();
+        Echap();
+        nbCV = 3;
+    }
+
+    template <class T, class... Args> T* Ajoute(int cv, TPoint p, Args... args) {
+        auto* e = new T(p, Active(), Cadre->pFenListe, &TabLElt[cv], args...);
+        TabLElt[cv].Append(e);
+        return e;
+    }
+
+    // The sheet's pixels as the display holds them, without painting anything.
+    QImage Affiche() {
+        QApplication::processEvents();
+        QWidget* w = Ecran();
+        const QPoint g = w->mapToGlobal(QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, g.x(), g.y(), w->width(), w->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The sheet's pixels once it is repainted whole.
+    QImage Entiere() {
+        Active()->Invalidate(true);
+        return Affiche();
+    }
+
+    // The box of the pixels that differ between two pictures of the sheet, as text; empty when
+    // they are the same.
+    static std::string Differences(const QImage& a, const QImage& b) {
+        if (a.size() != b.size())
+            return "sizes differ";
+        QRect r;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    r |= QRect(x, y, 1, 1);
+        if (r.isEmpty())
+            return {};
+        return QString("(%1, %2) to (%3, %4)").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom()).toStdString();
+    }
+};
+
+// A father numbered 123 at the end of its kite's path and its child, a figure labelled "WW"
+// three units high: each dragged by its end point (the figure by its start point, which carries
+// it along) by a unit and by a label's width, and the child onto the father's path and back.
+// Taking the father makes it current, which marks its child's label.
+TEST_F(Etiquettes, ADraggedElementLeavesNoneOfItsLabelBehind) {
+    Ajoute<TPt>(0, TPoint(-20, 20));
+    TElt* pere = Ajoute<TSegment>(0, TPoint(-20, 50));
+    Ajoute<TPt>(1, TPoint(-60, 60));
+    TElt* fils = Ajoute<TSegment>(1, TPoint(-10, 70));
+    Ajoute<TSegment>(1, TPoint(30, 75));
+    ASSERT_TRUE(fils->Sett2(pere, 123));
+    Ajoute<TPt>(2, TPoint(40, 30));
+    auto* figure = Ajoute<TFigure>(2, TPoint(40, 30), true);
+    figure->NomCourt = "WW";
+    figure->Ecart = TPointf(0, 3);
+    Ajoute<TSegment>(2, TPoint(70, 20));
+    Active()->Invalidate(true);
+    Affiche();
+
+    struct TCas {
+        const char* Nom;
+        TPoint De;
+        TPoint A;
+    };
+    const TCas cas[] = {
+        {"the father, a unit to the left", {-20, 50}, {-21, 50}},
+        {"the father, a unit to the right", {-21, 50}, {-20, 50}},
+        {"the father, a label's width", {-20, 50}, {-14, 52}},
+        {"the child, onto the father's path", {-10, 70}, {-14, 56}},
+        {"the child back", {-14, 56}, {-10, 70}},
+        {"the figure, a unit to the right", {40, 30}, {41, 30}},
+        {"the figure, a unit to the left", {41, 30}, {40, 30}},
+        {"the figure, a label's width", {40, 30}, {47, 32}},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        QTest::mousePress(Ecran(), Qt::LeftButton, {}, Pixel(c.De.x, c.De.y));
+        QTest::mouseMove(Ecran(), Pixel(c.A.x, c.A.y));
+        QTest::mouseRelease(Ecran(), Qt::LeftButton, {}, Pixel(c.A.x, c.A.y));
+        const QImage apres = Affiche();
+        const QImage entiere = Entiere();
+        EXPECT_EQ(Differences(apres, entiere), "");
+        if (qEnvironmentVariableIsSet("VOLTIGE_GRAB_DIR")) {
+            const QString nom = qEnvironmentVariable("VOLTIGE_GRAB_DIR") + "/etiquettes-" + QString::number(&c - cas);
+            apres.save(nom + ".png");
+            entiere.save(nom + "-entiere.png");
+        }
+    }
+    EXPECT_EQ(pere->Getp2Param(), TPointf(-14, 52));
+    EXPECT_EQ(fils->Getp2Param(), TPointf(-10, 70));
+    EXPECT_EQ(figure->Getp2(), TPointf(47, 35));
+}
+
+} // namespace
