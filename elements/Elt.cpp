@@ -221,8 +221,10 @@ void TElt::Copie2(TElt* copie, bool memeNum) {
         fils = nullptr;
 }
 
+// From the stored point: in a range transformed in list order, a point that follows its
+// predecessor's would be moved a second time.
 void TElt::Transforme(TPointf o, TPointf n, int mode) {
-    TPointf p = Getp2Param();
+    TPointf p = TElt::Getp2Param();
     float dx = p.x - o.x;
     float dy = p.y - o.y;
     TPointf q;

@@ -10,9 +10,15 @@
 TPointf Getp2SurPlace(TElt& elt) {
     // The predecessor's own Getp2: a chain of manoeuvres in place ends on the path before it.
     if (TElt* precedent = elt.GetEltPrecedent())
-        if (const TPointf p = precedent->Getp2(); p != elt.Getp2Param())
+        if (const TPointf p = precedent->Getp2(); p != elt.TElt::Getp2Param())
             elt.TElt::Setpp2(p);
-    return elt.Getp2Param();
+    return elt.TElt::Getp2Param();
+}
+
+TPointf Getp2ParamSurPlace(TElt& elt) {
+    if (TElt* precedent = elt.GetEltPrecedent())
+        return precedent->Getp2Param();
+    return elt.TElt::Getp2Param();
 }
 
 void Setpp2SurPlace(TElt& elt, const TPointf& p) {

@@ -20,6 +20,9 @@ inline bool EstMiroirX(int mode) {
 // The predecessor's end point, stored as the element's own (without moving the predecessor);
 // the stored point when there is no predecessor.
 TPointf Getp2SurPlace(TElt& elt);
+// The predecessor's end point as it stands, nothing stored: what the element after it starts
+// from, even when the predecessor moved while nothing read this element.
+TPointf Getp2ParamSurPlace(TElt& elt);
 // Stores p and puts the predecessor's end point there too.
 void Setpp2SurPlace(TElt& elt, const TPointf& p);
 // The element's rectangle, then each side asked for passes the invalidation one element further.

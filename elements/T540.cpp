@@ -42,6 +42,10 @@ TPointf T540::Getp2() {
     return Getp2SurPlace(*this);
 }
 
+TPointf T540::Getp2Param() {
+    return Getp2ParamSurPlace(*this);
+}
+
 // The duration is fixed: no speed.
 void T540::SetV(float) {}
 

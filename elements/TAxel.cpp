@@ -39,6 +39,10 @@ TPointf TAxel::Getp2() {
     return Getp2SurPlace(*this);
 }
 
+TPointf TAxel::Getp2Param() {
+    return Getp2ParamSurPlace(*this);
+}
+
 // The duration is fixed: no speed.
 void TAxel::SetV(float) {}
 

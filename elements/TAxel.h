@@ -14,6 +14,7 @@ public:
     void Translate(int dx, int dy, bool avecDebut) override;
     void Setpp2(const TPointf& p) override;
     TPointf Getp2() override;
+    TPointf Getp2Param() override;
     void SetV(float v2) override;
     TVect GetVDir() override;
     TRect GetRectEcran(TDC& dc) override;

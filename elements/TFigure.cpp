@@ -175,7 +175,15 @@ TPointf TFigure::Getp2() {
         const TPointf debut = precedent->Getp2Param();
         Setpp2(TPointf(debut.x + Ecart.x, debut.y + Ecart.y));
     }
-    return Getp2Param();
+    return TElt::Getp2Param();
+}
+
+TPointf TFigure::Getp2Param() {
+    if (TElt* precedent = GetEltPrecedent()) {
+        const TPointf debut = precedent->Getp2Param();
+        return TPointf(debut.x + Ecart.x, debut.y + Ecart.y);
+    }
+    return TElt::Getp2Param();
 }
 
 // The figure lasts as long as in its file: there is no speed to set.
@@ -303,7 +311,9 @@ void TFigure::DirectX() {
         e->DirectX();
 }
 
+// The point written is where the figure now ends, its predecessor's end plus Ecart.
 void TFigure::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
+    Getp2();
     EcritLigne(fichier, "FIGURE  ", decalFeuille, decalTemps,
                FormatString("\t%.6g\t%s\t%d", Duree, OctetsNom.c_str(), Transformation));
 }

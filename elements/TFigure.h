@@ -27,6 +27,8 @@ public:
     void Translate(int dx, int dy, bool avecDebut) override;
     // The predecessor's end point plus Ecart, stored and answered.
     TPointf Getp2() override;
+    // The predecessor's end point as it stands plus Ecart, nothing stored.
+    TPointf Getp2Param() override;
     void SetV(float v2) override;
     TVect GetVDir() override;
     TRect GetRectEcran(TDC& dc) override;

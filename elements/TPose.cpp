@@ -106,9 +106,16 @@ void TPose::Setpp2(const TPointf& p) {
 
 TPointf TPose::Getp2() {
     if (TElt* precedent = GetEltPrecedent())
-        if (const TPointf p(precedent->Getp2().x, HauteurPose); p != Getp2Param())
+        if (const TPointf p(precedent->Getp2().x, HauteurPose); p != TElt::Getp2Param())
             TElt::Setpp2(p);
-    return Getp2Param();
+    return TElt::Getp2Param();
+}
+
+// Below the predecessor's end point as it stands, nothing stored.
+TPointf TPose::Getp2Param() {
+    if (TElt* precedent = GetEltPrecedent())
+        return TPointf(precedent->Getp2Param().x, HauteurPose);
+    return TElt::Getp2Param();
 }
 
 // After a landing the kite takes off straight up.

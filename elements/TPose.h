@@ -16,6 +16,7 @@ public:
     void Translate(int dx, int dy, bool avecDebut) override;
     void Setpp2(const TPointf& p) override;
     TPointf Getp2() override;
+    TPointf Getp2Param() override;
     TVect GetVDir() override;
     TRect GetRectEcran(TDC& dc) override;
     bool Clic(TDC& dc, int feuille, const TPoint& p) override;

@@ -48,6 +48,10 @@ TPointf TRot::Getp2() {
     return Getp2SurPlace(*this);
 }
 
+TPointf TRot::Getp2Param() {
+    return Getp2ParamSurPlace(*this);
+}
+
 // The duration is fixed: no speed.
 void TRot::SetV(float) {}
 

@@ -44,6 +44,10 @@ TPointf TStop::Getp2() {
     return Getp2SurPlace(*this);
 }
 
+TPointf TStop::Getp2Param() {
+    return Getp2ParamSurPlace(*this);
+}
+
 // The duration is fixed: no speed.
 void TStop::SetV(float) {}
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -130,6 +131,34 @@ TEST_F(SurPlace, AChainOfManoeuvresEndsOnThePathBeforeIt) {
     TPose* pose = Place<TPose>(0, TPoint(0, 0));
     EXPECT_EQ(pose->Getp2(), TPointf(5, 2.7f));
     EXPECT_FLOAT_EQ(pose->CalculLongueur(), 2.3f);
+}
+
+// The element after a manoeuvre starts where the path before it ends now, though nothing read
+// the manoeuvre since that path moved; a range read whole (as copies are) then transformed
+// element by element in list order, as a paste or a figure's re-anchoring does, still moves each
+// point once.
+TEST_F(SurPlace, TheNextElementStartsWhereThePathNowEnds) {
+    for (int kind = 0; kind < NbKinds; ++kind) {
+        SCOPED_TRACE(Noms[kind]);
+        ReinitialiseRoutine();
+        TSegment* seg = Trajet(0, TPoint(30, 40));
+        TElt* e = PlaceKind(kind, 0, TPoint(30, 40));
+        e->Getp2();
+        TSegment* apres = Place<TSegment>(0, TPoint(60, 40));
+        const float bas = kind == 4 ? 2.7f : 0.0f;
+        seg->Setpp2(TPointf(20, 80));
+        const TPointf depart(20, kind == 4 ? bas : 80);
+        EXPECT_EQ(e->Getp2Param(), depart);
+        EXPECT_FLOAT_EQ(apres->CalculLongueur(), std::hypot(40.0f, 40.0f - depart.y));
+        EXPECT_EQ(apres->GetVDir(), TVect(40, static_cast<int>(40 - depart.y)));
+
+        e->Getp2();
+        for (TElt* x : {static_cast<TElt*>(seg), e, static_cast<TElt*>(apres)})
+            x->Transforme(TPointf(0, 0), TPointf(5, -10), 552);
+        EXPECT_EQ(seg->Getp2Param(), TPointf(25, 70));
+        EXPECT_EQ(e->Getp2(), TPointf(25, kind == 4 ? bas : 70));
+        EXPECT_EQ(apres->Getp2Param(), TPointf(65, 30));
+    }
 }
 
 TEST_F(SurPlace, ExitDirections) {
