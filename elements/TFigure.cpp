@@ -171,10 +171,8 @@ void TFigure::Translate(int dx, int dy, bool avecDebut) {
 }
 
 TPointf TFigure::Getp2() {
-    if (TElt* precedent = GetEltPrecedent()) {
-        const TPointf debut = precedent->Getp2Param();
-        Setpp2(TPointf(debut.x + Ecart.x, debut.y + Ecart.y));
-    }
+    if (GetEltPrecedent())
+        Setpp2(Getp2Param());
     return TElt::Getp2Param();
 }
 
