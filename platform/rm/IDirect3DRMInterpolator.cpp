@@ -1,6 +1,7 @@
 #include "platform/rm/IDirect3DRMInterpolator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -21,6 +22,41 @@ bool Surrounding(const std::map<float, Value>& keys, float time, typename std::m
     }
     fraction = a == b ? 0.0f : (time - a->first) / (b->first - a->first);
     return true;
+}
+
+// Below this a quaternion's part is rounding: two orientation keys whose dot product is smaller
+// are half a turn apart, and keys on either side that turn less do not turn.
+constexpr float Arrondi = 1e-4f;
+
+// The turn from orientation a to orientation b, the shorter way.
+QQuaternion Tour(const QQuaternion& a, const QQuaternion& b) {
+    const QQuaternion r = b * a.conjugated();
+    return r.scalar() < 0 ? -r : r;
+}
+
+// The orientation at fraction f from key a to key b, by the shorter rotation. Keys half a turn
+// apart are as near one way round as the other: the turn then goes the way the keys on either
+// side turn, so that a tumble keyed in several steps keeps turning one way; where they do not
+// turn, the shorter rotation as rounding gives it.
+QQuaternion Oriente(const std::map<float, QQuaternion>& keys, std::map<float, QQuaternion>::const_iterator a,
+                    std::map<float, QQuaternion>::const_iterator b, float f) {
+    const float d = QQuaternion::dotProduct(a->second, b->second);
+    if (a == b || std::fabs(d) >= Arrondi)
+        return QQuaternion::slerp(a->second, b->second, f);
+    QVector3D voisins;
+    if (a != keys.begin())
+        voisins += Tour(std::prev(a)->second, a->second).vector();
+    if (std::next(b) != keys.end())
+        voisins += Tour(b->second, std::next(b)->second).vector();
+    // Towards b the turn is half a turn about the vector part of b a*, towards -b about its opposite.
+    const float sens = QVector3D::dotProduct((b->second * a->second.conjugated()).vector(), voisins);
+    if (std::fabs(sens) < Arrondi)
+        return QQuaternion::slerp(a->second, b->second, f);
+    const QQuaternion vers = sens > 0 ? b->second : -b->second;
+    const float angle = std::acos(std::clamp(sens > 0 ? d : -d, -1.0f, 1.0f));
+    return (a->second * (std::sin((1 - f) * angle) / std::sin(angle)) +
+            vers * (std::sin(f * angle) / std::sin(angle)))
+        .normalized();
 }
 
 template <typename Value>
@@ -95,9 +131,7 @@ HRESULT IDirect3DRMInterpolator::Interpolate(D3DVALUE time, IDirect3DRMObject* t
     std::map<float, QQuaternion>::const_iterator oa, ob;
     float of = 0;
     if (Surrounding(OrientationKeys, time, oa, ob, of)) {
-        // Qt's slerp turns along the shorter way.
-        const QQuaternion q =
-            nearest ? Pick<QQuaternion>(oa, ob, of) : QQuaternion::slerp(oa->second, ob->second, of);
+        const QQuaternion q = nearest ? Pick<QQuaternion>(oa, ob, of) : Oriente(OrientationKeys, oa, ob, of);
         for (IDirect3DRMFrame3* frame : frames)
             frame->SetWorldRotation(q.toRotationMatrix());
     }

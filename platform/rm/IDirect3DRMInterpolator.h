@@ -19,8 +19,9 @@ public:
     HRESULT AttachObject(IDirect3DRMObject* object);
     HRESULT DetachObject(IDirect3DRMObject* object);
     // Open linear interpolation: position along a straight line, orientation by the shorter
-    // rotation; before the first key and after the last the nearest key holds. With a null
-    // target the attached frames are posed. A track without keys leaves that part alone.
+    // rotation, or between keys half a turn apart the way the keys on either side turn; before
+    // the first key and after the last the nearest key holds. With a null target the attached
+    // frames are posed. A track without keys leaves that part alone.
     HRESULT Interpolate(D3DVALUE time, IDirect3DRMObject* target, D3DRMINTERPOLATIONOPTIONS options);
 
     // The positions the attached frames pass through from one time to a later one, as

@@ -406,6 +406,54 @@ TEST_F(CVTest, PlaybackTurnsHalfWayBetweenQuarterTurnKeys) {
     EXPECT_TRUE(EstVecteur(Q(nez), Cap(-45)));
 }
 
+// A left figure and its right counterpart, flown from mirror-image points at the same height
+// between two climbs, are played as mirror images of each other (x to -x) all the way through.
+TEST_F(CVTest, PlaybackFliesLeftAndRightFiguresAsMirrorImages) {
+    struct Cas {
+        const char* nom;
+        std::function<void(CV&, float cote)> figure; // cote -1 for the left one, +1 for the right one
+        float ecart; // the right kite's largest distance to the mirror image, in axis vector length
+    };
+    const Cas cas[] = {
+        // The right Axel alone is still leaning a tenth when its tumble begins.
+        {"Axel", [](CV& c, float cote) { cote < 0 ? c.AxelG(2, 300, 110) : c.AxelD(2, 300, 110); }, 0.11f},
+        {"compressed Axel", [](CV& c, float cote) { cote < 0 ? c.AxelG(2, 150, 110) : c.AxelD(2, 150, 110); },
+         0.11f},
+        {"flat 540", [](CV& c, float cote) { cote < 0 ? c.Flat540G(2, 300) : c.Flat540D(2, 300); }, 1e-3f},
+        {"quarter rotation", [](CV& c, float cote) { c.Rot(2, 300, 90 * cote); }, 1e-3f},
+        {"half rotation", [](CV& c, float cote) { c.Rot(2, 300, 180 * cote); }, 1e-3f},
+        {"rotation and a quarter", [](CV& c, float cote) { c.Rot(2, 300, 450 * cote); }, 1e-3f},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TearDown();
+        SetUp();
+        for (int k = 0; k < 2; ++k) {
+            const float cote = k == 0 ? -1.0f : 1.0f;
+            Kites[k].Point(0, 0, 20 * cote, 10);
+            Kites[k].Segment(1, 100, 20 * cote, 30, 10);
+            c.figure(Kites[k], cote);
+            Kites[k].Segment(3, 400, 20 * cote, 60, 10);
+        }
+        ASSERT_EQ(Statut(), "");
+        float pire = 0, tPire = 0;
+        for (float t = 100; t <= 400; t += 0.5f) {
+            D3DVECTOR pos[2], dir[2], nez[2];
+            for (int k = 0; k < 2; ++k)
+                Pose(t, &pos[k], &dir[k], &nez[k], k);
+            const auto miroir = [](const D3DVECTOR& v) { return QVector3D(-v.x, v.y, v.z); };
+            EXPECT_TRUE(EstVecteur(Q(pos[1]), miroir(pos[0]))) << t;
+            const float ecart =
+                std::max((Q(dir[1]) - miroir(dir[0])).length(), (Q(nez[1]) - miroir(nez[0])).length());
+            if (ecart > pire) {
+                pire = ecart;
+                tPire = t;
+            }
+        }
+        EXPECT_LT(pire, c.ecart) << "at " << tPire;
+    }
+}
+
 TEST_F(CVTest, PlaybackKeepsPositionAndOrientationTracksApart) {
     cv.Point(0, 0, 0, 10);
     cv.Segment(1, 100, 100, 10, 10);

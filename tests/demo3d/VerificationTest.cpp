@@ -98,10 +98,12 @@ TEST_F(Verification, TwistsCountTheWholeTurnsWithTheirDirection) {
     }
 }
 
-// The tricks on the spot as the demonstration flies them, followed by a climb nose up again. The
-// left Axel swings out and back; the right one swings the other way round, past nose down, so
-// that with the climb it makes a whole anticlockwise turn. A flat 540 high in the window is a
-// whole flat turn, which the pilot below sees as a turn about the lines.
+// The tricks on the spot as the demonstration flies them, followed by a climb nose up again. An
+// Axel turns its kite one way all through, the left one from nose up over to the right, flat
+// nose away, then nose low round to nose left, the right one the mirror way, so that with the
+// climb each makes a whole turn about the lines, clockwise as the pilot sees it for the left
+// one. A flat 540 high in the window is a whole flat turn, which the pilot below sees as a turn
+// about the lines. Left and right tricks are mirror images, and turn the lines opposite ways.
 TEST_F(Verification, TricksOnTheSpot) {
     struct Cas {
         const char* nom;
@@ -110,7 +112,7 @@ TEST_F(Verification, TricksOnTheSpot) {
         int vrilles;
     };
     const Cas cas[] = {
-        {"Axel left", true, true, 0},
+        {"Axel left", true, true, -1},
         {"Axel right", true, false, 1},
         {"flat 540 left", false, true, -1},
         {"flat 540 right", false, false, 1},

@@ -119,6 +119,34 @@ TEST_F(RmInterpolator, OrientationTurnsTheShorterWay) {
     }
 }
 
+// Between keys half a turn apart, as near one way round as the other, the turn goes on the way
+// the keys on either side turn; keys less than half a turn apart still turn the shorter way.
+TEST_F(RmInterpolator, HalfTurnsGoTheWayTheNeighbouringKeysTurn) {
+    struct TCase {
+        const char* Name;
+        std::vector<float> Headings; // keyed 100 apart
+        float At, Heading;
+    };
+    const TCase cases[] = {
+        {"on from the turn before", {0, 90, 270}, 125, 135},
+        {"on from the turn before, the other way", {0, -90, -270}, 125, -135},
+        {"into the turn after", {0, 0, 180, 270}, 150, 90},
+        {"into the turn after, the other way", {0, 0, -180, -270}, 150, -90},
+        {"not half a turn: the shorter way back", {0, 90, -80}, 150, 5},
+    };
+    // Each case keyed in a time window of its own.
+    float t = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (size_t i = 0; i < c.Headings.size(); ++i)
+            Heading(t + 100 * static_cast<float>(i), c.Headings[i]);
+        D3DVECTOR dir;
+        EXPECT_NEAR(std::remainder(HeadingAt(t + c.At, &dir) - c.Heading, 360.0f), 0, 0.01f);
+        ExpectVector(dir, 0, 0, 1);
+        t += 1000;
+    }
+}
+
 TEST_F(RmInterpolator, OrientationIsHeldBeforeTheFirstAndAfterTheLastKey) {
     Heading(10, 30);
     Heading(20, 60);
