@@ -222,7 +222,10 @@ TVect TArc::GetVDir() {
     return Sens ? TVect(Tronque(-dy), Tronque(dx)) : TVect(Tronque(dy), Tronque(-dx));
 }
 
+// The shape first, as a paint would: invalidated after its start moved, the arc is redrawn
+// where its new circle lies, not only within the old one.
 TRect TArc::GetRectEcran(TDC&) {
+    Getp2();
     if (!EstCourbe())
         return GetRectEcranDroit(*this, {7, 7, 7, 7});
     TRect r = RectCercle;

@@ -8,13 +8,14 @@
 #include <string>
 
 #include "SaisieFixture.h"
+#include "elements/TArc.h"
 #include "elements/TFigure.h"
 #include "elements/TPt.h"
 #include "elements/TSegment.h"
 
 // What a sheet shows after an element was moved with the mouse, partial repaints only, is what
-// it shows once repainted whole: the labels wider than an element's rectangle leave nothing
-// behind.
+// it shows once repainted whole: neither the labels wider than an element's rectangle nor an
+// arc's new circle are cut.
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         SaisieFixture::SetUp();
         Echap();
-        nbCV = 3;
+        nbCV = 4;
     }
 
     template <class T, class... Args> T* Ajoute(int cv, TPoint p, Args... args) {
@@ -68,8 +69,9 @@ protected:
 // A father numbered 123 at the end of its kite's path and its child, a figure labelled "WW"
 // three units high: each dragged by its end point (the figure by its start point, which carries
 // it along) by a unit and by a label's width, and the child onto the father's path and back.
-// Taking the father makes it current, which marks its child's label.
-TEST_F(Etiquettes, ADraggedElementLeavesNoneOfItsLabelBehind) {
+// Taking the father makes it current, which marks its child's label. Last, the start of an arc
+// dragged: the arc turns onto a new circle.
+TEST_F(Etiquettes, ADraggedElementLeavesNothingBehind) {
     Ajoute<TPt>(0, TPoint(-20, 20));
     TElt* pere = Ajoute<TSegment>(0, TPoint(-20, 50));
     Ajoute<TPt>(1, TPoint(-60, 60));
@@ -81,6 +83,10 @@ TEST_F(Etiquettes, ADraggedElementLeavesNoneOfItsLabelBehind) {
     figure->NomCourt = "WW";
     figure->Ecart = TPointf(0, 3);
     Ajoute<TSegment>(2, TPoint(70, 20));
+    Ajoute<TPt>(3, TPoint(-80, 90));
+    Ajoute<TSegment>(3, TPoint(-60, 90));
+    auto* arc = Ajoute<TArc>(3, TPoint(0, 0));
+    arc->Set(0, ContrainteVConstante, 0, 0.4f, 15, 2.5f);
     Active()->Invalidate(true);
     Affiche();
 
@@ -98,6 +104,7 @@ TEST_F(Etiquettes, ADraggedElementLeavesNoneOfItsLabelBehind) {
         {"the figure, a unit to the right", {40, 30}, {41, 30}},
         {"the figure, a unit to the left", {41, 30}, {40, 30}},
         {"the figure, a label's width", {40, 30}, {47, 32}},
+        {"the start of an arc", {-60, 90}, {-60, 80}},
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Nom);

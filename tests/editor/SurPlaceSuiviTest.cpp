@@ -8,6 +8,7 @@
 
 #include "StructureFixture.h"
 #include "elements/T540.h"
+#include "elements/TArc.h"
 #include "elements/TAxel.h"
 #include "elements/TFigure.h"
 #include "elements/TPose.h"
@@ -16,7 +17,8 @@
 
 // A manoeuvre in place and a figure start where the element before them ends, even when they lie
 // on a sheet that nothing paints or invalidates while that element moves: the element after them
-// is measured, timed and saved from there.
+// is measured, timed and saved from there. An arc on another sheet is turned onto its new start
+// as soon as the drag reaches it.
 
 namespace {
 
@@ -27,6 +29,10 @@ public:
     }
 
 protected:
+    void SetUp() override {
+        StructureFixture::SetUp();
+        Echap();
+    }
     static std::string Contenu(const std::string& chemin) {
         std::ifstream f(chemin, std::ios::binary);
         std::stringstream s;
@@ -98,6 +104,30 @@ TEST_F(SurPlaceSuivi, TheElementAfterAManoeuvreOnAnotherSheetStartsWhereThePathE
         EXPECT_EQ(apres->Gett2Param(), temps);
         EXPECT_EQ(Enregistre("apres.rou"), avant);
     }
+}
+
+// The time update at the release of the drag already measures the element after the arc from
+// the arc's new end, as a paint of sheet 2 would later find it.
+TEST_F(SurPlaceSuivi, AnArcOnAnotherSheetFollowsItsStartAsItIsDragged) {
+    Point(0, 1, -80, 50, 0);
+    Segment(0, 1, -40, 50, 100);
+    auto* arc = Met<TArc>(-30, 55);
+    arc->Set(0, ContrainteVConstante, 0, 0.4f, 10, 1.5f);
+    TElt* apres = Segment(0, 2, 0, 70, 0, ContrainteVConstante);
+    Segment(0, 2, 40, 70, 900);
+    Feuille(1)->MiseAJourVTotale();
+    const TPointf fin = arc->Getp2();
+
+    Glisse(-40, 50, -40, 80);
+    ASSERT_EQ(Bout(0, 1), TPointf(-40, 80));
+    const TPointf finGlisse = arc->Getp2Param();
+    const float longueur = apres->CalculLongueur();
+    const float temps = apres->Gett2Param();
+    EXPECT_NE(finGlisse, fin);
+    EXPECT_EQ(arc->Getp2(), finGlisse);
+    EXPECT_EQ(apres->CalculLongueur(), longueur);
+    Feuille(1)->MiseAJourVTotale();
+    EXPECT_EQ(apres->Gett2Param(), temps);
 }
 
 } // namespace
