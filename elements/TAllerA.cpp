@@ -62,14 +62,12 @@ TVect TAllerA::GetVDir() {
     return TVect(Tronque(VecteurY.x), Tronque(VecteurY.y));
 }
 
+// The line is drawn with a wider pen than a segment's.
 TRect TAllerA::GetRectPeinture(TDC& dc) {
-    TElt* precedent = GetEltPrecedent();
-    if (!precedent || !pFen)
-        return TRect();
-    TBoitePeinture boite(*this, dc);
-    boite.Trajet(boite.Point(precedent->Getp2Param()), boite.Point(Getp2Param()), 2, 8);
-    boite.Reperes(Getp2Param());
-    return boite.Rect();
+    return RectPeintureDroite(
+        *this, dc,
+        [](TBoitePeinture& boite, const TPoint&, const TPoint&, const TPointf& fin) { boite.Reperes(fin); },
+        2, 8);
 }
 
 TRect TAllerA::GetRectEcran(TDC&) {

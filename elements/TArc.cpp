@@ -365,21 +365,17 @@ TRect TArc::GetRectPeinture(TDC& dc) {
 }
 
 TRect TArc::RectArc(TDC& dc, bool silhouette) {
-    TElt* precedent = GetEltPrecedent();
-    if (!precedent || !pFen)
-        return TRect();
-    const TPointf fin = Getp2();
-    TBoitePeinture boite(*this, dc);
-    const TPoint s = boite.Point(precedent->Getp2Param());
-    const TPoint e = boite.Point(fin);
-    boite.Trajet(s, e);
-    if (!EstCourbe())
-        return boite.Rect();
-    const int plume = pFen->IsImpression() ? 4 : 0;
-    boite.Ajoute(boite.Rectangle(RectCercle).Normalized().Inflate(plume, plume));
-    boite.Ajoute(pFen->LPtoDP(Centre), silhouette ? boite.Ech(7) : 0);
-    boite.Reperes(fin);
-    return boite.Rect();
+    return RectPeintureDroite(
+        *this, dc,
+        [this, silhouette](TBoitePeinture& boite, const TPoint&, const TPoint&, const TPointf& fin) {
+            // Standing as a line, the arc paints its line alone.
+            if (!EstCourbe())
+                return;
+            const int plume = pFen->IsImpression() ? 4 : 0;
+            boite.Ajoute(boite.Rectangle(RectCercle).Normalized().Inflate(plume, plume));
+            boite.Ajoute(pFen->LPtoDP(Centre), silhouette ? boite.Ech(7) : 0);
+            boite.Reperes(fin);
+        });
 }
 
 void TArc::DirectX() {

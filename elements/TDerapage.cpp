@@ -54,16 +54,11 @@ TVect TDerapage::GetVDir() {
 
 // Wider than a segment's, for the triangle.
 TRect TDerapage::GetRectPeinture(TDC& dc) {
-    TElt* precedent = GetEltPrecedent();
-    if (!precedent || !pFen)
-        return TRect();
-    TBoitePeinture boite(*this, dc);
-    const TPoint s = boite.Point(precedent->Getp2Param());
-    const TPoint e = boite.Point(Getp2Param());
-    boite.Trajet(s, e);
-    boite.Ajoute(TPoint((s.x + e.x) / 2, (s.y + e.y) / 2), boite.Ech(10));
-    boite.Reperes(Getp2Param());
-    return boite.Rect();
+    return RectPeintureDroite(
+        *this, dc, [](TBoitePeinture& boite, const TPoint& s, const TPoint& e, const TPointf& fin) {
+            boite.Ajoute(TPoint((s.x + e.x) / 2, (s.y + e.y) / 2), boite.Ech(10));
+            boite.Reperes(fin);
+        });
 }
 
 TRect TDerapage::GetRectEcran(TDC&) {

@@ -196,17 +196,11 @@ TVect TFigure::GetVDir() {
 }
 
 TRect TFigure::GetRectPeinture(TDC& dc) {
-    TElt* precedent = GetEltPrecedent();
-    if (!precedent || !pFen)
-        return TRect();
-    const TPointf fin = Getp2();
-    TBoitePeinture boite(*this, dc);
-    const TPoint s = boite.Point(precedent->Getp2Param());
-    const TPoint e = boite.Point(fin);
-    boite.Trajet(s, e);
-    AjouteMarque(boite, s, e);
-    boite.Reperes(fin);
-    return boite.Rect();
+    return RectPeintureDroite(
+        *this, dc, [this](TBoitePeinture& boite, const TPoint& s, const TPoint& e, const TPointf& fin) {
+            AjouteMarque(boite, s, e);
+            boite.Reperes(fin);
+        });
 }
 
 void TFigure::AjouteMarque(TBoitePeinture& boite, const TPoint& s, const TPoint& e) {

@@ -48,17 +48,13 @@ TRect TSegment::GetRectPeinture(TDC& dc) {
 }
 
 TRect TSegment::RectTrajet(TDC& dc, bool silhouette) {
-    TElt* precedent = GetEltPrecedent();
-    if (!precedent || !pFen)
-        return TRect();
-    TBoitePeinture boite(*this, dc);
-    const TPoint s = boite.Point(precedent->Getp2Param());
-    const TPoint e = boite.Point(Getp2Param());
-    boite.Trajet(s, e);
-    if (silhouette && pFen->GetEltCourant() == this)
-        boite.Ajoute(TPoint((s.x + e.x) / 2, (s.y + e.y) / 2), boite.Ech(7));
-    boite.Reperes(Getp2Param());
-    return boite.Rect();
+    return RectPeintureDroite(
+        *this, dc,
+        [this, silhouette](TBoitePeinture& boite, const TPoint& s, const TPoint& e, const TPointf& fin) {
+            if (silhouette && pFen->GetEltCourant() == this)
+                boite.Ajoute(TPoint((s.x + e.x) / 2, (s.y + e.y) / 2), boite.Ech(7));
+            boite.Reperes(fin);
+        });
 }
 
 void TSegment::Translate(int dx, int dy, bool avecDebut) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "elements/BoitePeinture.h"
 #include "elements/TFeuille.h"
 #include "elements/Elt.h"
 #include "elements/Outils.h"
@@ -55,6 +56,20 @@ TRect GetRectEcranDroit(TElt& elt, const TMarges& marges) {
     const TPoint e = elt.pFen->LPtoDP(elt.Getp2Param());
     return TRect(std::min(s.x, e.x) - marges.Gauche, std::min(s.y, e.y) - marges.Haut,
                  std::max(s.x, e.x) + marges.Droite, std::max(s.y, e.y) + marges.Bas);
+}
+
+TRect RectPeintureDroite(TElt& elt, TDC& dc, const TPiecesDroite& pieces, int largeur,
+                         int largeurImpression) {
+    TElt* precedent = elt.GetEltPrecedent();
+    if (!precedent || !elt.pFen)
+        return TRect();
+    const TPointf fin = elt.Getp2();
+    TBoitePeinture boite(elt, dc);
+    const TPoint s = boite.Point(precedent->Getp2Param());
+    const TPoint e = boite.Point(fin);
+    boite.Trajet(s, e, largeur, largeurImpression);
+    pieces(boite, s, e, fin);
+    return boite.Rect();
 }
 
 void TranslateDroit(TElt& elt, int dx, int dy, bool avecDebut) {
