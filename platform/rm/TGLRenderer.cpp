@@ -71,6 +71,14 @@ std::unique_ptr<QOpenGLShaderProgram> Program(const char* vertex, const char* fr
     return program;
 }
 
+std::unique_ptr<QOpenGLTexture> NewTexture(const QImage& image, QOpenGLTexture::Filter filter) {
+    auto texture = std::make_unique<QOpenGLTexture>(image, QOpenGLTexture::DontGenerateMipMaps);
+    texture->setMinificationFilter(filter);
+    texture->setMagnificationFilter(filter);
+    texture->setWrapMode(QOpenGLTexture::ClampToEdge);
+    return texture;
+}
+
 } // namespace
 
 bool TGLRenderer::Initialize() {
@@ -141,18 +149,9 @@ void TGLRenderer::DrawFaces(const std::vector<TDrawVertex>& vertices) {
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     Faces->bind();
-    Buffer.bind();
-    Buffer.allocate(vertices.data(), int(vertices.size() * sizeof(TDrawVertex)));
-    const int position = Faces->attributeLocation("position");
-    const int colour = Faces->attributeLocation("colour");
-    Faces->enableAttributeArray(position);
-    Faces->enableAttributeArray(colour);
-    Faces->setAttributeBuffer(position, GL_FLOAT, offsetof(TDrawVertex, x), 4, sizeof(TDrawVertex));
-    Faces->setAttributeBuffer(colour, GL_FLOAT, offsetof(TDrawVertex, r), 3, sizeof(TDrawVertex));
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
-    Faces->disableAttributeArray(position);
-    Faces->disableAttributeArray(colour);
-    Buffer.release();
+    DrawArrays(*Faces, GL_TRIANGLES, vertices.data(), int(vertices.size()), sizeof(TDrawVertex),
+               {{Faces->attributeLocation("position"), offsetof(TDrawVertex, x), 4},
+                {Faces->attributeLocation("colour"), offsetof(TDrawVertex, r), 3}});
     Faces->release();
 }
 
@@ -163,18 +162,9 @@ void TGLRenderer::DrawBlended(const std::vector<TBlendVertex>& vertices) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     Translucent->bind();
-    Buffer.bind();
-    Buffer.allocate(vertices.data(), int(vertices.size() * sizeof(TBlendVertex)));
-    const int position = Translucent->attributeLocation("position");
-    const int colour = Translucent->attributeLocation("colour");
-    Translucent->enableAttributeArray(position);
-    Translucent->enableAttributeArray(colour);
-    Translucent->setAttributeBuffer(position, GL_FLOAT, offsetof(TBlendVertex, x), 4, sizeof(TBlendVertex));
-    Translucent->setAttributeBuffer(colour, GL_FLOAT, offsetof(TBlendVertex, r), 4, sizeof(TBlendVertex));
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
-    Translucent->disableAttributeArray(position);
-    Translucent->disableAttributeArray(colour);
-    Buffer.release();
+    DrawArrays(*Translucent, GL_TRIANGLES, vertices.data(), int(vertices.size()), sizeof(TBlendVertex),
+               {{Translucent->attributeLocation("position"), offsetof(TBlendVertex, x), 4},
+                {Translucent->attributeLocation("colour"), offsetof(TBlendVertex, r), 4}});
     Translucent->release();
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -191,24 +181,14 @@ void TGLRenderer::DrawLabels(const std::vector<TDrawLabel>& labels, const QRect&
     const float w = float(pass.width()), h = float(pass.height());
     for (const TDrawLabel& label : labels) {
         std::unique_ptr<QOpenGLTexture>& texture = LabelTextures[label.Image.cacheKey()];
-        if (!texture) {
-            texture = std::make_unique<QOpenGLTexture>(label.Image, QOpenGLTexture::DontGenerateMipMaps);
-            const QOpenGLTexture::Filter filter = scale == 1.0 ? QOpenGLTexture::Nearest : QOpenGLTexture::Linear;
-            texture->setMinificationFilter(filter);
-            texture->setMagnificationFilter(filter);
-            texture->setWrapMode(QOpenGLTexture::ClampToEdge);
-        }
+        if (!texture)
+            texture =
+                NewTexture(label.Image, scale == 1.0 ? QOpenGLTexture::Nearest : QOpenGLTexture::Linear);
         const float x0 = 2 * label.TopLeft.x() / w - 1, x1 = 2 * (label.TopLeft.x() + label.Image.width()) / w - 1;
         const float y0 = 1 - 2 * label.TopLeft.y() / h, y1 = 1 - 2 * (label.TopLeft.y() + label.Image.height()) / h;
         const GLfloat corners[] = {x0, y0, 0, 0, x1, y0, 1, 0, x0, y1, 0, 1, x1, y1, 1, 1};
         texture->bind(0);
-        Buffer.bind();
-        Buffer.allocate(corners, sizeof(corners));
-        Label->enableAttributeArray(position);
-        Label->setAttributeBuffer(position, GL_FLOAT, 0, 4);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        Label->disableAttributeArray(position);
-        Buffer.release();
+        DrawArrays(*Label, GL_TRIANGLE_STRIP, corners, 4, 4 * sizeof(GLfloat), {{position, 0, 4}});
         texture->release();
     }
     Label->release();
@@ -217,10 +197,7 @@ void TGLRenderer::DrawLabels(const std::vector<TDrawLabel>& labels, const QRect&
 
 void TGLRenderer::DrawBackground(const QImage& image) {
     if (!Texture || TextureKey != image.cacheKey()) {
-        Texture = std::make_unique<QOpenGLTexture>(image, QOpenGLTexture::DontGenerateMipMaps);
-        Texture->setMinificationFilter(QOpenGLTexture::Linear);
-        Texture->setMagnificationFilter(QOpenGLTexture::Linear);
-        Texture->setWrapMode(QOpenGLTexture::ClampToEdge);
+        Texture = NewTexture(image, QOpenGLTexture::Linear);
         TextureKey = image.cacheKey();
     }
     static const GLfloat corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
@@ -229,15 +206,23 @@ void TGLRenderer::DrawBackground(const QImage& image) {
     Backdrop->bind();
     Texture->bind(0);
     Backdrop->setUniformValue("image", 0);
-    const int position = Backdrop->attributeLocation("position");
-    Buffer.bind();
-    Buffer.allocate(corners, sizeof(corners));
-    Backdrop->enableAttributeArray(position);
-    Backdrop->setAttributeBuffer(position, GL_FLOAT, 0, 2);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    Backdrop->disableAttributeArray(position);
-    Buffer.release();
+    DrawArrays(*Backdrop, GL_TRIANGLE_STRIP, corners, 4, 2 * sizeof(GLfloat),
+               {{Backdrop->attributeLocation("position"), 0, 2}});
     Texture->release();
     Backdrop->release();
     glDepthMask(GL_TRUE);
+}
+
+void TGLRenderer::DrawArrays(QOpenGLShaderProgram& program, GLenum mode, const void* data, int count,
+                             int stride, std::initializer_list<TAttribute> attributes) {
+    Buffer.bind();
+    Buffer.allocate(data, count * stride);
+    for (const TAttribute& attribute : attributes) {
+        program.enableAttributeArray(attribute.Location);
+        program.setAttributeBuffer(attribute.Location, GL_FLOAT, attribute.Offset, attribute.Floats, stride);
+    }
+    glDrawArrays(mode, 0, count);
+    for (const TAttribute& attribute : attributes)
+        program.disableAttributeArray(attribute.Location);
+    Buffer.release();
 }

@@ -4,6 +4,7 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
+#include <initializer_list>
 #include <map>
 #include <memory>
 
@@ -22,6 +23,16 @@ private:
     void DrawFaces(const std::vector<TDrawVertex>& vertices);
     void DrawBlended(const std::vector<TBlendVertex>& vertices);
     void DrawLabels(const std::vector<TDrawLabel>& labels, const QRect& pass, qreal scale);
+    // A vertex attribute of the bound program: its location, its offset in the vertex and its
+    // number of floats.
+    struct TAttribute {
+        int Location;
+        int Offset;
+        int Floats;
+    };
+    // Draws count vertices of stride bytes each from data, through the buffer.
+    void DrawArrays(QOpenGLShaderProgram& program, GLenum mode, const void* data, int count, int stride,
+                    std::initializer_list<TAttribute> attributes);
 
     std::unique_ptr<QOpenGLShaderProgram> Faces;
     std::unique_ptr<QOpenGLShaderProgram> Backdrop;
