@@ -9,8 +9,7 @@
 #include "elements/TSegment.h"
 #include "model/Routine.h"
 #include "tests/demo3d/CVFixture.h"
-#include "tests/demo3d/FeuilleDemoEssai.h"
-#include "tests/demo3d/SceneFixture.h"
+#include "tests/demo3d/EmissionFixture.h"
 
 using ::testing::ElementsAre;
 
@@ -20,30 +19,15 @@ constexpr float Pi = 3.14159265f;
 
 // Kite 0 starts at (0, 10) at time 0 and flies up to (0, 30), reached at 100; an arc of radius
 // 20 follows it until 200, on sheet 1, emitting into a scene built as the demonstration builds it.
-class EmissionArcs : public SceneFixture {
+class EmissionArcs : public EmissionFixture {
 protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
-        ReinitialiseRoutine();
-        TElt::NbElt = 0;
-        pFenDes0 = &Feuille;
-    }
-    void TearDown() override {
-        pDemo = std::move(Globals.pDemo);
-        Globals.bInitialized = 0;
-        ReinitialiseRoutine();
-        pFenDes0 = nullptr;
-        SceneFixture::TearDown();
-    }
-
     // The old scene ends before the new one is built, as the demonstration command does.
     bool Scene() {
         Globals.pDemo.reset();
         Globals.bInitialized = 0;
         if (!Construire(1, 1000))
             return false;
-        Globals.pDemo = std::move(pDemo);
-        Globals.bInitialized = 1;
+        Ouvre();
         return true;
     }
     template <typename Kind, typename... Extra> Kind* Ajoute(TPoint p, Extra... extra) {
@@ -55,18 +39,6 @@ protected:
         Ajoute<TPt>({0, 10})->Set(0, ContrainteTemps, 0);
         Ajoute<TSegment>({0, 30})->Set(0, ContrainteTemps, 100, 0.4f);
     }
-    static void Emettre() {
-        for (TElt* e = static_cast<TElt*>(TabLElt[0].Init2()); e; e = e->GetEltSuivant())
-            e->DirectX();
-    }
-    static const std::map<float, QVector3D>& Positions() {
-        return _lpD3DRMIFrameInterpolator[0]->GetPositionKeys();
-    }
-    static const std::map<float, QQuaternion>& Orientations() {
-        return _lpD3DRMIFrameInterpolator[0]->GetOrientationKeys();
-    }
-
-    TFeuilleDemoEssai Feuille;
 };
 
 // The kite flies round the arc as it is drawn: on its circle, on the side the arc turns to,

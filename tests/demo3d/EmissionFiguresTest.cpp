@@ -14,8 +14,7 @@
 #include "platform/rm/IDirect3DRMDevice3.h"
 #include "platform/rm/IDirect3DRMViewport2.h"
 #include "tests/demo3d/CVFixture.h"
-#include "tests/demo3d/FeuilleDemoEssai.h"
-#include "tests/demo3d/SceneFixture.h"
+#include "tests/demo3d/EmissionFixture.h"
 
 using ::testing::ElementsAre;
 
@@ -23,7 +22,7 @@ namespace {
 
 // Go-tos and figures of kite 0 on sheet 1 emitting into a scene built as the demonstration
 // builds it; the figure files the sheet opens are made by the test.
-class EmissionFigures : public SceneFixture {
+class EmissionFigures : public EmissionFixture {
 protected:
     struct TFin {
         int x;
@@ -31,25 +30,10 @@ protected:
         float t;
     };
 
-    void SetUp() override {
-        SceneFixture::SetUp();
-        ReinitialiseRoutine();
-        TElt::NbElt = 0;
-        pFenDes0 = &Feuille;
-    }
-    void TearDown() override {
-        pDemo = std::move(Globals.pDemo);
-        Globals.bInitialized = 0;
-        ReinitialiseRoutine();
-        pFenDes0 = nullptr;
-        SceneFixture::TearDown();
-    }
-
     // A scene paused at time debut.
     void Scene(int debut = 0) {
         ASSERT_TRUE(Construire(1, 2000, 1, debut));
-        Globals.pDemo = std::move(pDemo);
-        Globals.bInitialized = 1;
+        Ouvre();
     }
     template <typename Kind, typename... Extra> Kind* Ajoute(TPoint p, float t, Extra... extra) {
         auto* e = new Kind(p, &Feuille, nullptr, &TabLElt[0], extra...);
@@ -74,16 +58,6 @@ protected:
             }
         };
     }
-    static void Emettre() {
-        for (TElt* e = static_cast<TElt*>(TabLElt[0].Init2()); e; e = e->GetEltSuivant())
-            e->DirectX();
-    }
-    static const std::map<float, QVector3D>& Positions() {
-        return _lpD3DRMIFrameInterpolator[0]->GetPositionKeys();
-    }
-    static const std::map<float, QQuaternion>& Orientations() {
-        return _lpD3DRMIFrameInterpolator[0]->GetOrientationKeys();
-    }
     static std::vector<TPointf> Fins(TFigure* f) {
         std::vector<TPointf> fins;
         for (TElt* e = static_cast<TElt*>(f->pListeFigure->Init2()); e; e = e->GetEltSuivant())
@@ -97,7 +71,6 @@ protected:
         return temps;
     }
 
-    TFeuilleDemoEssai Feuille;
     std::vector<std::pair<std::string, std::vector<TFin>>> Fichiers;
 };
 

@@ -18,8 +18,7 @@
 #include "platform/rm/IDirect3DRMDevice3.h"
 #include "platform/rm/IDirect3DRMViewport2.h"
 #include "tests/demo3d/CVFixture.h"
-#include "tests/demo3d/FeuilleDemoEssai.h"
-#include "tests/demo3d/SceneFixture.h"
+#include "tests/demo3d/EmissionFixture.h"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -37,27 +36,12 @@ MATCHER(TempsProche, "") {
 // Kite 0 starts at (0, 10) at time 0 and flies a segment to (30, 50), ending at 100; the kinds
 // performed in place follow it, on sheet 1, emitting into a scene built as the demonstration
 // builds it.
-class EmissionSurPlace : public SceneFixture {
+class EmissionSurPlace : public EmissionFixture {
 protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
-        ReinitialiseRoutine();
-        TElt::NbElt = 0;
-        pFenDes0 = &Feuille;
-    }
-    void TearDown() override {
-        pDemo = std::move(Globals.pDemo);
-        Globals.bInitialized = 0;
-        ReinitialiseRoutine();
-        pFenDes0 = nullptr;
-        SceneFixture::TearDown();
-    }
-
     bool Scene(float tFin = 1000) {
         if (!Construire(1, tFin))
             return false;
-        Globals.pDemo = std::move(pDemo);
-        Globals.bInitialized = 1;
+        Ouvre();
         return true;
     }
 
@@ -74,16 +58,6 @@ protected:
     void Debut() {
         Ajoute<TPt>({0, 10}, 0);
         Ajoute<TSegment>({30, 50}, 100);
-    }
-    static void Emettre() {
-        for (TElt* e = static_cast<TElt*>(TabLElt[0].Init2()); e; e = e->GetEltSuivant())
-            e->DirectX();
-    }
-    static const std::map<float, QVector3D>& Positions() {
-        return _lpD3DRMIFrameInterpolator[0]->GetPositionKeys();
-    }
-    static const std::map<float, QQuaternion>& Orientations() {
-        return _lpD3DRMIFrameInterpolator[0]->GetOrientationKeys();
     }
     // The orientation keys after the segment's two.
     static std::vector<float> TempsApresSegment() {
@@ -132,8 +106,6 @@ protected:
                 }
         return {haut, bas};
     }
-
-    TFeuilleDemoEssai Feuille;
 };
 
 TEST_F(EmissionSurPlace, AxelsTumbleOnTheSpotWithTheirStoredTimeAndDuration) {
@@ -282,8 +254,7 @@ TEST_F(EmissionSurPlace, RefusalsNameTheElement) {
 TEST_F(EmissionSurPlace, ASynchronisedAxelEmitsWithItsStoredTime) {
     EXIGER_OPENGL();
     ASSERT_TRUE(Construire(2, 1000));
-    Globals.pDemo = std::move(pDemo);
-    Globals.bInitialized = 1;
+    Ouvre();
     Debut();
     auto* pere = Ajoute<TStop>({0, 0}, 300);
     auto* depart = new TPt(TPoint(-50, 50), &Feuille, nullptr, &TabLElt[1]);

@@ -7,34 +7,18 @@
 #include "elements/TSegment.h"
 #include "model/Routine.h"
 #include "tests/demo3d/CVFixture.h"
-#include "tests/demo3d/FeuilleDemoEssai.h"
-#include "tests/demo3d/SceneFixture.h"
+#include "tests/demo3d/EmissionFixture.h"
 
 using ::testing::ElementsAre;
 
 namespace {
 
 // Elements of a routine on sheet 1 emitting into a scene built as the demonstration builds it.
-class Emission : public SceneFixture {
+class Emission : public EmissionFixture {
 protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
-        ReinitialiseRoutine();
-        TElt::NbElt = 0;
-        pFenDes0 = &Feuille;
-    }
-    void TearDown() override {
-        pDemo = std::move(Globals.pDemo);
-        Globals.bInitialized = 0;
-        ReinitialiseRoutine();
-        pFenDes0 = nullptr;
-        SceneFixture::TearDown();
-    }
-
     void Scene(int nbCV) {
         ASSERT_TRUE(Construire(nbCV, 1000));
-        Globals.pDemo = std::move(pDemo);
-        Globals.bInitialized = 1;
+        Ouvre();
     }
     template <typename Kind, typename... Extra> Kind* Ajoute(int cv, TPoint p, float t, Extra... extra) {
         auto* e = new Kind(p, &Feuille, nullptr, &TabLElt[cv], extra...);
@@ -42,21 +26,7 @@ protected:
         TabLElt[cv].Append(e);
         return e;
     }
-    // Every element of every kite, kite by kite, in list order.
-    static void Emettre(int nbCV) {
-        for (int k = 0; k < nbCV; ++k)
-            for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant())
-                e->DirectX();
-    }
-    static const std::map<float, QVector3D>& Positions(int k) {
-        return _lpD3DRMIFrameInterpolator[k]->GetPositionKeys();
-    }
-    static const std::map<float, QQuaternion>& Orientations(int k) {
-        return _lpD3DRMIFrameInterpolator[k]->GetOrientationKeys();
-    }
     std::string Statut() const { return Feuille.Statut(); }
-
-    TFeuilleDemoEssai Feuille;
 };
 
 TEST_F(Emission, EachKindEmitsIntoItsOwnKitesTrack) {

@@ -14,8 +14,8 @@
 #include "elements/TPt.h"
 #include "elements/TSegment.h"
 #include "model/Routine.h"
+#include "tests/demo3d/EmissionFixture.h"
 #include "tests/demo3d/FeuilleDemoEssai.h"
-#include "tests/demo3d/SceneFixture.h"
 
 namespace {
 
@@ -201,27 +201,11 @@ TEST_F(Verification, ShortRoutines) {
 
 // With a demonstration open, the check flies its own copy of the tracks: the scene's keys and
 // builders stay as the demonstration made them, and elements emit into the scene again afterwards.
-class VerificationScene : public SceneFixture {
-protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
-        ReinitialiseRoutine();
-        pFenDes0 = &Feuille;
-    }
-    void TearDown() override {
-        pDemo = std::move(Globals.pDemo);
-        Globals.bInitialized = 0;
-        ReinitialiseRoutine();
-        pFenDes0 = nullptr;
-        SceneFixture::TearDown();
-    }
-    TFeuilleDemoEssai Feuille;
-};
+class VerificationScene : public EmissionFixture {};
 
 TEST_F(VerificationScene, TheDemonstrationsSceneIsNotTouched) {
     ASSERT_TRUE(Construire(1, 300));
-    Globals.pDemo = std::move(pDemo);
-    Globals.bInitialized = 1;
+    Ouvre();
     auto* depart = new TPt({0, 10}, &Feuille, nullptr, &TabLElt[0]);
     depart->Set(0, ContrainteTemps, 0);
     TabLElt[0].Append(depart);
@@ -230,18 +214,18 @@ TEST_F(VerificationScene, TheDemonstrationsSceneIsNotTouched) {
     TabLElt[0].Append(montee);
     depart->DirectX();
     IDirect3DRMFrame3* monde = _lpD3DRMF3World;
-    const auto positions = _lpD3DRMIFrameInterpolator[0]->GetPositionKeys();
-    const auto orientations = _lpD3DRMIFrameInterpolator[0]->GetOrientationKeys();
+    const auto positions = Positions();
+    const auto orientations = Orientations();
 
     TVerification v(TabLElt, 1, 10);
     while (v.Etape()) {
     }
     EXPECT_EQ(_lpD3DRMF3World, monde);
-    EXPECT_EQ(_lpD3DRMIFrameInterpolator[0]->GetPositionKeys(), positions);
-    EXPECT_EQ(_lpD3DRMIFrameInterpolator[0]->GetOrientationKeys(), orientations);
+    EXPECT_EQ(Positions(), positions);
+    EXPECT_EQ(Orientations(), orientations);
     EXPECT_EQ(TConstructeurCV::DeLaDemo(&TabLElt[0]), &Globals.pDemo->TabCV[0]);
     montee->DirectX();
-    EXPECT_EQ(_lpD3DRMIFrameInterpolator[0]->GetPositionKeys().size(), positions.size() + 1);
+    EXPECT_EQ(Positions().size(), positions.size() + 1);
     EXPECT_EQ(Feuille.Statut(), "");
 }
 
