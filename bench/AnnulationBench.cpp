@@ -1,8 +1,8 @@
 #include <QApplication>
-#include <QWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
 
+#include "bench/support/CadreBanc.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
 #include "elements/TPt.h"
@@ -25,16 +25,7 @@ struct TRoutineEssai {
     std::unique_ptr<TFenCadre2> Cadre;
     TFenDessin* Active = nullptr;
 
-    TRoutineEssai(int nbElements, int nbFeuilles) {
-        ReinitialiseRoutine();
-        TFenDessin::ReinitialiseEdition();
-        Cadre = std::make_unique<TFenCadre2>(nullptr);
-        Cadre->AssignMenu("MNU2");
-        Cadre->Create();
-        Cadre->Show(SW_SHOW);
-        Cadre->GetHandle()->resize(1000, 800);
-        while (Cadre->NbFeuilles < nbFeuilles)
-            Cadre->AddFeuille();
+    TRoutineEssai(int nbElements, int nbFeuilles) : Cadre(CadreBanc(nbFeuilles)) {
         Active = Cadre->pFenDesActive;
         nbCV = NbCV;
         const int parFeuille = nbElements / nbFeuilles;

@@ -1,9 +1,9 @@
 #include <QApplication>
-#include <QWidget>
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "bench/support/CadreBanc.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
 #include "editor/TFenListe.h"
@@ -24,16 +24,7 @@ namespace {
 
 class TEditeur {
 public:
-    TEditeur(int parFeuille, int nbFeuilles) : ParFeuille(parFeuille) {
-        ReinitialiseRoutine();
-        TFenDessin::ReinitialiseEdition();
-        Cadre = std::make_unique<TFenCadre2>(nullptr);
-        Cadre->AssignMenu("MNU2");
-        Cadre->Create();
-        Cadre->Show(SW_SHOW);
-        Cadre->GetHandle()->resize(1000, 800);
-        while (Cadre->NbFeuilles < nbFeuilles)
-            Cadre->AddFeuille();
+    TEditeur(int parFeuille, int nbFeuilles) : Cadre(CadreBanc(nbFeuilles)), ParFeuille(parFeuille) {
         nbCV = NbMaxCV;
         for (int k = 0; k < NbMaxCV; ++k)
             for (int feuille = 1; feuille <= nbFeuilles; ++feuille)
