@@ -16,6 +16,7 @@
 #include "elements/TSegment.h"
 #include "model/Routine.h"
 #include "support/WinPrinters.h"
+#include "tests/elements/CouchesPeinture.h"
 #include "tests/elements/EltsEssai.h"
 
 namespace {
@@ -427,7 +428,6 @@ TEST_F(StraightElements, TheCurrentFathersHandleAndNumberStayWholeOverTheSheetCh
     Ajoute<TSegment>(1, TPoint(0, 0))->SetpFen(&feuille2);
     pere->NumSynchro = 7;
     TFenDessin::pEltCourant = pere;
-    const QColor gris(128, 128, 128);
     struct Support {
         const char* nom;
         int largeur, hauteur;
@@ -441,38 +441,7 @@ TEST_F(StraightElements, TheCurrentFathersHandleAndNumberStayWholeOverTheSheetCh
         imp.MargeX = 0;
         imp.MargeY = 0;
         imp.NbParPage = 1;
-        auto peint = [&](const std::function<void(TDC&)>& f) {
-            QImage image(s.largeur, s.hauteur, QImage::Format_RGB32);
-            image.fill(gris);
-            QPainter painter(&image);
-            TDC pdc(painter, TSize(s.largeur, s.hauteur));
-            feuille.SetEchelle(pdc);
-            f(pdc);
-            return image;
-        };
-        const QImage tout = peint([&](TDC& d) { pere->Paint(d, 1, false); });
-        const QImage carre = peint([&](TDC& d) { pere->PaintChangeFeuille(d); });
-        const QImage poignee = peint([&](TDC& d) { pere->PaintPoignee(d, pere->Getp2Param()); });
-        const QImage numero = peint([&](TDC& d) { pere->PaintSynchro(d); });
-        int nCarre = 0, nPoignee = 0, nNumero = 0, numeroPerdu = 0, poigneePerdue = 0;
-        for (int y = 0; y < s.hauteur; ++y)
-            for (int x = 0; x < s.largeur; ++x) {
-                const bool enCarre = carre.pixelColor(x, y) != gris;
-                const bool enPoignee = poignee.pixelColor(x, y) != gris;
-                const bool enNumero = numero.pixelColor(x, y) != gris;
-                nCarre += enCarre;
-                nPoignee += enPoignee;
-                nNumero += enNumero;
-                if (enNumero)
-                    numeroPerdu += tout.pixel(x, y) != numero.pixel(x, y);
-                else if (enPoignee)
-                    poigneePerdue += tout.pixel(x, y) != poignee.pixel(x, y);
-            }
-        ASSERT_GT(nCarre, 0);
-        ASSERT_GT(nPoignee, 0);
-        ASSERT_GT(nNumero, 0);
-        EXPECT_EQ(numeroPerdu, 0);
-        EXPECT_EQ(poigneePerdue, 0);
+        VerifieCouches(feuille, *pere, s.largeur, s.hauteur);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "elements/TFigure.h"
 #include "elements/TPt.h"
 #include "elements/TSegment.h"
+#include "tests/elements/CouchesPeinture.h"
 #include "tests/elements/EltFixture.h"
 
 namespace {
@@ -361,38 +362,7 @@ TEST_F(AllerAFigure, TheCurrentFathersHandleAndNumberStayWholeOverTheSheetChange
     f->NumSynchro = 5;
     TFeuilleEssai::pEltCourant = f;
     ASSERT_TRUE(f->IsPoigneeVisible());
-    const QColor gris(128, 128, 128);
-    auto peint = [&](const std::function<void(TDC&)>& dessin) {
-        QImage image(W, H, QImage::Format_RGB32);
-        image.fill(gris);
-        QPainter painter(&image);
-        TDC pdc(painter, TSize(W, H));
-        feuille.SetEchelle(pdc);
-        dessin(pdc);
-        return image;
-    };
-    const QImage tout = peint([&](TDC& d) { f->Paint(d, 1, false); });
-    const QImage carre = peint([&](TDC& d) { f->PaintChangeFeuille(d); });
-    const QImage poignee = peint([&](TDC& d) { f->PaintPoignee(d, f->Getp2Param()); });
-    const QImage numero = peint([&](TDC& d) { f->PaintSynchro(d); });
-    int nCarre = 0, nPoignee = 0, nNumero = 0, numeroPerdu = 0, poigneePerdue = 0;
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            nCarre += carre.pixelColor(x, y) != gris;
-            const bool enPoignee = poignee.pixelColor(x, y) != gris;
-            const bool enNumero = numero.pixelColor(x, y) != gris;
-            nPoignee += enPoignee;
-            nNumero += enNumero;
-            if (enNumero)
-                numeroPerdu += tout.pixel(x, y) != numero.pixel(x, y);
-            else if (enPoignee)
-                poigneePerdue += tout.pixel(x, y) != poignee.pixel(x, y);
-        }
-    ASSERT_GT(nCarre, 0);
-    ASSERT_GT(nPoignee, 0);
-    ASSERT_GT(nNumero, 0);
-    EXPECT_EQ(numeroPerdu, 0);
-    EXPECT_EQ(poigneePerdue, 0);
+    VerifieCouches(feuille, *f, W, H);
 }
 
 TEST_F(AllerAFigure, FigureMarkShowsWhetherItIsCurrentOrSelected) {
