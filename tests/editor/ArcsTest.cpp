@@ -11,29 +11,19 @@
 #include "elements/TPt.h"
 #include "elements/TSegment.h"
 #include "model/Routine.h"
+#include "tests/editor/FeuilleFixture.h"
 
 namespace {
 
-constexpr int W = 880;
-constexpr int H = 440;
 constexpr float Pi = 3.14159265f;
 
-// Sheet 1 as a real window of 880 x 440 pixels: the logical point (x, y) at device
-// (4 (x + 112), 4 (102 - y)). Kite 1 flies up from (0, 10) to (0, 30), device (448, 288); an arc
-// of radius 20 (80 pixels) follows.
-class ArcsPeints : public ::testing::Test {
+// Kite 1 flies up from (0, 10) to (0, 30), device (448, 288); an arc of radius 20 (80 pixels)
+// follows.
+class ArcsPeints : public FeuilleFixture {
 protected:
     void SetUp() override {
-        ReinitialiseRoutine();
-        TFenDessin::ReinitialiseEdition();
-        TElt::NbElt = 0;
-        feuille.Create();
-        feuille.MoveWindow(0, 0, W, H);
+        FeuilleFixture::SetUp();
         feuille.SetEchelle(dc);
-    }
-    void TearDown() override {
-        ReinitialiseRoutine();
-        TFenDessin::ReinitialiseEdition();
     }
 
     template <class T, class... Args> T* Ajoute(TPoint p, Args... args) {
@@ -74,7 +64,6 @@ protected:
                       static_cast<int>(std::lround(c.y - r * std::sin(degres * Pi / 180))));
     }
 
-    TFenDessin feuille{nullptr, nullptr, 1};
     TDC dc{TSize(W, H)};
 };
 

@@ -23,6 +23,7 @@
 #include "elements/TSegment.h"
 #include "elements/TStop.h"
 #include "model/Routine.h"
+#include "tests/editor/FeuilleFixture.h"
 
 // A sheet skips the elements whose painting rectangle misses what it repaints: the rectangle
 // must hold every pixel the element paints, and a partial repaint must show there what a full
@@ -30,29 +31,15 @@
 
 namespace {
 
-constexpr int W = 880;
-constexpr int H = 440;
 
-// Sheet 1 as a real window of 880 x 440 pixels, sheet 2 beside it for the sheet-change marks.
-class PaintRectangles : public ::testing::Test {
+// Sheet 2 beside sheet 1 for the sheet-change marks.
+class PaintRectangles : public FeuilleFixture {
 protected:
     void SetUp() override {
-        ReinitialiseRoutine();
-        TFenDessin::ReinitialiseEdition();
-        TElt::NbElt = 0;
+        FeuilleFixture::SetUp();
         nbCV = NbMaxCV;
-        feuille.Create();
-        feuille.MoveWindow(0, 0, W, H);
         feuille2.Create();
         feuille2.MoveWindow(0, 0, W, H);
-    }
-    void TearDown() override {
-        for (int k = 0; k < NbMaxCV; ++k)
-            for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant())
-                e->CloseBD();
-        ReinitialiseRoutine();
-        TFenDessin::ReinitialiseEdition();
-        TFenDessin::Imp = TImpression("Impression de trajectoire CV");
     }
 
     template <class T, class... Args> T* Ajoute(int cv, TFenDessin* f, TPoint p, Args... args) {
@@ -145,7 +132,6 @@ protected:
         return dehors;
     }
 
-    TFenDessin feuille{nullptr, nullptr, 1};
     TFenDessin feuille2{nullptr, nullptr, 2};
 };
 

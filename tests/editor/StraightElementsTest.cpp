@@ -15,34 +15,19 @@
 #include "elements/TSegRevo.h"
 #include "elements/TSegment.h"
 #include "model/Routine.h"
+#include "tests/editor/FeuilleFixture.h"
 #include "support/WinPrinters.h"
 #include "tests/elements/CouchesPeinture.h"
 #include "tests/elements/EltsEssai.h"
 
 namespace {
 
-constexpr int W = 880;
-constexpr int H = 440;
 
-// Sheet 1 as a real window of 880 x 440 pixels: 4 pixels per logical unit, the logical point
-// (x, y) at device (4 (x + 112), 4 (102 - y)).
-class StraightElements : public ::testing::Test {
+class StraightElements : public FeuilleFixture {
 protected:
     void SetUp() override {
-        ReinitialiseRoutine();
-        TFenDessin::ReinitialiseEdition();
-        TElt::NbElt = 0;
-        feuille.Create();
-        feuille.MoveWindow(0, 0, W, H);
+        FeuilleFixture::SetUp();
         feuille.SetEchelle(dc);
-    }
-    void TearDown() override {
-        for (int k = 0; k < NbMaxCV; ++k)
-            for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant())
-                e->CloseBD();
-        ReinitialiseRoutine();
-        TFenDessin::ReinitialiseEdition();
-        TFenDessin::Imp = TImpression("Impression de trajectoire CV");
     }
 
     // The logical point shown at a device point (multiples of 4).
@@ -98,7 +83,6 @@ protected:
         return box;
     }
 
-    TFenDessin feuille{nullptr, nullptr, 1};
     TDC dc{TSize(W, H)};
 };
 

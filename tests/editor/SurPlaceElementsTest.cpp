@@ -16,30 +16,18 @@
 #include "elements/TSegment.h"
 #include "elements/TStop.h"
 #include "model/Routine.h"
+#include "tests/editor/FeuilleFixture.h"
 
 namespace {
 
-constexpr int W = 880;
-constexpr int H = 440;
 // The ground line, y = 0, on the sheet below.
 constexpr int Sol = 408;
 
-// Sheet 1 as a real window of 880 x 440 pixels: 4 pixels per logical unit, the logical point
-// (x, y) at device (4 (x + 112), 4 (102 - y)).
-class SurPlaceElements : public ::testing::Test {
+class SurPlaceElements : public FeuilleFixture {
 protected:
     void SetUp() override {
-        ReinitialiseRoutine();
-        TFenDessin::ReinitialiseEdition();
-        TElt::NbElt = 0;
-        feuille.Create();
-        feuille.MoveWindow(0, 0, W, H);
+        FeuilleFixture::SetUp();
         feuille.SetEchelle(dc);
-    }
-    void TearDown() override {
-        ReinitialiseRoutine();
-        TFenDessin::ReinitialiseEdition();
-        TFenDessin::Imp = TImpression("Impression de trajectoire CV");
     }
 
     // The logical point shown at a device point (multiples of 4).
@@ -98,7 +86,6 @@ protected:
         return box;
     }
 
-    TFenDessin feuille{nullptr, nullptr, 1};
     TDC dc{TSize(W, H)};
 };
 
