@@ -69,6 +69,14 @@ protected:
         return octets;
     }
 
+    // 4 KiB of bytes that make no text, NULs among them.
+    static std::string Binaire() {
+        std::string octets;
+        for (int i = 0; i < 4096; ++i)
+            octets += static_cast<char>((i * 7919) % 251);
+        return octets;
+    }
+
     static void Ecrit(const std::string& chemin, const std::string& octets) {
         ASSERT_TRUE(EcritFichierSur(chemin, [&](int fichier) { EcritTexte(fichier, octets); }));
     }

@@ -392,9 +392,7 @@ TEST_F(InsertionTest, DamagedLinesAreSkippedAndCounted) {
 // counts the same lines, and a file that holds no routine line is refused.
 TEST_F(InsertionTest, DamagedLinesAreReadAsTheOpenCommandReadsThem) {
     const std::string point = "POINT 0 0 2 1 0 0 0 0.4\n";
-    std::string binaire;
-    for (int i = 0; i < 4096; ++i)
-        binaire += static_cast<char>((i * 7919) % 251);
+    const std::string binaire = Binaire();
     struct Cas {
         const char* nom;
         std::string lignes;

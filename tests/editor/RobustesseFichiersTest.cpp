@@ -43,9 +43,7 @@ protected:
 // Each damaged input over a routine: what is left of the routine, and what the user is told.
 TEST_F(RobustesseFichiersTest, DamagedInputsKeepWhatTheyMustAndSaySo) {
     const std::string debut = "POINT 0 0 2 1 0 0 0 0.4\n";
-    std::string binaire;
-    for (int i = 0; i < 4096; ++i)
-        binaire += static_cast<char>((i * 7919) % 251);
+    const std::string binaire = Binaire();
     struct Cas {
         const char* nom;
         std::string octets;
