@@ -32,6 +32,22 @@ double DegresArrondis(float radians) {
     return (degres >= 0 ? std::ceil(degres - 0.5) : std::floor(degres + 0.5)) + 0.0;
 }
 
+// Depth of the end point reads in progress, and the number of the outermost one.
+int ProfondeurLecture = 0;
+uint32 NumeroLecture = 0;
+
+// One read of an end point, numbered when it is the outermost.
+class TLecture {
+public:
+    TLecture() {
+        if (ProfondeurLecture++ == 0)
+            ++NumeroLecture;
+    }
+    ~TLecture() { --ProfondeurLecture; }
+    TLecture(const TLecture&) = delete;
+    TLecture& operator=(const TLecture&) = delete;
+};
+
 } // namespace
 
 TArc::TArc(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV* pListeCV)
@@ -50,6 +66,25 @@ TPointf TArc::Debut() {
 TVect TArc::DirectionDebut() {
     TElt* precedent = GetEltPrecedent();
     return precedent ? precedent->GetVDir() : TVect();
+}
+
+TArc::TEntrees TArc::EntreesActuelles() {
+    TLecture lecture;
+    // The start before its direction: reading the start brings an arc before it up to date.
+    const TPointf debut = Debut();
+    return {debut, DirectionDebut(), Rayon, Angle};
+}
+
+// Nothing moves during a read but the arcs it brings up to date, each from the elements before
+// it: an arc already checked within the read stands. An arc with nothing before it, a copy not
+// yet placed among them, has no start to follow and keeps its source's shape.
+void TArc::MetAJour() {
+    if ((ProfondeurLecture > 0 && LectureVerifiee == NumeroLecture) || !GetEltPrecedent())
+        return;
+    TLecture lecture;
+    LectureVerifiee = NumeroLecture;
+    if (Entrees != EntreesActuelles())
+        EtatArc = Calculp2();
 }
 
 bool TArc::EstCourbe() const {
@@ -90,11 +125,13 @@ void TArc::Set(int, int contrainte, float t2, float v2, float rayon, float angle
 }
 
 int TArc::Calculp2() {
+    const TEntrees entrees = EntreesActuelles();
+    Entrees = entrees;
     if (!(Rayon >= EpsilonOutils) || !pFen)
         return -1;
     TPointf p2;
     // A zero angle (-3) leaves the end on the start and the centre where it was.
-    if (CalculArc2(DirectionDebut(), Debut(), Rayon, Angle, &Centre, &p2, &Sens) == -1)
+    if (CalculArc2(entrees.Direction, entrees.Debut, Rayon, Angle, &Centre, &p2, &Sens) == -1)
         return -1;
     RectCercle = GetRectCercleInscrit(pFen->LPtoDP(Centre), pFen->LPtoDP(p2));
     Setpp2(p2);
@@ -103,7 +140,7 @@ int TArc::Calculp2() {
 
 int TArc::CalculAngleRayon() {
     const TPointf p1 = Debut();
-    const TPointf p2 = Getp2Param();
+    const TPointf p2 = TElt::Getp2Param();
     const int r = CalculArc1(DirectionDebut(), p1, p2, &Centre, &Sens);
     if (r != 1) {
         MessageBeep(MB_OK);
@@ -135,7 +172,7 @@ int TArc::CalculAngleRayon() {
 
 int TArc::CalculRayon() {
     TPointf p2;
-    const int r = CalculArc4(DirectionDebut(), Debut(), Getp2Param(), &Angle, &Rayon, &Centre, &p2, &Sens);
+    const int r = CalculArc4(DirectionDebut(), Debut(), TElt::Getp2Param(), &Angle, &Rayon, &Centre, &p2, &Sens);
     if (r != 1)
         return r;
     // A handle on the side the kept angle does not turn to gives the radius only: the arc stays
@@ -152,7 +189,7 @@ int TArc::CalculAngle2() {
     if (!(Rayon >= EpsilonOutils))
         return -1;
     TPointf p2;
-    const int r = CalculArc3(DirectionDebut(), Debut(), Getp2Param(), Rayon, &Angle, &Centre, &p2, &Sens);
+    const int r = CalculArc3(DirectionDebut(), Debut(), TElt::Getp2Param(), Rayon, &Angle, &Centre, &p2, &Sens);
     if (r != 1)
         return r;
     RectCercle = GetRectCercleInscrit(pFen->LPtoDP(Centre), pFen->LPtoDP(p2));
@@ -161,6 +198,7 @@ int TArc::CalculAngle2() {
 }
 
 int TArc::CalculParamPoignee() {
+    const TEntrees entrees = EntreesActuelles();
     switch (TypeArc) {
     case 1:
     case ArcRayonAngle:
@@ -175,6 +213,9 @@ int TArc::CalculParamPoignee() {
     default:
         break;
     }
+    // The fitted shape stands, its end on the handle, until its start or its direction changes.
+    if (EtatArc == 1)
+        Entrees = TEntrees{entrees.Debut, entrees.Direction, Rayon, Angle};
     return EtatArc;
 }
 
@@ -192,7 +233,7 @@ void TArc::Setp2Poignee(const TPointf& p) {
         if (Calculp2() == 1)
             EtatArc = 1;
     }
-    SetTBDParam(Getp2Param(), Rayon, Angle);
+    SetTBDParam(TElt::Getp2Param(), Rayon, Angle);
 }
 
 void TArc::SetTBDParam(TPointf p2, float rayon, float angle) {
@@ -208,14 +249,20 @@ void TArc::SetTBDParam(TPointf p2, float rayon, float angle) {
 TPointf TArc::Getp2() {
     EtatArc = Calculp2();
     if (!pFen || !pFen->IsImpression())
-        SetTBDParam(Getp2Param(), Rayon, Angle);
-    return Getp2Param();
+        SetTBDParam(TElt::Getp2Param(), Rayon, Angle);
+    return TElt::Getp2Param();
+}
+
+TPointf TArc::Getp2Param() {
+    MetAJour();
+    return TElt::Getp2Param();
 }
 
 TVect TArc::GetVDir() {
+    MetAJour();
     if (!EstCourbe())
         return GetVDirDroite(*this);
-    const TPointf p2 = Getp2Param();
+    const TPointf p2 = TElt::Getp2Param();
     const float dx = p2.x - Centre.x;
     const float dy = p2.y - Centre.y;
     // The tangent at the end in the direction of travel, as long as the radius.
@@ -272,6 +319,7 @@ void TArc::OpenBD() {
 }
 
 float TArc::CalculLongueur() {
+    MetAJour();
     if (!EstCourbe())
         return LongueurDroite(*this, "TArc:CalculLongueur():Long2< 0 !!!!");
     return std::fabs(Rayon * Angle);
@@ -292,10 +340,10 @@ void TArc::Translate(int dx, int dy, bool avecDebut) {
         }
     EtatArc = Calculp2();
     if (EtatArc != 1) {
-        const TPointf e = Getp2Param();
+        const TPointf e = TElt::Getp2Param();
         Setpp2(TPointf(e.x + dx, e.y + dy));
     }
-    SetTBDParam(Getp2Param(), Rayon, Angle);
+    SetTBDParam(TElt::Getp2Param(), Rayon, Angle);
 }
 
 // A mirror image turns the other way; the point symmetry and the translations keep the turn.
@@ -382,6 +430,7 @@ void TArc::DirectX() {
     TConstructeurCV* cv = TConstructeurCV::DeLaDemo(pListeCV);
     if (!cv)
         return;
+    MetAJour();
     // Standing as a line, the arc is flown as one.
     if (EstCourbe())
         cv->Arc(Num, Gett2Param(), Centre.x, Centre.y, x.GetParam(), y.GetParam(), Sens);
@@ -389,6 +438,8 @@ void TArc::DirectX() {
         cv->Segment(Num, Gett2Param(), x.GetParam(), y.GetParam(), 10);
 }
 
+// The end written is where the arc now ends, as the reading of the file will put it.
 void TArc::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
+    MetAJour();
     EcritLigne(fichier, "ARC     ", decalFeuille, decalTemps, FormatString("%.6g\t\t%.6g", Rayon, Angle));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "elements/Elt.h"
 
 // Handle modes of an arc: what dragging its end handle changes.
@@ -19,6 +21,9 @@ public:
     void Translate(int dx, int dy, bool avecDebut) override;
     void Setp2Poignee(const TPointf& p) override;
     TPointf Getp2() override;
+    // The end point of the shape brought up to date first: what the element after the arc starts
+    // from, whether or not the arc was painted since its start moved.
+    TPointf Getp2Param() override;
     TVect GetVDir() override;
     TRect GetRectEcran(TDC& dc) override;
     bool Clic(TDC& dc, int feuille, const TPoint& p) override;
@@ -70,12 +75,32 @@ protected:
     // to its end point, and its direction, length, hit test, rectangle, move and flight are that
     // line's.
     bool EstCourbe() const;
+    // Computes the shape again from radius and angle, as a paint does, when the start, its
+    // direction, the radius or the angle is no longer the one the shape was computed or fitted
+    // from; otherwise the stored shape (a handle's exact point among them) stays as it is.
+    void MetAJour();
 
 private:
+    // What a shape is computed from: the start, the direction there, the radius and the angle.
+    struct TEntrees {
+        TPointf Debut;
+        TVect Direction;
+        float Rayon;
+        float Angle;
+        bool operator==(const TEntrees&) const = default;
+    };
+    TEntrees EntreesActuelles();
+
     TPointf Debut();
     TVect DirectionDebut();
     // Puts the sheet's mapping in place for the device rectangle, outside painting.
     void PrepareEchelle();
     // Radius from the centre to p, with the guard message named after the computation.
     float RayonJusque(const TPointf& p, const char* calcul);
+
+    // Unset until the shape is first computed; a copy computes its own.
+    std::optional<TEntrees> Entrees;
+    // The read of an end point during which the shape was last checked: within one read, each
+    // arc of a chain is checked once, however many elements after it read its end and direction.
+    uint32 LectureVerifiee = 0;
 };

@@ -61,6 +61,7 @@ void TArcRevo::DirectX() {
     TConstructeurCV* cv = TConstructeurCV::DeLaDemo(pListeCV);
     if (!cv)
         return;
+    MetAJour();
     if (EstCourbe())
         cv->ArcRevo(Num, Gett2Param(), Centre.x, Centre.y, x.GetParam(), y.GetParam(), Sens, AngleRevo);
     else
@@ -68,6 +69,7 @@ void TArcRevo::DirectX() {
 }
 
 void TArcRevo::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
+    MetAJour();
     EcritLigne(fichier, "ARCREVO ", decalFeuille, decalTemps,
                FormatString("%.6g\t%.6g\t%.6g", Rayon, Angle, AngleRevo));
 }
