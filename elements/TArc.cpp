@@ -32,20 +32,16 @@ double DegresArrondis(float radians) {
     return (degres >= 0 ? std::ceil(degres - 0.5) : std::floor(degres + 0.5)) + 0.0;
 }
 
-// Depth of the end point reads in progress, and the number of the outermost one.
-int ProfondeurLecture = 0;
-uint32 NumeroLecture = 0;
+// Depth of the computations of arcs in progress.
+int ProfondeurCalcul = 0;
 
-// One read of an end point, numbered when it is the outermost.
-class TLecture {
+// An arc's computation, during which the arcs before it are read as they stand.
+class TCalcul {
 public:
-    TLecture() {
-        if (ProfondeurLecture++ == 0)
-            ++NumeroLecture;
-    }
-    ~TLecture() { --ProfondeurLecture; }
-    TLecture(const TLecture&) = delete;
-    TLecture& operator=(const TLecture&) = delete;
+    TCalcul() { ++ProfondeurCalcul; }
+    ~TCalcul() { --ProfondeurCalcul; }
+    TCalcul(const TCalcul&) = delete;
+    TCalcul& operator=(const TCalcul&) = delete;
 };
 
 } // namespace
@@ -69,20 +65,18 @@ TVect TArc::DirectionDebut() {
 }
 
 TArc::TEntrees TArc::EntreesActuelles() {
-    TLecture lecture;
-    // The start before its direction: reading the start brings an arc before it up to date.
-    const TPointf debut = Debut();
-    return {debut, DirectionDebut(), Rayon, Angle};
+    TCalcul calcul;
+    return {Debut(), DirectionDebut(), Rayon, Angle};
 }
 
-// Nothing moves during a read but the arcs it brings up to date, each from the elements before
-// it: an arc already checked within the read stands. An arc with nothing before it, a copy not
-// yet placed among them, has no start to follow and keeps its source's shape.
+// Within an arc's computation the arcs before it stand as they were last computed: bringing
+// each up to date from the ones before it would read a whole chain of arcs back at every read.
+// A pass in list order (paint, save, flight) brings each arc of a chain up to date in turn.
+// An arc with nothing before it, a copy not yet placed, has no start to follow and keeps its
+// source's shape.
 void TArc::MetAJour() {
-    if ((ProfondeurLecture > 0 && LectureVerifiee == NumeroLecture) || !GetEltPrecedent())
+    if (ProfondeurCalcul > 0 || !GetEltPrecedent())
         return;
-    TLecture lecture;
-    LectureVerifiee = NumeroLecture;
     if (Entrees != EntreesActuelles())
         EtatArc = Calculp2();
 }

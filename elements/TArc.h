@@ -21,8 +21,8 @@ public:
     void Translate(int dx, int dy, bool avecDebut) override;
     void Setp2Poignee(const TPointf& p) override;
     TPointf Getp2() override;
-    // The end point of the shape brought up to date first: what the element after the arc starts
-    // from, whether or not the arc was painted since its start moved.
+    // The end point of the shape brought up to date first from the element before it: what the
+    // element after the arc starts from, whether or not the arc was painted since its start moved.
     TPointf Getp2Param() override;
     TVect GetVDir() override;
     TRect GetRectEcran(TDC& dc) override;
@@ -99,8 +99,4 @@ private:
     float RayonJusque(const TPointf& p, const char* calcul);
 
     // Unset until the shape is first computed; a copy computes its own.
-    std::optional<TEntrees> Entrees;
-    // The read of an end point during which the shape was last checked: within one read, each
-    // arc of a chain is checked once, however many elements after it read its end and direction.
-    uint32 LectureVerifiee = 0;
-};
+    std::optional<TEntrees> Entrees;};
