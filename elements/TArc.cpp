@@ -1,6 +1,7 @@
 #include "elements/TArc.h"
 
 #include <cmath>
+#include <vector>
 
 #include "elements/BoitePeinture.h"
 #include "elements/CadrePeinture.h"
@@ -8,6 +9,7 @@
 #include "elements/TBD.h"
 #include "elements/TConstructeurCV.h"
 #include "elements/TFeuille.h"
+#include "elements/TFigure.h"
 #include "elements/TrajetDroit.h"
 #include "elements/Troncature.h"
 #include "model/TListeCV.h"
@@ -71,14 +73,47 @@ TArc::TEntrees TArc::EntreesActuelles() {
 
 // Within an arc's computation the arcs before it stand as they were last computed: bringing
 // each up to date from the ones before it would read a whole chain of arcs back at every read.
-// A pass in list order (paint, save, flight) brings each arc of a chain up to date in turn.
 // An arc with nothing before it, a copy not yet placed, has no start to follow and keeps its
 // source's shape.
 void TArc::MetAJour() {
     if (ProfondeurCalcul > 0 || !GetEltPrecedent())
         return;
+    MetAJourChaine();
     if (Entrees != EntreesActuelles())
         EtatArc = Calculp2();
+}
+
+// A move is passed on to the arcs after it by the invalidation of their start; an insertion or a
+// removal, an undo among them on another sheet, is not: once the list changed, the arcs before
+// this one whose shape this one depends on are first brought up to date in list order, back to
+// one already brought up to date since the change or to two elements with ends of their own
+// (nothing before them reaches past them). Once after each change of the list.
+void TArc::MetAJourChaine() {
+    if (!pListeCV)
+        return;
+    const uint32 version = pListeCV->GetVersion();
+    if (VersionAJour == version)
+        return;
+    VersionAJour = version;
+    std::vector<TArc*> arcs;
+    bool finPropre = false;
+    for (TElt* e = GetEltPrecedent(); e; e = e->GetEltPrecedent()) {
+        if (auto* arc = dynamic_cast<TArc*>(e)) {
+            if (arc->VersionAJour == version)
+                break;
+            arcs.push_back(arc);
+            finPropre = false;
+            continue;
+        }
+        const bool propre = !e->SurPlace && !dynamic_cast<TFigure*>(e);
+        if (propre && finPropre)
+            break;
+        finPropre = propre;
+    }
+    for (auto a = arcs.rbegin(); a != arcs.rend(); ++a) {
+        (*a)->VersionAJour = version;
+        (*a)->MetAJour();
+    }
 }
 
 bool TArc::EstCourbe() const {
@@ -166,7 +201,8 @@ int TArc::CalculAngleRayon() {
 
 int TArc::CalculRayon() {
     TPointf p2;
-    const int r = CalculArc4(DirectionDebut(), Debut(), TElt::Getp2Param(), &Angle, &Rayon, &Centre, &p2, &Sens);
+    const int r =
+        CalculArc4(DirectionDebut(), Debut(), TElt::Getp2Param(), &Angle, &Rayon, &Centre, &p2, &Sens);
     if (r != 1)
         return r;
     // A handle on the side the kept angle does not turn to gives the radius only: the arc stays
@@ -183,7 +219,8 @@ int TArc::CalculAngle2() {
     if (!(Rayon >= EpsilonOutils))
         return -1;
     TPointf p2;
-    const int r = CalculArc3(DirectionDebut(), Debut(), TElt::Getp2Param(), Rayon, &Angle, &Centre, &p2, &Sens);
+    const int r =
+        CalculArc3(DirectionDebut(), Debut(), TElt::Getp2Param(), Rayon, &Angle, &Centre, &p2, &Sens);
     if (r != 1)
         return r;
     RectCercle = GetRectCercleInscrit(pFen->LPtoDP(Centre), pFen->LPtoDP(p2));

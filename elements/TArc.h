@@ -90,6 +90,7 @@ private:
         bool operator==(const TEntrees&) const = default;
     };
     TEntrees EntreesActuelles();
+    void MetAJourChaine();
 
     TPointf Debut();
     TVect DirectionDebut();
@@ -99,4 +100,7 @@ private:
     float RayonJusque(const TPointf& p, const char* calcul);
 
     // Unset until the shape is first computed; a copy computes its own.
-    std::optional<TEntrees> Entrees;};
+    std::optional<TEntrees> Entrees;
+    // The kite list's version when the arcs before this one were last brought up to date.
+    uint32 VersionAJour = 0;
+};

@@ -30,7 +30,9 @@ public:
     void Point(int, float, float, float) override {}
     void Segment(int, float, float, float, float) override {}
     void SegRevo(int, float, float, float, float) override {}
-    void Arc(int, float, float cx, float cy, float x, float y, bool sens) override { Note({cx, cy, x, y, sens}); }
+    void Arc(int, float, float cx, float cy, float x, float y, bool sens) override {
+        Note({cx, cy, x, y, sens});
+    }
     void ArcRevo(int, float, float cx, float cy, float x, float y, bool sens, float) override {
         Note({cx, cy, x, y, sens});
     }
@@ -139,6 +141,44 @@ TEST_F(ArcSuivi, AnArcOnAnotherSheetStartsFromItsStartAsItStandsAfterAnUndo) {
         EXPECT_EQ(Enregistre("apres.rou"), avant);
         EXPECT_EQ(Emet(arc), cles);
     }
+}
+
+// A chain of arcs on the sheet not shown, each after a segment whose direction the arc before it
+// gives: read in any order after the undo, each arc starts from the one before it as it stands.
+TEST_F(ArcSuivi, AChainOfArcsOnAnotherSheetFollowsItsStartAfterAnUndo) {
+    ASSERT_TRUE(Dossier.isValid());
+    TFenDessin::DernierPointSouris = TPoint(-1000, -1000);
+    Point(0, 1, -80, 50, 0);
+    Segment(0, 1, -40, 50, 100);
+    TArc* arcs[3];
+    TElt* apres[3];
+    for (int i = 0; i < 3; ++i) {
+        arcs[i] = i == 1 ? Place<TArcRevo>(0, 2, 0, 0, 10.0f) : Place<TArc>(0, 2, 0, 0);
+        arcs[i]->Set(0, ContrainteVConstante, 0, 0.4f, 8, i == 1 ? -1.2f : 0.9f);
+        const TPointf fin = arcs[i]->Getp2Param();
+        apres[i] = Segment(0, 2, fin.x + 10, fin.y + 5, 0, ContrainteVConstante);
+    }
+    Segment(0, 2, 40, 70, 900);
+    Feuille(1)->MiseAJourVTotale();
+    const std::string avant = Enregistre("avant.rou");
+    float longueurs[3];
+    TEmissionArc::TArcEmis cles[3];
+    for (int i = 0; i < 3; ++i) {
+        longueurs[i] = apres[i]->CalculLongueur();
+        cles[i] = Emet(arcs[i]);
+    }
+
+    Glisse(-40, 50, -40, 80);
+    ASSERT_NE(arcs[2]->TElt::Getp2Param(), TPointf(cles[2].x, cles[2].y));
+    Commande(CM_ANNULER);
+    ASSERT_EQ(Bout(0, 1), TPointf(-40, 50));
+
+    for (int i = 2; i >= 0; --i)
+        EXPECT_EQ(apres[i]->CalculLongueur(), longueurs[i]) << i;
+    Feuille(1)->MiseAJourVTotale();
+    EXPECT_EQ(Enregistre("apres.rou"), avant);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Emet(arcs[i]), cles[i]) << i;
 }
 
 } // namespace
