@@ -37,7 +37,7 @@ double DegresArrondis(float radians) {
 // Depth of the computations of arcs in progress.
 int ProfondeurCalcul = 0;
 
-// An arc's computation, during which the arcs before it are read as they stand.
+// An arc's computation, during which the arcs before it are read as they were last computed.
 class TCalcul {
 public:
     TCalcul() { ++ProfondeurCalcul; }
