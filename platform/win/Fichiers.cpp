@@ -9,9 +9,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include <QSaveFile>
-#include <QString>
-
 namespace {
 
 // Formats numbers with a decimal point whatever locale the application runs in.
@@ -141,14 +138,18 @@ bool EcritFichierSur(const std::string& chemin, const std::function<void(int)>& 
     std::string octets;
     Compose(ecrit, octets);
 
-    QSaveFile fichier(QString::fromStdString(cible));
-    if (!fichier.open(QIODevice::WriteOnly))
+    // The temporary file and the rename go by the path's own bytes: a name that is no UTF-8 (a
+    // routine from an 8-bit system) is written where it was read.
+    std::string temporaire = cible + ".XXXXXX";
+    TDescripteur fichier(::mkostemp(temporaire.data(), O_CLOEXEC));
+    if (fichier.Get() < 0)
         return false;
-    // Straight to the descriptor, every return checked: the file device's own buffer would
-    // report a short write (a full disk, a size limit) as done.
-    if (::fchmod(fichier.handle(), mode) != 0 || !EcritTexte(fichier.handle(), octets)) {
-        fichier.cancelWriting();
+    // Straight to the descriptor, every return checked: a short write (a full disk, a size limit)
+    // fails the save.
+    if (::fchmod(fichier.Get(), mode) != 0 || !EcritTexte(fichier.Get(), octets) || ::fsync(fichier.Get()) != 0 ||
+        ::rename(temporaire.c_str(), cible.c_str()) != 0) {
+        ::unlink(temporaire.c_str());
         return false;
     }
-    return fichier.commit();
+    return true;
 }
