@@ -52,13 +52,6 @@ bool AccepteEcrasement(TWindow* fenetre, const std::string& chemin, const char* 
     return MessageBox(fenetre, "fichier existe : écraser ? ", titre, MB_OKCANCEL) == IDOK;
 }
 
-// A routine names its figures by their file name, written as one blank-free word.
-bool EstNomFigureEcrivable(const std::string& chemin) {
-    const auto separateur = chemin.find_last_of('/');
-    const std::string nom = separateur == std::string::npos ? chemin : chemin.substr(separateur + 1);
-    return nom.find_first_of(" \t\r\n\v\f") == std::string::npos;
-}
-
 bool MemeFichier(const std::string& a, const std::string& b) {
     std::error_code erreur;
     return a == b || std::filesystem::equivalent(a, b, erreur);

@@ -10,6 +10,7 @@
 #include "elements/TPose.h"
 #include "elements/TRot.h"
 #include "elements/TStop.h"
+#include "files/EcritureElt.h"
 #include "model/Routine.h"
 #include "platform/owl/TClientDC.h"
 #include "platform/owl/TFileDialog.h"
@@ -74,6 +75,11 @@ void TFenDessin::InsereSurPlace(unsigned id) {
         static TOpenSaveDialog::TData donnees(OFN_FILEMUSTEXIST, "fichiers figures FIG | *.fig", "fig");
         if (TFileOpenDialog(this, donnees, "Ouvrir Fichier Figure").Execute() != IDOK)
             return;
+        // The routine could not name it: the figure would be lost at the next opening.
+        if (!EstNomFigureEcrivable(donnees.FileName)) {
+            MessageBox(this, "Le nom d'une figure ne peut pas contenir d'espace", "Ouvrir Fichier Figure", MB_OK);
+            return;
+        }
         e = new TFigure(p, feuille, pFenListe, liste, donnees.FileName.c_str(), true);
         break;
     }

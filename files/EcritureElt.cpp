@@ -14,3 +14,9 @@ void EcritRoutine(int fichier) {
         for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant())
             e->Enregistrer(fichier, 0, 0.0f);
 }
+
+bool EstNomFigureEcrivable(const std::string& chemin) {
+    const auto separateur = chemin.find_last_of('/');
+    const std::string nom = separateur == std::string::npos ? chemin : chemin.substr(separateur + 1);
+    return nom.find_first_of(" \t\r\n\v\f") == std::string::npos;
+}

@@ -139,6 +139,22 @@ TEST_F(Structure, AFigureInsertedHasItsBarAndItsRunIsTimedAgain) {
     EXPECT_LT(Elt(0, 3)->Gett2Param(), 1000);
 }
 
+// A routine names a figure by its file name in one word: a name with a blank is refused before
+// anything changes, since the figure would be lost at the next opening.
+TEST_F(Structure, AFigureWhoseNameHoldsABlankIsRefused) {
+    Trajectoire();
+    const std::string fichier = FichierFigure();
+    const std::string avecBlanc = (std::filesystem::path(::testing::TempDir()) / "ma boucle.fig").string();
+    std::filesystem::copy_file(fichier, avecBlanc, std::filesystem::copy_options::overwrite_existing);
+    ClicSur(Elt(0, 2));
+    const std::vector<std::string> avant = Etat();
+    TInteractionSeam::QueueText(avecBlanc);
+    Commande(CM_INSERERFIGURE);
+    EXPECT_EQ(Etat(), avant);
+    ASSERT_EQ(Demandes("MessageBox").size(), 1u);
+    EXPECT_EQ(Demandes("MessageBox")[0].text, "Le nom d'une figure ne peut pas contenir d'espace");
+}
+
 TEST_F(Structure, AnInsertionOnAStartPointDoesNothingAndSaysWhy) {
     Trajectoire();
     const std::vector<std::string> avant = Etat();
