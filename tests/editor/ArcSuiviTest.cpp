@@ -1,11 +1,8 @@
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "StructureFixture.h"
+#include "SuiviFixture.h"
 #include "elements/TArc.h"
 #include "elements/TArcRevo.h"
 #include "elements/TConstructeurCV.h"
@@ -57,28 +54,16 @@ private:
 
 TEmissionArc* Emission = nullptr;
 
-class ArcSuivi : public StructureFixture {
+class ArcSuivi : public SuiviFixture {
 protected:
     void SetUp() override {
-        StructureFixture::SetUp();
-        Echap();
+        SuiviFixture::SetUp();
         TConstructeurCV::SetRecherche([](const TListeCV*) -> TConstructeurCV* { return Emission; });
     }
     void TearDown() override {
         TConstructeurCV::SetRecherche(nullptr);
         Emission = nullptr;
-        StructureFixture::TearDown();
-    }
-    static std::string Contenu(const std::string& chemin) {
-        std::ifstream f(chemin, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    std::string Enregistre(const std::string& nom) {
-        FichierRoutine = Dossier.filePath(QString::fromStdString(nom)).toStdString();
-        Feuille(1)->Enregistrer();
-        return Contenu(FichierRoutine);
+        SuiviFixture::TearDown();
     }
     static TEmissionArc::TArcEmis Emet(TElt* arc) {
         TEmissionArc emission;
@@ -88,7 +73,6 @@ protected:
         EXPECT_EQ(emission.Nombre, 1);
         return emission.Dernier;
     }
-    QTemporaryDir Dossier;
 };
 
 // The last element of sheet 1 is dragged and the drag undone: undo restores sheet 1 only, and

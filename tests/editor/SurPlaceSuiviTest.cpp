@@ -1,12 +1,9 @@
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
-#include "StructureFixture.h"
+#include "SuiviFixture.h"
 #include "elements/T540.h"
 #include "elements/TArc.h"
 #include "elements/TAxel.h"
@@ -22,29 +19,11 @@
 
 namespace {
 
-class SurPlaceSuivi : public StructureFixture {
+class SurPlaceSuivi : public SuiviFixture {
 public:
     template <class T, class... Args> T* Met(float x, float y, Args... args) {
         return Place<T>(0, 2, x, y, args...);
     }
-
-protected:
-    void SetUp() override {
-        StructureFixture::SetUp();
-        Echap();
-    }
-    static std::string Contenu(const std::string& chemin) {
-        std::ifstream f(chemin, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    std::string Enregistre(const std::string& nom) {
-        FichierRoutine = Dossier.filePath(QString::fromStdString(nom)).toStdString();
-        Feuille(1)->Enregistrer();
-        return Contenu(FichierRoutine);
-    }
-    QTemporaryDir Dossier;
 };
 
 // The last element of sheet 1 is dragged and the drag undone: undo restores sheet 1 only, and
