@@ -29,8 +29,9 @@
 // xvfb-run), both frames open: opening a routine (its demonstration built), saving it, one step
 // of dragging an end point, the release that ends the drag, a change of tab and a repaint of the
 // whole sheet, each up to the end of the repaint it causes. Routines of six kites of 120 to 8000
-// elements (tools/routines); each result gives its cost per element of the routine, and the
-// table printed at the end gives each size's time against the 120-element one.
+// elements (tools/routines), of segments, and for the drag step also rich in arcs; each result
+// gives its cost per element of the routine, and the table printed at the end gives each size's
+// time against the 120-element one.
 
 namespace fs = std::filesystem;
 
@@ -83,17 +84,21 @@ public:
         fs::remove_all(Dossier);
     }
 
-    // Opens the routine of six kites of n elements, once per size.
-    void Charge(int n) {
-        if (n == Taille)
+    // Opens the routine of six kites of n elements, once per size and kind.
+    void Charge(int n, TGenreBanc genre = TGenreBanc::Segments) {
+        if (n == Taille && genre == Genre)
             return;
-        const std::string chemin = Chemin(n);
-        EcritRoutineBanc(chemin, n);
+        const std::string chemin = Chemin(n, genre);
+        EcritRoutineBanc(chemin, n, genre);
         Cadre->TabFenDessin[0]->OuvrirRoutine(chemin);
         Taille = n;
+        Genre = genre;
         Attendre();
     }
-    std::string Chemin(int n) const { return (Dossier / ("Banc" + std::to_string(n) + ".rou")).string(); }
+    std::string Chemin(int n, TGenreBanc genre = TGenreBanc::Segments) const {
+        const char* nom = genre == TGenreBanc::Arcs ? "BancArcs" : "Banc";
+        return (Dossier / (nom + std::to_string(n) + ".rou")).string();
+    }
 
     // Until the active sheet has painted, or a second; answers the time its paint took.
     double AttendrePeinture(QWidget* w) {
@@ -138,6 +143,7 @@ public:
     std::unique_ptr<TFenCadre> Demo;
     std::unique_ptr<TFenCadre2> Cadre;
     int Taille = 0;
+    TGenreBanc Genre = TGenreBanc::Segments;
 };
 
 void TableRatios();
@@ -210,10 +216,10 @@ void BM_Enregistrer(benchmark::State& state) {
 }
 
 // Drags an end point of the middle sheet one unit right and back, each step up to its repaint.
-void BM_PasGlisse(benchmark::State& state) {
+void PasGlisse(benchmark::State& state, TGenreBanc genre, const std::string& nom) {
     const int n = int(state.range(0));
     TEditeur& ed = Editeur();
-    ed.Charge(n);
+    ed.Charge(n, genre);
     ed.ActiveOnglet(ed.FeuilleDuMilieu());
     TElt* e = ed.EltDuMilieu();
     QWidget* feuille = ed.Feuille();
@@ -237,8 +243,17 @@ void BM_PasGlisse(benchmark::State& state) {
     ed.Attendre();
     // The handler and the sheet's paint, without the wait for the window system's next update.
     state.counters["travail_us"] = state.iterations() ? travail * 1e6 / double(state.iterations()) : 0;
-    Resultats()["PasGlisseTravail"][n] = state.iterations() ? travail / double(state.iterations()) : 0;
-    Conclure(state, "PasGlisse", n, total);
+    Resultats()[nom + "Travail"][n] = state.iterations() ? travail / double(state.iterations()) : 0;
+    Conclure(state, nom.c_str(), n, total);
+}
+
+void BM_PasGlisse(benchmark::State& state) {
+    PasGlisse(state, TGenreBanc::Segments, "PasGlisse");
+}
+
+// The same on the routine rich in arcs, where the dragged element is an arc among arcs.
+void BM_PasGlisseArcs(benchmark::State& state) {
+    PasGlisse(state, TGenreBanc::Arcs, "PasGlisseArcs");
 }
 
 // The release of a click on an end point of the middle sheet, up to its repaint.
@@ -310,6 +325,7 @@ void Tailles6(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Ouvrir)->Apply(Tailles6);
 BENCHMARK(BM_Enregistrer)->Apply(Tailles6);
 BENCHMARK(BM_PasGlisse)->Apply(Tailles6);
+BENCHMARK(BM_PasGlisseArcs)->Apply(Tailles6);
 BENCHMARK(BM_Relachement)->Apply(Tailles6);
 BENCHMARK(BM_ChangeOnglet)->Apply(Tailles6);
 BENCHMARK(BM_PeintureFeuille)->Apply(Tailles6);
@@ -318,12 +334,12 @@ BENCHMARK(BM_PeintureFeuille)->Apply(Tailles6);
 void TableRatios() {
     if (Resultats().empty())
         return;
-    std::printf("\n%-16s", "ratio / 6x120");
+    std::printf("\n%-22s", "ratio / 6x120");
     for (int n : Tailles)
         std::printf("%10d", n);
     std::printf("\n");
     for (const auto& [nom, temps] : Resultats()) {
-        std::printf("%-16s", nom.c_str());
+        std::printf("%-22s", nom.c_str());
         const auto base = temps.find(Tailles[0]);
         for (int n : Tailles) {
             const auto t = temps.find(n);

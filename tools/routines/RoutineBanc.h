@@ -7,8 +7,12 @@
 // 5 following kite 0's path a little higher; one element in eight has a fixed end time (one
 // second an element), the others a constant speed; each fixed element of kites 1 to 5 is
 // synchronised with kite 0's element of the same rank, so kite 0 holds the parents (five
-// children each, the most a parent can have). False when the file cannot be written.
-inline bool EcritRoutineBanc(const std::string& chemin, int nbElements) {
+// children each, the most a parent can have). With arcs, every odd element (none of them has a
+// fixed time) is an arc of radius 5 turning by 0.5 rad, left and right in turn, so that long runs
+// of elements hang on the arcs before them. False when the file cannot be written.
+enum class TGenreBanc { Segments, Arcs };
+
+inline bool EcritRoutineBanc(const std::string& chemin, int nbElements, TGenreBanc genre = TGenreBanc::Segments) {
     constexpr int ParFeuille = 45;
     constexpr int NbKites = 6;
     std::FILE* f = std::fopen(chemin.c_str(), "w");
@@ -23,9 +27,13 @@ inline bool EcritRoutineBanc(const std::string& chemin, int nbElements) {
             const int x = -90 + (i * 7) % 180;
             const int y = 10 + (i * 13) % 70 + k * 3;
             const bool fixe = i % 8 == 0;
-            const char* mot = i == 0 ? "POINT   " : "SEGMENT ";
-            std::fprintf(f, "%s\t%d\t%d\t%d\t%d\t%.6g\t\t%.4g  %.4g\t\t%.4g\t\t", mot, k, num++, fixe ? 2 : 3,
+            const bool arc = genre == TGenreBanc::Arcs && i % 2 == 1;
+            const char* mot = i == 0 ? "POINT   " : arc ? "ARC     " : "SEGMENT ";
+            std::fprintf(f, "%s\t%d\t%d\t%d\t%d\t%.6g\t\t%.4g  %.4g\t\t%.4g\t", mot, k, num++, fixe ? 2 : 3,
                          feuille, double(i * 100), double(x), double(y), 0.4);
+            if (arc)
+                std::fprintf(f, "%.6g\t\t%.6g", 5.0, i % 4 == 1 ? 0.5 : -0.5);
+            std::fprintf(f, "\t");
             if (i > 0 && k > 0 && fixe)
                 std::fprintf(f, "\t%d\t%d", 0, i);
             std::fprintf(f, "\n");
