@@ -239,6 +239,11 @@ void PasGlisse(benchmark::State& state, TGenreBanc genre, const std::string& nom
         state.SetIterationTime(s);
         total += s;
     }
+    // Back where it started before the release, so that the next run's press takes it again.
+    if (pas % 2) {
+        QMouseEvent retour(QEvent::MouseMove, depart, feuille->mapToGlobal(depart), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(feuille, &retour);
+    }
     QTest::mouseRelease(feuille, Qt::LeftButton, {}, depart);
     ed.Attendre();
     // The handler and the sheet's paint, without the wait for the window system's next update.
