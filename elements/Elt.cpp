@@ -116,10 +116,14 @@ void TElt::Invalid(TDC& dc, bool voisins, int sens) {
 }
 
 void TElt::InvalideAvecEtiquettes(TDC& dc, const TRect& rect) {
+    pFen->InvalidateRect(AvecEtiquettes(dc, rect), true);
+}
+
+TRect TElt::AvecEtiquettes(TDC& dc, const TRect& rect) {
     TBoitePeinture boite(*this, dc);
     boite.Ajoute(rect);
     boite.Etiquettes();
-    pFen->InvalidateRect(boite.Rect(), true);
+    return boite.Rect();
 }
 
 void TElt::InvalidSynchro(TDC& dc) {
@@ -130,14 +134,7 @@ void TElt::InvalidSynchro(TDC& dc) {
     auto invalideCarre = [this, &dc](TElt* e) {
         TPoint d = pFen->LPtoDP(e->Getp2Param());
         const TRect carre(d.x - 7, d.y - 7, d.x + 8, d.y + 8);
-        if (!e->pFen) {
-            pFen->InvalidateRect(carre, true);
-            return;
-        }
-        TBoitePeinture boite(*e, dc);
-        boite.Ajoute(carre);
-        boite.Etiquettes();
-        pFen->InvalidateRect(boite.Rect(), true);
+        pFen->InvalidateRect(e->pFen ? e->AvecEtiquettes(dc, carre) : carre, true);
     };
     invalideCarre(groupe);
     for (TElt* fils : groupe->Fils)

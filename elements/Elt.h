@@ -101,6 +101,8 @@ public:
     // Invalidates rect widened to the synchronisation labels at the end point, which a number of
     // three digits makes wider than the margins of GetRectEcran.
     void InvalideAvecEtiquettes(TDC& dc, const TRect& rect);
+    // rect widened to those labels, on the element's sheet.
+    TRect AvecEtiquettes(TDC& dc, const TRect& rect);
 
     int32 Num;
     int32 Contrainte = 0;
