@@ -4,9 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh build -DVOLTIGE_TESTS=OFF -DVOLTIGE_BENCH=OFF
+programme=$(bash scripts/programme.sh build)
 routine=data/Exemple.rou
 if [ -f "$routine" ]; then
-  exec ./build/voltige "$routine"
+  exec "$programme" "$routine"
 else
-  exec ./build/voltige
+  exec "$programme"
 fi
