@@ -6,6 +6,7 @@
 #include "demo3d/TFenApp.h"
 #include "editor/TFenDessin.h"
 #include "editor/TFenListe.h"
+#include "files/TAnnexeRoutine.h"
 #include "elements/Elt.h"
 #include "model/Routine.h"
 #include "platform/owl/TButtonGadget.h"
@@ -218,6 +219,9 @@ void TFenCadre2::OuvrirNomme(const std::string& chemin) {
 void TFenCadre2::OuvrirRecuperation(const std::string& copie, const std::string& original) {
     pFenDesActive->OuvrirRoutine(copie);
     FichierRoutine = original;
+    // The copy holds the routine; its tempo and settings are still the original's.
+    if (!original.empty())
+        AnnexeRoutine.Lit(original);
     SetCaption(original.empty() ? "Dessin Trajectoires"
                                 : FormatString("Dessin Trajectoires : %s", original.c_str()).c_str());
     TRecentFiles::Remove(copie);

@@ -16,6 +16,7 @@
 #include "elements/TPt.h"
 #include "files/EcritureElt.h"
 #include "files/FichierTexte.h"
+#include "files/TAnnexeRoutine.h"
 #include "platform/win/Fichiers.h"
 #include "editor/TBD_Feuille.h"
 #include "model/Routine.h"
@@ -102,6 +103,18 @@ bool Ecrit(TWindow* fenetre, const std::string& chemin, const std::function<void
     return false;
 }
 
+// The routine's sidecar goes with the routine once the routine is written; the routine stays saved
+// when the sidecar cannot be.
+void EcritAnnexe(TWindow* fenetre, const std::string& chemin) {
+    if (!AnnexeRoutine.Ecrit(chemin))
+        MessageBox(fenetre,
+                   FormatString("Problème d'enregistrement du fichier annexe '%s' : la routine est enregistrée, "
+                                "mais pas son tempo ni les réglages de sa chronologie",
+                                TAnnexeRoutine::Chemin(chemin).c_str())
+                       .c_str(),
+                   " Enregistrer routine", MB_OK);
+}
+
 void MontreFichier(TFenCadre2* cadre) {
     cadre->SetCaption(FormatString("Dessin Trajectoires : %s", FichierRoutine.c_str()).c_str());
 }
@@ -162,6 +175,7 @@ void TFenDessin::Enregistrer() {
         return;
     bool ailleurs = false;
     if (Ecrit(this, FichierRoutine, EcritRoutine, " Enregistrer routine", &ailleurs)) {
+        EcritAnnexe(this, FichierRoutine);
         MarqueRoutineEnregistree();
         return;
     }
@@ -183,8 +197,10 @@ void TFenDessin::EnregistrerSous() {
     FichierRoutine = chemin;
     MontreFichier(pFenCadre);
     bool ailleurs = false;
-    if (Ecrit(this, chemin, EcritRoutine, " Enregistrer routine", &ailleurs))
+    if (Ecrit(this, chemin, EcritRoutine, " Enregistrer routine", &ailleurs)) {
+        EcritAnnexe(this, chemin);
         MarqueRoutineEnregistree();
+    }
     else if (ailleurs)
         EnregistrerSous();
 }

@@ -13,6 +13,7 @@
 #include "files/CheminFigure.h"
 #include "files/Encodage.h"
 #include "files/FichierTexte.h"
+#include "files/TAnnexeRoutine.h"
 #include "platform/win/Fichiers.h"
 #include "files/LectureElt.h"
 #include "files/LigneElt.h"
@@ -240,7 +241,9 @@ void TFenDessin::OuvrirRoutine(const std::string& chemin) {
     cadre->SetCursor(TCursor(IDC_ARROW));
     active->MetAJourOnglets();
     PertesOuverture = {chemin, bilan.NbIgnorees};
-    const std::string rapport = MessageLignesIgnorees(bilan);
+    std::string rapport = MessageLignesIgnorees(bilan);
+    if (AnnexeRoutine.Lit(chemin) == TAnnexeRoutine::TEtat::Endommagee)
+        rapport += (rapport.empty() ? "" : " ; ") + TAnnexeRoutine::MessageEndommagee(chemin);
     if (!rapport.empty())
         active->MessageErreur(rapport.c_str());
     MarqueRoutineEnregistree();

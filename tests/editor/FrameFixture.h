@@ -11,6 +11,7 @@
 #include "demo3d/Globals.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
+#include "files/TAnnexeRoutine.h"
 #include "model/Routine.h"
 #include "resources/RegisterResources.h"
 #include "platform/owl/TTabControl.h"
@@ -23,6 +24,7 @@ protected:
     void SetUp() override {
         RegisterResources();
         ReinitialiseRoutine();
+        AnnexeRoutine.Vide();
         TFenDessin::ReinitialiseEdition();
         Cadre = std::make_unique<TFenCadre2>(nullptr);
         Cadre->AssignMenu("MNU2");

@@ -15,18 +15,21 @@ namespace {
 
 // Which folders the sources of each layer may include; kept the same as the architecture page.
 const std::map<std::string, std::set<std::string>> Permises = {
-    {"app", {"app", "editor", "demo3d", "files", "elements", "model", "resources", "platform"}},
-    {"editor", {"editor", "demo3d", "files", "elements", "model", "resources", "platform"}},
+    {"app", {"app", "editor", "music", "demo3d", "files", "elements", "model", "resources", "platform"}},
+    {"editor", {"editor", "music", "demo3d", "files", "elements", "model", "resources", "platform"}},
     {"demo3d", {"demo3d", "elements", "model", "resources", "platform"}},
     {"files", {"files", "elements", "model", "platform"}},
     {"elements", {"elements", "model", "platform"}},
     {"model", {"model", "platform"}},
+    {"music", {"music", "platform"}},
     {"resources", {"resources", "platform"}},
     {"platform", {"platform"}},
 };
 
-// The layers that know no Qt type but through the platform layer.
+// The layers that know no Qt type but through the platform layer, and the files among them that are
+// written on Qt itself: the routine's sidecar is JSON through Qt Core.
 const std::set<std::string> SansQt = {"model", "elements", "files"};
+const std::set<std::string> QtPermis = {"files/TAnnexeRoutine.h", "files/TAnnexeRoutine.cpp"};
 
 fs::path Source() {
     const char* dir = std::getenv("VOLTIGE_SOURCE_DIR");
@@ -48,6 +51,7 @@ std::vector<std::string> Interdites(const std::string& couche, const std::vector
         std::smatch m;
         const bool faute = std::regex_search(i.Texte, m, projet) ? !Permises.at(couche).contains(m[1].str())
                                                                    : SansQt.contains(couche) &&
+                                                                         !QtPermis.contains(i.Fichier) &&
                                                                          std::regex_search(i.Texte, qt);
         if (faute)
             fautes.push_back(i.Fichier + ":" + std::to_string(i.Ligne) + ": " + i.Texte);
@@ -97,6 +101,9 @@ TEST(Couches, TheCheckCatchesEachKindOfFault) {
                                         "model/Routine.h:5: #include <QString>"}));
     EXPECT_EQ(Interdites("model", inclusions).size(), 3u);
     EXPECT_TRUE(Interdites("app", inclusions).empty());
+    const std::vector<TInclusion> json = {{"files/TAnnexeRoutine.cpp", 3, "#include <QJsonDocument>"},
+                                          {"files/LectureElt.cpp", 3, "#include <QJsonDocument>"}};
+    EXPECT_EQ(Interdites("files", json), (std::vector<std::string>{"files/LectureElt.cpp:3: #include <QJsonDocument>"}));
 }
 
 } // namespace
