@@ -6,6 +6,7 @@
 #include "demo3d/TFenCadre.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
+#include "elements/Elt.h"
 #include "files/EcritureElt.h"
 #include "model/Routine.h"
 #include "platform/owl/TRecoveryCopy.h"
@@ -20,7 +21,16 @@ TApp::TApp(std::string routine) : RoutineDeDepart(std::move(routine)) {
 }
 
 // The library owns only the main window; the demonstration frame goes with the application.
-TApp::~TApp() = default;
+TApp::~TApp() {
+    VideRoutineAvantFin();
+}
+
+void TApp::VideRoutineAvantFin() {
+    for (int k = 0; k < NbMaxCV; ++k)
+        for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant())
+            e->CloseBD();
+    ReinitialiseRoutine();
+}
 
 void TApp::InitMainWindow() {
     Globals.hInstance = this;
@@ -75,4 +85,10 @@ void TApp::TerminationRequested(int signal) {
     if (pFenAppDemo)
         pFenAppDemo->FermeDemo();
     TApplication::TerminationRequested(signal);
+}
+
+void TApp::EndedWithinLoop() {
+    if (RoutineModifiee())
+        TRecoveryCopy::Write(FichierRoutine, EcritRoutine);
+    VideRoutineAvantFin();
 }

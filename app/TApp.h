@@ -21,6 +21,9 @@ public:
     // Made to end (a session's logout, Ctrl+C): unsaved changes go to the recovery copy, the
     // demonstration ends with its music, and so does the program.
     void TerminationRequested(int signal) override;
+    // Ended by the loss of the display: the unsaved changes go to the recovery copy, and the
+    // routine is emptied while its bars' widgets can still be closed.
+    void EndedWithinLoop() override;
 
     std::unique_ptr<TFenCadre> pFenCadreDemo;
     TFenCadre2* pFenCadreEditeur = nullptr;
@@ -29,6 +32,9 @@ private:
     // Once both windows are up: the recovery copy of a run made to end is offered, then the
     // routine of the command line is opened.
     void Demarrage();
+    // The routine's elements close their bars and go before the windows and Qt do: nothing is
+    // left for the destruction of the program's static lists to touch.
+    static void VideRoutineAvantFin();
 
     bool Demarre = false;
     std::string RoutineDeDepart;

@@ -134,8 +134,11 @@ bool TFenDessin::IsImpression() const {
     return Imp.bImpression;
 }
 
+// A point far off the sheet stays within a range where the pixel arithmetic of the drawing and of
+// the invalidation rectangles (a few pixels either side) cannot overflow.
 TPoint TFenDessin::LPtoDP(const TPointf& p) const {
-    return TPoint(Tronque((p.x - OrigineFenetre.x) * EchelleX), Tronque((p.y - OrigineFenetre.y) * EchelleY));
+    const auto pixel = [](long double v) { return Tronque(std::clamp(v, -0x1p30L, 0x1p30L)); };
+    return TPoint(pixel((p.x - OrigineFenetre.x) * EchelleX), pixel((p.y - OrigineFenetre.y) * EchelleY));
 }
 
 TPointf TFenDessin::DPtoLP(const TPoint& p) const {

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-fuzz/ and runs each of them: for the given number of seconds (default 60), or with
-# --runs N for N inputs each. Seeds: the files in data/ and the tests' fixtures; a crash is kept
-# in build-fuzz/trouvailles/ and fails the script. VOLTIGE_FUZZ_CIBLES chooses the targets (default
-# "lecteur modele"), so that two runs of different targets can go side by side once the build is
-# made; VOLTIGE_FUZZ_JOBS bounds the build's jobs (default 3).
+# build-fuzz/ and runs each of them (the editor's under a virtual display when none is set): for
+# the given number of seconds (default 60), or with --runs N for N inputs each. Seeds: the files
+# in data/ and the tests' fixtures; a crash is kept in build-fuzz/trouvailles/ and fails the
+# script. VOLTIGE_FUZZ_CIBLES chooses the targets (default "lecteur modele editeur"), so that two
+# runs of different targets can go side by side once the build is made; VOLTIGE_FUZZ_JOBS bounds
+# the build's jobs (default 3).
 #   bash scripts/fuzz.sh [seconds | --runs N] [extra libFuzzer options, e.g. -jobs=4 -workers=4]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,9 +18,9 @@ else
 fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTIGE_FUZZ=ON \
   -DVOLTIGE_TESTS=OFF -DVOLTIGE_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j "${VOLTIGE_FUZZ_JOBS:-3}" --target fuzz_lecteur fuzz_modele
-cibles=${VOLTIGE_FUZZ_CIBLES:-lecteur modele}
-lecteur="" modele=""
+cmake --build build-fuzz -j "${VOLTIGE_FUZZ_JOBS:-3}" --target fuzz_lecteur fuzz_modele fuzz_editeur
+cibles=${VOLTIGE_FUZZ_CIBLES:-lecteur modele editeur}
+lecteur="" modele="" editeur=""
 
 graines() {
   local dossier=build-fuzz/graines/$1
@@ -35,6 +36,7 @@ for cible in $cibles; do
   case $cible in
     lecteur) lecteur=$(graines lecteur data/*.rou data/*.fig tests/fuzz/routines/*) ;;
     modele) modele=$(graines modele data/*.x tests/fuzz/modeles/*) ;;
+    editeur) editeur=$(graines editeur data/*.rou data/*.fig tests/fuzz/routines/*) ;;
     *) echo "cible inconnue : $cible" >&2; exit 2 ;;
   esac
 done
@@ -42,10 +44,13 @@ done
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
-mkdir -p build-fuzz/trouvailles build-fuzz/corpus/lecteur build-fuzz/corpus/modele
+mkdir -p build-fuzz/trouvailles build-fuzz/corpus/lecteur build-fuzz/corpus/modele build-fuzz/corpus/editeur
 for cible in $cibles; do
   graine=$lecteur longueur=4096
   [[ $cible == modele ]] && graine=$modele longueur=65536
-  build-fuzz/fuzz/fuzz_$cible "$limite" -max_len=$longueur -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
+  [[ $cible == editeur ]] && graine=$editeur
+  affichage=()
+  [[ $cible == editeur && -z "${DISPLAY:-}" ]] && affichage=(xvfb-run -a -s "-screen 0 1600x1200x24")
+  "${affichage[@]}" build-fuzz/fuzz/fuzz_$cible "$limite" -max_len=$longueur -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
     -artifact_prefix=build-fuzz/trouvailles/$cible- "$@" build-fuzz/corpus/$cible "$graine"
 done

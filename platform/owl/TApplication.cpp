@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace {
 
 TApplication* Current = nullptr;
@@ -64,6 +66,8 @@ void TApplication::TerminationRequested(int) {
     QCoreApplication::exit(0);
 }
 
+void TApplication::EndedWithinLoop() {}
+
 void TApplication::SetMainWindow(TFrameWindow* window) {
     MainWindow = window;
 }
@@ -86,7 +90,15 @@ int TApplication::Run() {
     IdleTimer->start();
     Signals = std::make_unique<TTerminationSignals>([this](int signal) { TerminationRequested(signal); });
 
+    static const bool watched = std::atexit([] {
+        if (Current && Current->Running) {
+            Current->Running = false;
+            Current->EndedWithinLoop();
+        }
+    }) == 0;
+    Running = watched;
     const int result = QApplication::exec();
+    Running = false;
 
     Signals.reset();
     qApp->removeEventFilter(Filter);

@@ -25,6 +25,10 @@ public:
     // SIGTERM or SIGINT arrived while Run turns the loop: by default the loop ends, as when the
     // main window closes, without asking anything.
     virtual void TerminationRequested(int signal);
+    // The process is ending while Run turns the loop, without the loop's return: Qt ends it
+    // with exit() when the display is lost. Called once, from exit(), before any static object is
+    // destroyed and while the QApplication still exists.
+    virtual void EndedWithinLoop();
     int Run();
 
     void SetMainWindow(TFrameWindow* window);
@@ -42,6 +46,7 @@ private:
     TIdleFilter* Filter = nullptr;
     std::unique_ptr<TTerminationSignals> Signals;
     long IdleCount = 0;
+    bool Running = false;
 };
 
 // The program's entry point, called by main.

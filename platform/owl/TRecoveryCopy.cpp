@@ -20,7 +20,8 @@ std::string TRecoveryCopy::Path() {
 }
 
 bool TRecoveryCopy::Write(const std::string& original, const std::function<void(int)>& write) {
-    if (!EcritFichierSur(Path(), write))
+    // It holds the user's work: readable by the user alone, as the settings are.
+    if (!EcritFichierPrive(Path(), write))
         return false;
     const std::unique_ptr<QSettings> settings = UserSettings();
     settings->setValue(KeyOriginal, QString::fromStdString(original));

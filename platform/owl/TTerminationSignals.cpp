@@ -9,8 +9,9 @@
 namespace {
 
 int Pipe[2] = {-1, -1};
-struct sigaction Previous[2];
-constexpr int Signals[2] = {SIGTERM, SIGINT};
+constexpr int Signals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+constexpr int NbSignals = sizeof Signals / sizeof Signals[0];
+struct sigaction Previous[NbSignals];
 
 void Handler(int signal) {
     const unsigned char byte = static_cast<unsigned char>(signal);
@@ -33,14 +34,14 @@ TTerminationSignals::TTerminationSignals(std::function<void(int)> onSignal) : On
     action.sa_handler = Handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < NbSignals; ++i)
         sigaction(Signals[i], &action, &Previous[i]);
 }
 
 TTerminationSignals::~TTerminationSignals() {
     if (!Notifier)
         return;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < NbSignals; ++i)
         sigaction(Signals[i], &Previous[i], nullptr);
     delete Notifier;
     ::close(Pipe[0]);

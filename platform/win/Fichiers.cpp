@@ -125,15 +125,20 @@ bool EcritTexte(int fichier, std::string_view texte) {
     return true;
 }
 
-bool EcritFichierSur(const std::string& chemin, const std::function<void(int)>& ecrit) {
+namespace {
+
+// modeImpose: the mode of the file written, or 0 for that of the file replaced (a new file's:
+// 0666 less the umask).
+bool Ecrit(const std::string& chemin, const std::function<void(int)>& ecrit, mode_t modeImpose) {
     const std::string cible = Cible(chemin);
-    mode_t mode = ModeNouveau();
+    mode_t mode = modeImpose ? modeImpose : ModeNouveau();
     struct stat etat;
     if (::stat(cible.c_str(), &etat) == 0) {
         // The read-only mark is kept even for a user whom the system would let write.
         if (S_ISDIR(etat.st_mode) || !(etat.st_mode & S_IWUSR))
             return false;
-        mode = etat.st_mode & 07777;
+        if (!modeImpose)
+            mode = etat.st_mode & 07777;
     }
     std::string octets;
     Compose(ecrit, octets);
@@ -152,4 +157,14 @@ bool EcritFichierSur(const std::string& chemin, const std::function<void(int)>& 
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool EcritFichierSur(const std::string& chemin, const std::function<void(int)>& ecrit) {
+    return Ecrit(chemin, ecrit, 0);
+}
+
+bool EcritFichierPrive(const std::string& chemin, const std::function<void(int)>& ecrit) {
+    return Ecrit(chemin, ecrit, S_IRUSR | S_IWUSR);
 }

@@ -14,6 +14,9 @@ bool LitFichier(const std::string& chemin, std::string& octets);
 // target at once, and replaces it only once complete; on any failure (a target marked read-only
 // included) the previous file is left as it was.
 bool EcritFichierSur(const std::string& chemin, const std::function<void(int)>& ecrit);
+// The same for a file that only its owner may read or write (mode 0600), whatever the umask and
+// the mode of the file it replaces.
+bool EcritFichierPrive(const std::string& chemin, const std::function<void(int)>& ecrit);
 
 // Writes all of texte to the file number fichier: a file being composed by EcritFichierSur, or a
 // descriptor; false on failure.

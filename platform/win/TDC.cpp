@@ -23,8 +23,16 @@ const TBrush DefaultBrush(TColor::White);
 const TFont DefaultFont("System");
 constexpr int DefaultFontPixels = 16;
 
+// A point far off the device stays far off, within a range where the sums and products of the
+// drawing's own arithmetic cannot overflow.
+constexpr long long DeviceLimit = 1LL << 30;
+int SaturatedSum(long long a, long long b) {
+    return static_cast<int>(std::clamp<long long>(a + b, -DeviceLimit, DeviceLimit));
+}
+
 // a * b / c rounded to the nearest, halves away from zero, clamped to int; the mapping and the
 // sizes of objects are computed this way.
+
 int MulDiv(long long a, long long b, long long c) {
     const __int128 num = static_cast<__int128>(c < 0 ? -a : a) * b;
     const __int128 den = c < 0 ? -c : c;
@@ -129,10 +137,11 @@ TRect Ordered(const TPoint& a, const TPoint& b) { return TRect(a, b).Normalized(
 // Points of the ellipse inscribed in box (exclusive right and bottom), from parametric angle
 // `from` over `span` radians, counter-clockwise on the screen, about one pixel apart.
 std::vector<TPoint> EllipsePoints(const TRect& box, double from, double span) {
-    const double cx = (box.left + box.right - 1) / 2.0;
-    const double cy = (box.top + box.bottom - 1) / 2.0;
-    const double a = (box.Width() - 1) / 2.0;
-    const double b = (box.Height() - 1) / 2.0;
+    // In doubles: a box as large as the integers would overflow them.
+    const double cx = (double(box.left) + box.right - 1) / 2.0;
+    const double cy = (double(box.top) + box.bottom - 1) / 2.0;
+    const double a = (double(box.right) - box.left - 1) / 2.0;
+    const double b = (double(box.bottom) - box.top - 1) / 2.0;
     const int steps = static_cast<int>(std::clamp(std::ceil(span * std::max(a, b)) * 1.5, 8.0, 65536.0));
     std::vector<TPoint> points;
     points.reserve(static_cast<size_t>(steps) + 1);
@@ -219,13 +228,13 @@ bool TDC::SetViewportExt(const TSize& extent, TSize* oldExtent) {
 // device = (logical - window origin) * viewport extent / window extent + viewport origin, the
 // quotient rounded to the nearest (halves away from zero); the extents are 1 in MM_TEXT.
 TPoint TDC::ToDevice(const TPoint& point) const {
-    return {MulDiv(static_cast<long long>(point.x) - WindowOrg.x, ViewportExt.cx, WindowExt.cx) + ViewportOrg.x,
-            MulDiv(static_cast<long long>(point.y) - WindowOrg.y, ViewportExt.cy, WindowExt.cy) + ViewportOrg.y};
+    return {SaturatedSum(MulDiv(static_cast<long long>(point.x) - WindowOrg.x, ViewportExt.cx, WindowExt.cx), ViewportOrg.x),
+            SaturatedSum(MulDiv(static_cast<long long>(point.y) - WindowOrg.y, ViewportExt.cy, WindowExt.cy), ViewportOrg.y)};
 }
 
 TPoint TDC::ToLogical(const TPoint& point) const {
-    return {MulDiv(static_cast<long long>(point.x) - ViewportOrg.x, WindowExt.cx, ViewportExt.cx) + WindowOrg.x,
-            MulDiv(static_cast<long long>(point.y) - ViewportOrg.y, WindowExt.cy, ViewportExt.cy) + WindowOrg.y};
+    return {SaturatedSum(MulDiv(static_cast<long long>(point.x) - ViewportOrg.x, WindowExt.cx, ViewportExt.cx), WindowOrg.x),
+            SaturatedSum(MulDiv(static_cast<long long>(point.y) - ViewportOrg.y, WindowExt.cy, ViewportExt.cy), WindowOrg.y)};
 }
 
 int TDC::ToDeviceLength(int logical, bool vertical) const {
@@ -491,7 +500,7 @@ bool TDC::Ellipse(const TRect& rect) {
     if (Painter && !Brush.IsHollow()) {
         Painter->setPen(Qt::NoPen);
         Painter->setBrush(ToQColor(Brush.GetColor()));
-        Painter->drawEllipse(QRectF(box.left + 0.5, box.top + 0.5, box.Width() - 1, box.Height() - 1));
+        Painter->drawEllipse(QRectF(box.left + 0.5, box.top + 0.5, double(box.right) - box.left - 1, double(box.bottom) - box.top - 1));
     }
     std::vector<TPoint> outline = EllipsePoints(box, 0, 2 * std::numbers::pi);
     Stroke(outline, true);
@@ -504,10 +513,10 @@ bool TDC::Arc(const TRect& rect, const TPoint& start, const TPoint& end) {
     const TRect box = Ordered(ToDevice(rect.TopLeft()), ToDevice(rect.BottomRight()));
     if (box.IsEmpty())
         return true;
-    const double cx = (box.left + box.right - 1) / 2.0;
-    const double cy = (box.top + box.bottom - 1) / 2.0;
-    const double a = std::max((box.Width() - 1) / 2.0, 0.5);
-    const double b = std::max((box.Height() - 1) / 2.0, 0.5);
+    const double cx = (double(box.left) + box.right - 1) / 2.0;
+    const double cy = (double(box.top) + box.bottom - 1) / 2.0;
+    const double a = std::max((double(box.right) - box.left - 1) / 2.0, 0.5);
+    const double b = std::max((double(box.bottom) - box.top - 1) / 2.0, 0.5);
     const TPoint s = ToDevice(start);
     const TPoint e = ToDevice(end);
     // The radials with y upward, so that their angles grow counter-clockwise on the screen.

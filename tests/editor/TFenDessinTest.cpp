@@ -67,9 +67,10 @@ TEST_F(SheetTest, DeviceToLogicalTruncatesTowardZeroAndNeverClamps) {
     // Left of the flight area: below -100, as it is.
     EXPECT_EQ(sheet.DPtoLP(TPoint(0, 200)).x, -112.0f);
     EXPECT_EQ(sheet.DPtoLP(TPoint(2, 200)).x, -111.0f);
-    // A point far beyond any screen saturates instead of overflowing.
-    EXPECT_EQ(sheet.LPtoDP(TPointf(1e30f, -1e30f)), TPoint(INT_MAX, INT_MAX));
-    EXPECT_EQ(sheet.LPtoDP(TPointf(-1e30f, 1e30f)), TPoint(INT_MIN, INT_MIN));
+    // A point far beyond any screen saturates instead of overflowing, far enough inside the
+    // integers that the pixels added to it by the drawing cannot overflow either.
+    EXPECT_EQ(sheet.LPtoDP(TPointf(1e30f, -1e30f)), TPoint(1 << 30, 1 << 30));
+    EXPECT_EQ(sheet.LPtoDP(TPointf(-1e30f, 1e30f)), TPoint(-(1 << 30), -(1 << 30)));
 }
 
 TEST_F(SheetTest, ZeroSizeWindowGivesZeroScalesAndNoDivision) {
