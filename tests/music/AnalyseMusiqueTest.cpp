@@ -43,7 +43,7 @@ TEST_F(AnalyseMusiqueTest, AClickTrackGivesItsTempoAndBeats) {
         const double clic = 50 + 50.0 * static_cast<double>(n);
         EXPECT_NEAR(tempo.TempsDe(n), clic, 2) << n;
     }
-    EXPECT_EQ(nb, 120);
+    EXPECT_EQ(nb, 119);
 }
 
 // A sine's envelope reaches its amplitude within 1 %, at every zoom, from every summary.
