@@ -1,5 +1,6 @@
 #include "app/TApp.h"
 
+#include "app/PlacementFenetres.h"
 #include "demo3d/Globals.h"
 #include "demo3d/TD3DDemo.h"
 #include "demo3d/TFenApp.h"
@@ -45,6 +46,8 @@ void TApp::InitMainWindow() {
     pFenCadreDemo = std::make_unique<TFenCadre>("CV");
     pFenCadreDemo->Create();
     pFenCadreDemo->AssignMenu("mnu");
+    pFenCadreEditeur->Create();
+    PlaceFenetres(*pFenCadreEditeur, *pFenCadreDemo);
 }
 
 // Frames are drawn only when the picture can change, and a moving picture at the display's

@@ -77,7 +77,7 @@ void TFenApp::Paint(TDC& dc, bool, TRect&) {
 
 bool TFenApp::EvCommand(unsigned id) {
     if ((id >= CM_LECTURE && id <= CM_REGLAGESDEFAUT) || (id >= CM_TEAM1 && id < CM_TEAM1 + NbTeams) ||
-        (id >= CM_TEMPSDEBUT && id <= CM_GLISSIERETEMPS)) {
+        (id >= CM_TEMPSDEBUT && id <= CM_FIN)) {
         Trt_Menu(id);
         return true;
     }
@@ -101,6 +101,10 @@ void TFenApp::Trt_Menu(unsigned id) {
         return;
     if (id == CM_GLISSIERETEMPS)
         AllerAuTemps();
+    else if (id == CM_LECTUREPAUSE)
+        Lecture(Globals.pDemo->Mode == ModeAvant ? CM_PAUSE : CM_LECTURE);
+    else if (id == CM_FIN)
+        AllerALaFin();
     else if (id <= CM_PASARRIERE)
         Lecture(id);
     else if (id <= CM_VITESSENORMALE)
@@ -266,6 +270,14 @@ void TFenApp::AllerAuTemps() {
     if (demo.Mode == ModeDebut)
         Lecture(CM_PAUSE);
     demo.AllerA(uint32(std::max(0, pFenCadre->pGlissiereTemps->GetPosition())));
+    pFenCadre->AfficherTemps(demo.T);
+}
+
+// The last hundredth of the routine, held still, as forward playback stops there.
+void TFenApp::AllerALaFin() {
+    TD3DDemo& demo = *Globals.pDemo;
+    Lecture(CM_PAUSE);
+    demo.AllerA(uint32(std::max(0, int32(demo.TempsFin) - 1)));
     pFenCadre->AfficherTemps(demo.T);
 }
 

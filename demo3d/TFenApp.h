@@ -41,6 +41,8 @@ private:
     void SaisirTempsDebut();
     void BasculerOption(unsigned id);
     void AllerAuTemps();
+    // End: the last time of the routine, paused.
+    void AllerALaFin();
     void AfficherPas();
     void AfficherVitesse();
     // Stops and closes the music if it is open.

@@ -144,7 +144,7 @@ void TFenCadre2::SetupWindow() {
 
 void TFenCadre2::EvSize(unsigned sizeType, const TSize& size) {
     TDecoratedFrame::EvSize(sizeType, size);
-    const int hautOutils = ControlBar->GetHeight();
+    const int hautOutils = ControlBar->GetHeightForWidth(size.cx);
     Onglets->MoveWindow(-2, hautOutils, size.cx + 4, HauteurOngletsPlaces);
     HautBarres = hautOutils + HauteurOngletsPlaces;
     LargeurClient = size.cx;

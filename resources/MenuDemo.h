@@ -27,6 +27,9 @@ inline constexpr unsigned CM_SOLFENETRE = 131;
 inline constexpr unsigned CM_NUMEROSCV = 132;
 inline constexpr unsigned CM_TRACES = 133;
 inline constexpr unsigned CM_GLISSIERETEMPS = 134;
+// The keyboard's playback: play or pause in turn, and the routine's end.
+inline constexpr unsigned CM_LECTUREPAUSE = 135;
+inline constexpr unsigned CM_FIN = 136;
 
 // Registers the demonstration's menu "mnu".
 void RegisterMenuDemo();

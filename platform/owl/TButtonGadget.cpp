@@ -64,7 +64,16 @@ QWidget* TButtonGadget::CreateWidget(QWidget* bar) {
     QObject::connect(button, &QToolButton::clicked, button, [this] { Clicked(); });
     Handle = button;
     ShowState();
+    SetTip(Tip);
     return button;
+}
+
+void TButtonGadget::SetTip(const std::string& tip) {
+    Tip = tip;
+    if (auto* button = static_cast<QToolButton*>(Handle)) {
+        button->setToolTip(QString::fromStdString(Tip));
+        button->setStatusTip(QString::fromStdString(Tip));
+    }
 }
 
 void TButtonGadget::SetButtonState(TState state) {

@@ -19,6 +19,9 @@ public:
     TState GetButtonState() const { return State; }
     void SetEnabled(bool enabled);
     bool GetEnabled() const { return Enabled; }
+    // What the button does, shown as its tool tip and in the frame's status bar under the mouse.
+    void SetTip(const std::string& tip);
+    const std::string& GetTip() const { return Tip; }
 
 protected:
     QWidget* CreateWidget(QWidget* bar) override;
@@ -33,4 +36,5 @@ private:
     TState State;
     bool Enabled;
     bool Repeat;
+    std::string Tip;
 };

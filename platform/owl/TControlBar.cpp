@@ -1,21 +1,13 @@
 #include "platform/owl/TControlBar.h"
 
-#include <QToolBar>
+#include "platform/owl/TFlowToolBar.h"
 
-namespace {
-
-QToolBar* NewToolBar() {
-    auto* bar = new QToolBar;
-    bar->setMovable(false);
-    bar->setFloatable(false);
-    bar->setIconSize(QSize(20, 18));
-    return bar;
-}
-
-} // namespace
-
-TControlBar::TControlBar(TWindow* parent) : TGadgetWindow(parent, NewToolBar()) {}
+TControlBar::TControlBar(TWindow* parent) : TGadgetWindow(parent, new TFlowToolBar) {}
 
 void TControlBar::AddGadgetWidget(QWidget* widget) {
-    static_cast<QToolBar*>(GetHandle())->addWidget(widget);
+    static_cast<TFlowToolBar*>(GetHandle())->AddWidget(widget);
+}
+
+int TControlBar::GetHeightForWidth(int width) const {
+    return static_cast<const TFlowToolBar*>(GetHandle())->HeightForWidth(width);
 }

@@ -1,6 +1,8 @@
 #include "platform/owl/TDecoratedFrame.h"
 
+#include "platform/owl/TButtonGadget.h"
 #include "platform/owl/TGadgetWindow.h"
+#include "platform/owl/TStatusBar.h"
 
 #include <QWidget>
 
@@ -16,10 +18,11 @@ void TDecoratedFrame::Insert(TGadgetWindow& bar, TLocation location) {
 
 TRect TDecoratedFrame::ClientWindowArea() const {
     TRect area = TFrameWindow::ClientWindowArea();
+    const int width = area.Width();
     for (const TGadgetWindow* bar : TopBars)
-        area.top += bar->GetHeight();
+        area.top += bar->GetHeightForWidth(width);
     for (const TGadgetWindow* bar : BottomBars)
-        area.bottom -= bar->GetHeight();
+        area.bottom -= bar->GetHeightForWidth(width);
     return area;
 }
 
@@ -27,13 +30,13 @@ void TDecoratedFrame::LayoutBars() {
     const TRect area = TFrameWindow::ClientWindowArea();
     int top = area.top;
     for (TGadgetWindow* bar : TopBars) {
-        const int h = bar->GetHeight();
+        const int h = bar->GetHeightForWidth(area.Width());
         bar->GetHandle()->setGeometry(0, top, area.Width(), h);
         top += h;
     }
     int bottom = area.bottom;
     for (TGadgetWindow* bar : BottomBars) {
-        const int h = bar->GetHeight();
+        const int h = bar->GetHeightForWidth(area.Width());
         bottom -= h;
         bar->GetHandle()->setGeometry(0, bottom, area.Width(), h);
     }
@@ -44,4 +47,22 @@ void TDecoratedFrame::WidenToShow(const TGadgetWindow& bar) {
     const int largeur = bar.GetDesiredWidth() + (cadre.Width() - GetHandle()->width());
     if (largeur > cadre.Width())
         MoveWindow(cadre.left, cadre.top, largeur, cadre.Height());
+}
+
+void TDecoratedFrame::MenuAssigned() {
+    for (TGadgetWindow* bar : TopBars)
+        for (TGadget* gadget : bar->GetGadgets())
+            if (auto* button = dynamic_cast<TButtonGadget*>(gadget)) {
+                const std::string tip = CommandTip(button->GetCommandId());
+                if (!tip.empty())
+                    button->SetTip(tip);
+            }
+}
+
+void TDecoratedFrame::ShowStatusTip(const std::string& tip) {
+    for (TGadgetWindow* bar : BottomBars)
+        if (auto* status = dynamic_cast<TStatusBar*>(bar)) {
+            status->ShowTip(tip);
+            return;
+        }
 }

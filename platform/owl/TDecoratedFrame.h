@@ -17,10 +17,13 @@ public:
     void Insert(TGadgetWindow& bar, TLocation location);
     // Widens the frame, if needed, so that the bar shows every gadget.
     void WidenToShow(const TGadgetWindow& bar);
+    void ShowStatusTip(const std::string& tip) override;
 
 protected:
     TRect ClientWindowArea() const override;
     void LayoutBars() override;
+    // Every button of the tool bars is explained by its command's menu text and shortcut.
+    void MenuAssigned() override;
 
 private:
     std::vector<TGadgetWindow*> TopBars;

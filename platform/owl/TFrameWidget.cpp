@@ -3,6 +3,7 @@
 #include "platform/owl/TFrameWindow.h"
 
 #include <QCloseEvent>
+#include <QStatusTipEvent>
 
 TFrameWidget::TFrameWidget(TFrameWindow* owner) : Owner(owner) {}
 
@@ -19,4 +20,13 @@ void TFrameWidget::changeEvent(QEvent* event) {
         const TRect client = Owner->GetClientRect();
         Owner->EvSize(Owner->SizeType(), client.Size());
     }
+}
+
+// The frame's own status bar shows the tips of the buttons and menu items under the mouse.
+bool TFrameWidget::event(QEvent* event) {
+    if (Owner && event->type() == QEvent::StatusTip) {
+        Owner->ShowStatusTip(static_cast<QStatusTipEvent*>(event)->tip().toStdString());
+        return true;
+    }
+    return QMainWindow::event(event);
 }

@@ -75,6 +75,7 @@ bool TFrameWindow::AssignMenu(const char* resourceName) {
         else
             bar->addAction(MakeCommand(item));
     }
+    MenuAssigned();
     return true;
 }
 
@@ -132,6 +133,24 @@ void TFrameWindow::SetShortcut(unsigned id, const char* keys) {
     if (it != Commands.end())
         it->second->setShortcut(QKeySequence(Text(keys)));
 }
+
+std::string TFrameWindow::CommandTip(unsigned id) const {
+    const auto it = Commands.find(id);
+    if (it == Commands.end())
+        return {};
+    QString text = it->second->text();
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace(QChar(1), '&');
+    text = text.trimmed();
+    while (text.endsWith('.') || text.endsWith(QChar(0x2026)))
+        text.chop(1);
+    text = text.trimmed();
+    const QKeySequence keys = it->second->shortcut();
+    if (!keys.isEmpty())
+        text += QStringLiteral(" (%1)").arg(keys.toString(QKeySequence::NativeText));
+    return text.toStdString();
+}
+
+void TFrameWindow::ShowStatusTip(const std::string&) {}
 
 void TFrameWindow::SetEndPopup(const char* menuText, const char* text, unsigned firstId,
                                const std::vector<std::string>& entries) {

@@ -31,6 +31,11 @@ public:
     void EnableMenuItem(unsigned id, bool enabled);
     // Keys in Qt's portable text, e.g. "Ctrl+O".
     void SetShortcut(unsigned id, const char* keys);
+    // The menu's text of command id, without its "&" marks and "...", followed by its shortcut
+    // in brackets: "Enregistrer (Ctrl+S)"; empty when the menu has no such command.
+    std::string CommandTip(unsigned id) const;
+    // A tip of a button or menu item under the mouse; empty when the mouse leaves it.
+    virtual void ShowStatusTip(const std::string& tip);
     // The popup text at the end of the menu bar's popup menuText (after a separator, made on the
     // first call), holding one command per entry, with the ids firstId, firstId + 1...; greyed
     // when entries is empty. Again after AssignMenu, which rebuilds the whole bar.
@@ -52,6 +57,8 @@ protected:
     virtual TRect ClientWindowArea() const;
     // Places the bars of a decorated frame.
     virtual void LayoutBars() {}
+    // The menu bar was built again: what depends on its commands follows.
+    virtual void MenuAssigned() {}
     void LayoutClientArea() override;
 
 private:

@@ -18,6 +18,8 @@ public:
     TGadget* GadgetWithId(int id) const;
     // Height of the bar as laid out in its frame.
     int GetHeight() const;
+    // Height of the bar laid out at the given width.
+    virtual int GetHeightForWidth(int width) const { (void)width; return GetHeight(); }
     // Width the bar needs to show every gadget.
     int GetDesiredWidth() const;
 

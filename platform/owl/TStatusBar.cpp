@@ -26,6 +26,14 @@ void TStatusBar::SetText(const char* text) {
     Message->setText(QString::fromStdString(Text));
 }
 
+void TStatusBar::ShowTip(const std::string& tip) {
+    auto* bar = static_cast<QStatusBar*>(GetHandle());
+    if (tip.empty())
+        bar->clearMessage();
+    else
+        bar->showMessage(QString::fromStdString(tip));
+}
+
 void TStatusBar::AddGadgetWidget(QWidget* widget) {
     static_cast<QStatusBar*>(GetHandle())->addPermanentWidget(widget);
 }

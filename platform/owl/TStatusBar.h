@@ -15,6 +15,8 @@ public:
 
     void SetText(const char* text);
     const std::string& GetText() const { return Text; }
+    // Shows a tip over the message area while tip is not empty; the text comes back after it.
+    void ShowTip(const std::string& tip);
 
 protected:
     void AddGadgetWidget(QWidget* widget) override;

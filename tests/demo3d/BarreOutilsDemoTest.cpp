@@ -1,4 +1,5 @@
-#include <QToolBar>
+#include <QAction>
+#include <QKeySequence>
 #include <QToolButton>
 
 #include "FenDemoFixture.h"
@@ -15,7 +16,7 @@ using BarreOutilsDemo = FenDemoFixture;
 TEST_F(BarreOutilsDemo, EveryStartTimeLeavesTheWholeBarShownAtTheOpeningSize) {
     EXIGER_FENETRES_OPENGL();
     Montrer();
-    auto* barre = static_cast<QToolBar*>(Cadre->pBarreOutils->GetHandle());
+    const QWidget* barre = Cadre->pBarreOutils->GetHandle();
     const int largeurFenetre = Cadre->GetWindowRect().Width();
     for (const char* temps : {"0", "1000", "123456", "-2147483648"}) {
         TInteractionSeam::QueueText(temps);
@@ -28,11 +29,60 @@ TEST_F(BarreOutilsDemo, EveryStartTimeLeavesTheWholeBarShownAtTheOpeningSize) {
             EXPECT_TRUE(w->isVisible()) << temps;
             EXPECT_LE(w->geometry().right(), barre->width()) << temps;
         }
-        const auto* debordement = barre->findChild<QToolButton*>("qt_toolbar_ext_button");
-        EXPECT_TRUE(!debordement || !debordement->isVisible()) << temps;
+        // One row: the bar has not had to wrap.
+        const int milieu = Cadre->pBarreOutils->GetGadgets().front()->GetHandle()->geometry().center().y();
+        for (TGadget* g : Cadre->pBarreOutils->GetGadgets())
+            EXPECT_TRUE(g->GetHandle()->geometry().contains(g->GetHandle()->geometry().center().x(), milieu)) << temps;
     }
     if (qEnvironmentVariableIsSet("VOLTIGE_GRAB_DIR"))
         Cadre->GetHandle()->grab().save(qEnvironmentVariable("VOLTIGE_GRAB_DIR") + "/demo-barre.png");
+}
+
+} // namespace
+
+namespace {
+
+using ClavierDemo = FenDemoFixture;
+
+// The command a key of the window's keyboard gives.
+QAction* Touche(QWidget* fenetre, const char* touche) {
+    for (QAction* a : fenetre->findChildren<QAction*>())
+        if (a->shortcut() == QKeySequence(QString::fromLatin1(touche)))
+            return a;
+    return nullptr;
+}
+
+// The keys of a media player: Space plays and pauses in turn, Home and End go to the start and
+// the end, the arrows step, + and - change the speed.
+TEST_F(ClavierDemo, PlaybackKeysDoWhatTheirCommandsDo) {
+    Ouvrir();
+    EXIGER_SCENE();
+    QWidget* fenetre = Cadre->GetHandle();
+    const auto appuie = [&](const char* touche) {
+        QAction* a = Touche(fenetre, touche);
+        ASSERT_NE(a, nullptr) << touche;
+        a->trigger();
+    };
+    appuie("Space");
+    EXPECT_EQ(Demo().Mode, ModeAvant);
+    appuie("Space");
+    EXPECT_EQ(Demo().Mode, ModePause);
+    appuie("Right");
+    EXPECT_EQ(Demo().Mode, ModePasAvant);
+    appuie("Left");
+    EXPECT_EQ(Demo().Mode, ModePasArriere);
+    appuie("Space");
+    appuie("+");
+    EXPECT_EQ(Demo().Vitesse, 8);
+    appuie("-");
+    appuie("-");
+    EXPECT_EQ(Demo().Vitesse, 12);
+    appuie("End");
+    EXPECT_EQ(Demo().Mode, ModePause);
+    EXPECT_EQ(Demo().T, uint32(Demo().TempsFin) - 1);
+    EXPECT_EQ(Cadre->pGadgetT->GetText(), "T = " + std::to_string(uint32(Demo().TempsFin) - 1));
+    appuie("Home");
+    EXPECT_EQ(Demo().Mode, ModeDebut);
 }
 
 } // namespace

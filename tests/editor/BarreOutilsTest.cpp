@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QTest>
-#include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -28,7 +27,7 @@ TEST(BarreOutilsEditeur, EveryLinkShownLeavesTheWholeBarShownAtTheOpeningSize) {
     cadre->Create();
     cadre->Show(SW_SHOW);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre->GetHandle()));
-    auto* barre = static_cast<QToolBar*>(cadre->ControlBar->GetHandle());
+    const QWidget* barre = cadre->ControlBar->GetHandle();
     const int largeur = cadre->GetWindowRect().Width();
     for (const char* texte : {" / ", "12/345", "12000/360000", "999999/9999999"}) {
         cadre->GadgetSynchro->SetText(texte);
@@ -38,8 +37,10 @@ TEST(BarreOutilsEditeur, EveryLinkShownLeavesTheWholeBarShownAtTheOpeningSize) {
             EXPECT_TRUE(g->GetHandle()->isVisible()) << texte;
             EXPECT_LE(g->GetHandle()->geometry().right(), barre->width()) << texte;
         }
-        const auto* debordement = barre->findChild<QToolButton*>("qt_toolbar_ext_button");
-        EXPECT_TRUE(!debordement || !debordement->isVisible()) << texte;
+        // One row: the bar has not had to wrap.
+        const int milieu = cadre->ControlBar->GetGadgets().front()->GetHandle()->geometry().center().y();
+        for (TGadget* g : cadre->ControlBar->GetGadgets())
+            EXPECT_TRUE(g->GetHandle()->geometry().contains(g->GetHandle()->geometry().center().x(), milieu)) << texte;
         if (qEnvironmentVariableIsSet("VOLTIGE_GRAB_DIR"))
             cadre->GetHandle()->grab().save(qEnvironmentVariable("VOLTIGE_GRAB_DIR") + "/editeur-barre-" +
                                             QString::number(std::strlen(texte)) + ".png");

@@ -256,11 +256,18 @@ void Barre(QPainter& p, QRectF r, const QColor& c = Lecture) {
 }
 
 // Two triangles and a bar; 'avant' points right.
+// One step: a single triangle against a bar, "▶|" forwards and "|◀" backwards.
 void PasAPas(QPainter& p, bool avant) {
     const auto x = [avant](qreal v) { return avant ? v : 20 - v; };
-    Triangle(p, QPolygonF({{x(2), 3}, {x(9), 9}, {x(2), 15}}));
-    Triangle(p, QPolygonF({{x(9), 3}, {x(16), 9}, {x(9), 15}}));
-    Barre(p, QRectF(avant ? 16 : 2, 3, 2, 12));
+    Triangle(p, QPolygonF({{x(5), 3}, {x(13), 9}, {x(5), 15}}));
+    Barre(p, QRectF(avant ? 13 : 5, 3, 2, 12));
+}
+
+// Back to the start: "⏮", a bar and two triangles pointing to it.
+void RetourDebut(QPainter& p) {
+    Barre(p, QRectF(2, 3, 2, 12));
+    Triangle(p, QPolygonF({{11, 3}, {4, 9}, {11, 15}}));
+    Triangle(p, QPolygonF({{18, 3}, {11, 9}, {18, 15}}));
 }
 
 void Signe(QPainter& p, bool horizontal, bool vertical, bool egal) {
@@ -346,7 +353,7 @@ const std::vector<TGlyphe> Glyphes = {
          Barre(p, QRectF(11.5, 3, 3.5, 12));
      }},
     {203, [](QPainter& p) { Triangle(p, QPolygonF({{15, 3}, {5, 9}, {15, 15}})); }},
-    {204, [](QPainter& p) { Barre(p, QRectF(5, 4, 10, 10)); }},
+    {204, RetourDebut},
     {205, [](QPainter& p) { PasAPas(p, true); }},
     {206, [](QPainter& p) { PasAPas(p, false); }},
     {207, [](QPainter& p) { Signe(p, true, true, false); }},

@@ -1,0 +1,177 @@
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "app/TApp.h"
+#include "demo3d/Globals.h"
+#include "demo3d/TD3DDemo.h"
+#include "demo3d/TFenApp.h"
+#include "demo3d/TFenCadre.h"
+#include "editor/TFenCadre2.h"
+#include "editor/TFenDessin.h"
+#include "model/Routine.h"
+#include "platform/owl/TButtonGadget.h"
+#include "platform/owl/TControlBar.h"
+#include "editor/TFenListe.h"
+#include "platform/owl/TStatusBar.h"
+#include "platform/owl/UserSettings.h"
+#include "platform/owl/WindowPlacement.h"
+#include "platform/win/WinConst.h"
+
+namespace {
+
+class EspaceTravail : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ReinitialiseRoutine();
+        TFenDessin::ReinitialiseEdition();
+        UserSettings()->remove("fenetres");
+        Demarrer();
+    }
+    void TearDown() override {
+        App.reset();
+        Globals = TGlobals();
+        UserSettings()->remove("fenetres");
+    }
+
+    // The windows as a start of the program makes them, shown.
+    void Demarrer() {
+        App = std::make_unique<TApp>();
+        App->InitMainWindow();
+    }
+    void Montrer() {
+        App->pFenCadreEditeur->Show(SW_SHOW);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(App->pFenCadreEditeur->GetHandle()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(App->pFenCadreDemo->GetHandle()));
+    }
+    static QRect Cadre(const TWindow& w) { return w.GetHandle()->frameGeometry(); }
+    static QRect Ecran() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+    std::vector<TButtonGadget*> Boutons(TControlBar* barre) {
+        std::vector<TButtonGadget*> boutons;
+        for (TGadget* g : barre->GetGadgets())
+            if (auto* b = dynamic_cast<TButtonGadget*>(g))
+                boutons.push_back(b);
+        return boutons;
+    }
+
+    std::unique_ptr<TApp> App;
+};
+
+// Every button of both tool bars says what it does: its command's menu text and shortcut, as a
+// tool tip and, under the mouse, in its own window's status bar.
+TEST_F(EspaceTravail, EveryToolBarButtonIsExplainedInItsTipAndStatusBar) {
+    for (TDecoratedFrame* cadre : {static_cast<TDecoratedFrame*>(App->pFenCadreEditeur),
+                                   static_cast<TDecoratedFrame*>(App->pFenCadreDemo.get())}) {
+        TControlBar* barre = cadre == App->pFenCadreEditeur ? App->pFenCadreEditeur->ControlBar
+                                                           : App->pFenCadreDemo->pBarreOutils;
+        TStatusBar* etat =
+            cadre == App->pFenCadreEditeur ? App->pFenCadreEditeur->StatusBar : App->pFenCadreDemo->pBarreEtat;
+        const std::vector<TButtonGadget*> boutons = Boutons(barre);
+        ASSERT_GT(boutons.size(), 10u);
+        for (TButtonGadget* b : boutons) {
+            auto* bouton = static_cast<QToolButton*>(b->GetHandle());
+            EXPECT_FALSE(bouton->toolTip().isEmpty()) << b->GetCommandId();
+            EXPECT_EQ(bouton->toolTip(), bouton->statusTip()) << b->GetCommandId();
+            QStatusTipEvent survol(bouton->statusTip());
+            QApplication::sendEvent(bouton, &survol);
+            EXPECT_EQ(static_cast<QStatusBar*>(etat->GetHandle())->currentMessage(), bouton->statusTip());
+        }
+        QStatusTipEvent sortie{QString()};
+        QApplication::sendEvent(boutons.front()->GetHandle(), &sortie);
+        EXPECT_TRUE(static_cast<QStatusBar*>(etat->GetHandle())->currentMessage().isEmpty());
+    }
+}
+
+TEST_F(EspaceTravail, TipsGiveTheMenuTextAndTheShortcut) {
+    struct Cas {
+        TButtonGadget* bouton;
+        const char* astuce;
+    };
+    auto bouton = [](TControlBar* barre, unsigned id) {
+        for (TGadget* g : barre->GetGadgets())
+            if (auto* b = dynamic_cast<TButtonGadget*>(g); b && b->GetCommandId() == id)
+                return b;
+        return static_cast<TButtonGadget*>(nullptr);
+    };
+    TControlBar* editeur = App->pFenCadreEditeur->ControlBar;
+    TControlBar* demo = App->pFenCadreDemo->pBarreOutils;
+    for (const Cas& c : {Cas{bouton(editeur, 250), "Enregistrer (Ctrl+S)"}, Cas{bouton(editeur, 301), "Segment"},
+                         Cas{bouton(editeur, 333), "Annuler dernière action (Ctrl+Z)"},
+                         Cas{bouton(demo, 106), "Pas à pas Arrière (Gauche)"}, Cas{bouton(demo, 104), "Début (Début)"},
+                         Cas{bouton(demo, 130), "Temps Début"}}) {
+        ASSERT_NE(c.bouton, nullptr) << c.astuce;
+        EXPECT_EQ(c.bouton->GetTip(), c.astuce);
+    }
+}
+
+// At the first start, whatever the screen's density: both windows within the screen, side by side,
+// every tool-bar button shown, the editor's list pane tall enough for six bars.
+TEST_F(EspaceTravail, FirstStartPutsBothWindowsSideBySideWithinTheScreen) {
+    Montrer();
+    const QRect editeur = Cadre(*App->pFenCadreEditeur);
+    const QRect demo = Cadre(*App->pFenCadreDemo);
+    EXPECT_TRUE(Ecran().contains(editeur)) << editeur.x() << "," << editeur.y() << " " << editeur.width() << "x"
+                                           << editeur.height();
+    EXPECT_TRUE(Ecran().contains(demo)) << demo.x() << "," << demo.y() << " " << demo.width() << "x" << demo.height();
+    EXPECT_FALSE(editeur.intersects(demo));
+    EXPECT_GE(App->pFenCadreEditeur->pFenListe->GetClientRect().Height(), 6 * 24);
+    for (TControlBar* barre : {App->pFenCadreEditeur->ControlBar, App->pFenCadreDemo->pBarreOutils}) {
+        const QRect dans = barre->GetHandle()->rect();
+        for (TGadget* g : barre->GetGadgets()) {
+            EXPECT_TRUE(g->GetHandle()->isVisible());
+            EXPECT_TRUE(dans.contains(g->GetHandle()->geometry()));
+        }
+    }
+    if (qEnvironmentVariableIsSet("VOLTIGE_GRAB_DIR")) {
+        const QString dossier = qEnvironmentVariable("VOLTIGE_GRAB_DIR");
+        const QString echelle = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
+        // The frames' layouts settle in the event loop after the first show.
+        QTest::qWait(100);
+        App->pFenCadreEditeur->GetHandle()->grab().save(dossier + "/editeur-" + echelle + "x.png");
+        App->pFenCadreDemo->GetHandle()->grab().save(dossier + "/demo-" + echelle + "x.png");
+    }
+}
+
+// The next start gives each window back where the user left it; one left where no screen is
+// any more comes back onto the screen.
+TEST_F(EspaceTravail, ThePlacementLeftComesBackAndAnOffScreenOneIsBroughtBack) {
+    Montrer();
+    const QRect ecran = Ecran();
+    App->pFenCadreEditeur->MoveWindow(ecran.x() + 30, ecran.y() + 40, ecran.width() / 2, ecran.height() / 2);
+    App->pFenCadreDemo->MoveWindow(ecran.x() + ecran.width() * 3, ecran.y() + 10, ecran.width() / 3,
+                                   ecran.height() / 3);
+    QApplication::processEvents();
+    const QRect editeur = Cadre(*App->pFenCadreEditeur);
+    const QSize demo = App->pFenCadreDemo->GetHandle()->size();
+    SaveWindowPlacement(*App->pFenCadreEditeur, "editeur");
+    SaveWindowPlacement(*App->pFenCadreDemo, "demo");
+    App.reset();
+    Globals = TGlobals();
+
+    Demarrer();
+    Montrer();
+    EXPECT_EQ(Cadre(*App->pFenCadreEditeur), editeur);
+    const QRect rendue = Cadre(*App->pFenCadreDemo);
+    EXPECT_TRUE(ecran.contains(rendue)) << rendue.x() << "," << rendue.y();
+    EXPECT_EQ(App->pFenCadreDemo->GetHandle()->width(), demo.width());
+}
+
+// A window larger than the screen it comes back to (a smaller monitor) is shrunk onto it.
+TEST_F(EspaceTravail, AWindowLargerThanTheScreenIsShrunkOntoIt) {
+    Montrer();
+    const QRect ecran = Ecran();
+    TWindow& editeur = *App->pFenCadreEditeur;
+    editeur.GetHandle()->setGeometry(ecran.x() - 100, ecran.y() - 50, ecran.width() * 2, ecran.height() * 2);
+    KeepOnScreen(editeur);
+    EXPECT_TRUE(ecran.contains(Cadre(editeur)));
+}
+
+} // namespace
