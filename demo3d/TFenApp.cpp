@@ -346,13 +346,16 @@ void TFenApp::OuvrirMusique() {
         return;
     // Quoted, so that a path with blanks or command words opens that file.
     const std::string commande = FormatString("open \"%s\" alias musique wait", _FichierMusique.c_str());
-    if (CommandeMusique(commande.c_str()) == 0) {
+    const MCIERROR erreur = CommandeMusique(commande.c_str());
+    if (erreur == 0) {
         MusiqueEnCours = true;
         return;
     }
-    MessageBox(this,
-               "Redéfinissez le chemin du fichier .wav avec menu/fichier/musique\n"
-               "Vérifiez que le chemin ne possède ni espace, ni caractère accentué\n"
-               "N'utilisez pas le répertoire Mes Documents",
-               "Echec ouverture Musique", MB_OK);
+    std::string texte = "Redéfinissez le chemin du fichier .wav avec menu/fichier/musique\n"
+                        "Vérifiez que le chemin ne possède ni espace, ni caractère accentué\n"
+                        "N'utilisez pas le répertoire Mes Documents";
+    // The reason, when the sound layer knows it: a file it refuses is not a matter of its path.
+    if (const std::string raison = MciErrorText(erreur); !raison.empty())
+        texte += FormatString("\n\n« %s » : %s.", _FichierMusique.c_str(), raison.c_str());
+    MessageBox(this, texte.c_str(), "Echec ouverture Musique", MB_OK);
 }

@@ -27,26 +27,36 @@ bool WritesAtOnce() {
 
 } // namespace
 
-AudioPlayer::AudioPlayer(SoundFile sound) : Sound(std::move(sound)), Sync(Sound.Rate(), Sound.Frames()) {
+AudioPlayer::AudioPlayer(SoundFile sound) : Sound(std::move(sound)), OutRate(Sound.Rate()), Readable(Sound.Frames()) {
     // SDL would otherwise take SIGINT and SIGTERM for an event queue that nothing reads, and the
     // program would no longer end on them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return;
-    AudioUp = true;
-    SDL_AudioSpec wanted{};
-    wanted.freq = Sound.Rate();
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = static_cast<Uint8>(Sound.Channels());
-    wanted.samples = static_cast<Uint16>(BufferFramesFor(Sound.Rate()));
-    wanted.callback = &AudioPlayer::Fill;
-    wanted.userdata = this;
-    SDL_AudioSpec obtained{};
-    Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        AudioUp = true;
+        SDL_AudioSpec wanted{};
+        wanted.freq = Sound.Rate();
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = static_cast<Uint8>(Sound.Channels());
+        wanted.samples = static_cast<Uint16>(BufferFramesFor(Sound.Rate()));
+        wanted.callback = &AudioPlayer::Fill;
+        wanted.userdata = this;
+        SDL_AudioSpec obtained{};
+        Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        if (Device != 0) {
+            OutRate = obtained.freq;
+            Indices.resize(obtained.samples);
+        }
+    }
+    Step = double(Sound.Rate()) / OutRate;
+    const double outFrames = std::ceil(double(Sound.Frames()) / Step);
+    OutFrames = outFrames < 0x1p62 ? static_cast<std::int64_t>(outFrames) : std::int64_t(1) << 62;
+    Sync.emplace(OutRate, OutFrames);
     if (Device == 0)
         return;
-    Indices.resize(obtained.samples);
-    Sync.SetLatency(WritesAtOnce() ? 0 : obtained.samples);
+    // A block holds a few buffers' worth of music, so that the file is read once per block.
+    const std::size_t blockFrames = std::max<std::size_t>(4096, static_cast<std::size_t>(4 * Indices.size() * Step) + 2);
+    Block.resize(blockFrames * static_cast<std::size_t>(Sound.Channels()));
+    Sync->SetLatency(WritesAtOnce() ? 0 : static_cast<std::int64_t>(Indices.size()));
 }
 
 AudioPlayer::~AudioPlayer() {
@@ -57,7 +67,7 @@ AudioPlayer::~AudioPlayer() {
 }
 
 int AudioPlayer::LatencyMs() const {
-    return Device != 0 ? static_cast<int>(Sync.Latency() * 1000 / Sound.Rate()) : 0;
+    return Device != 0 ? static_cast<int>(Sync->Latency() * 1000 / OutRate) : 0;
 }
 
 void AudioPlayer::Lock() const {
@@ -71,20 +81,20 @@ void AudioPlayer::Unlock() const {
 }
 
 double AudioPlayer::FrameOfMs(std::int64_t ms) const {
-    const std::int64_t limit = INT64_MAX / 1000 / std::max(1, Sound.Rate());
-    return double(std::clamp(ms, -limit, limit) * Sound.Rate() / 1000);
+    const std::int64_t limit = INT64_MAX / 1000 / std::max(1, OutRate);
+    return double(std::clamp(ms, -limit, limit) * OutRate / 1000);
 }
 
 // Without an output the clock alone moves the position.
 double AudioPlayer::SilentFrame(uint32 tick) const {
-    return std::min(Sync.Target(tick), double(Sound.Frames()));
+    return std::min(Sync->Target(tick), double(OutFrames));
 }
 
 void AudioPlayer::Play(std::optional<std::int64_t> fromMs) {
     Lock();
     const uint32 tick = GetTickCount();
-    const double frame = fromMs ? FrameOfMs(*fromMs) : Playing && Device == 0 ? SilentFrame(tick) : Sync.Next();
-    Sync.Seek(frame, tick);
+    const double frame = fromMs ? FrameOfMs(*fromMs) : Playing && Device == 0 ? SilentFrame(tick) : Sync->Next();
+    Sync->Seek(frame, tick);
     Playing = true;
     Unlock();
     if (Device != 0)
@@ -97,7 +107,7 @@ void AudioPlayer::Stop() {
     Lock();
     if (Device == 0 && Playing) {
         const uint32 tick = GetTickCount();
-        Sync.Seek(SilentFrame(tick), tick);
+        Sync->Seek(SilentFrame(tick), tick);
     }
     Playing = false;
     Unlock();
@@ -107,9 +117,24 @@ void AudioPlayer::Stop() {
 std::int64_t AudioPlayer::PositionMs() const {
     Lock();
     const uint32 tick = GetTickCount();
-    const double frame = !Playing ? Sync.Next() : Device != 0 ? Sync.Heard(tick) : SilentFrame(tick);
+    const double frame = !Playing ? Sync->Next() : Device != 0 ? Sync->Heard(tick) : SilentFrame(tick);
     Unlock();
-    return static_cast<std::int64_t>(std::floor(frame * 1000 / Sound.Rate()));
+    return static_cast<std::int64_t>(std::floor(frame * 1000 / OutRate));
+}
+
+const std::int16_t* AudioPlayer::MusicFrame(std::int64_t k) {
+    if (k >= Readable)
+        return nullptr;
+    const std::size_t channels = static_cast<std::size_t>(Sound.Channels());
+    if (k < BlockStart || k >= BlockStart + BlockFrames) {
+        BlockStart = k;
+        BlockFrames = Sound.Read(k, Block.data(), static_cast<std::int64_t>(Block.size() / channels));
+        if (BlockFrames == 0) {
+            Readable = k;
+            return nullptr;
+        }
+    }
+    return Block.data() + static_cast<std::size_t>(k - BlockStart) * channels;
 }
 
 void AudioPlayer::Fill(void* player, std::uint8_t* stream, int len) {
@@ -120,11 +145,30 @@ void AudioPlayer::Fill(void* player, std::uint8_t* stream, int len) {
     const int channels = self->Sound.Channels();
     const int frames = std::min(len / static_cast<int>(sizeof(std::int16_t)) / channels,
                                 static_cast<int>(self->Indices.size()));
-    self->Sync.Fill(GetTickCount(), self->Indices.data(), frames);
+    self->Sync->Fill(GetTickCount(), self->Indices.data(), frames);
     auto* out = reinterpret_cast<std::int16_t*>(stream);
-    const std::int16_t* music = self->Sound.Data();
-    const std::size_t frameBytes = static_cast<std::size_t>(channels) * sizeof(std::int16_t);
-    for (int i = 0; i < frames; ++i)
-        if (const std::int64_t index = self->Indices[static_cast<std::size_t>(i)]; index >= 0)
-            std::memcpy(out + i * channels, music + index * channels, frameBytes);
+    for (int i = 0; i < frames; ++i) {
+        const std::int64_t index = self->Indices[static_cast<std::size_t>(i)];
+        if (index < 0)
+            continue;
+        // Between two frames of music, their weighted mean; at the music's own rate, the frame.
+        const double position = double(index) * self->Step;
+        const std::int64_t k = static_cast<std::int64_t>(position);
+        const double weight = position - double(k);
+        const std::int16_t* a = self->MusicFrame(k);
+        if (!a)
+            continue;
+        std::int16_t* o = out + i * channels;
+        if (weight == 0.0) {
+            std::memcpy(o, a, static_cast<std::size_t>(channels) * sizeof(std::int16_t));
+            continue;
+        }
+        std::int16_t first[SoundFile::MaxChannels];
+        std::memcpy(first, a, static_cast<std::size_t>(channels) * sizeof(std::int16_t));
+        const std::int16_t* b = self->MusicFrame(k + 1);
+        if (!b)
+            b = first;
+        for (int c = 0; c < channels; ++c)
+            o[c] = static_cast<std::int16_t>(std::lround(first[c] + (b[c] - first[c]) * weight));
+    }
 }

@@ -7,9 +7,13 @@
 #include "platform/mci/PlaybackSync.h"
 #include "platform/mci/SoundFile.h"
 
-// Plays one decoded sound on an audio output of its own, from a position in milliseconds, in
-// step with the tick count: from the play on, the music heard is the position asked for plus the
+// Plays one sound file on an audio output of its own, from a position in milliseconds, in step
+// with the tick count: from the play on, the music heard is the position asked for plus the
 // ticks elapsed since, whatever the pace of the output's own clock (see PlaybackSync).
+//
+// The output runs at the rate the device takes, the music's own when it can: otherwise the music
+// is resampled to it (linearly between its frames). The music is read from its file as it is
+// played, a block at a time.
 //
 // When no output can be opened (no audio driver, no device) the player still keeps its position
 // in time, silently, and HasOutput() says so.
@@ -18,7 +22,7 @@
 // buffer; a sound card plays that buffer after the one it is playing (LatencyMs(), about 10 ms),
 // SDL's disk output writes it at once (0). Each buffer is chosen for the moment it is heard, and
 // PositionMs() answers the position being heard, so that a caller comparing it with its own clock
-// sees the true offset.
+// sees the true offset. Buffers of about 10 ms also bound the wait when the output is closed.
 class AudioPlayer {
 public:
     explicit AudioPlayer(SoundFile sound);
@@ -28,6 +32,8 @@ public:
 
     bool HasOutput() const { return Device != 0; }
     int LatencyMs() const;
+    // The output's frames per second.
+    int OutputRate() const { return OutRate; }
 
     // Plays from fromMs, or from where the last stop left it. A position before the start plays
     // that much silence first; one beyond the end plays nothing.
@@ -37,6 +43,9 @@ public:
 
 private:
     static void Fill(void* player, std::uint8_t* stream, int len);
+    // The frame of music k, read from the file into the block when it is not there; null past
+    // what the file holds.
+    const std::int16_t* MusicFrame(std::int64_t k);
     double FrameOfMs(std::int64_t ms) const;
     double SilentFrame(uint32 tick) const;
     void Lock() const;
@@ -45,9 +54,19 @@ private:
     SoundFile Sound;
     bool AudioUp = false;
     std::uint32_t Device = 0;
-    std::vector<std::int64_t> Indices; // the output thread's: the frames of one buffer
+    int OutRate = 0;
+    std::int64_t OutFrames = 0;
+    // Frames of music per frame of output.
+    double Step = 1;
 
-    // Shared with the output's thread, under the device lock.
+    // The output thread's: the frames of one buffer, and the block of music last read.
+    std::vector<std::int64_t> Indices;
+    std::vector<std::int16_t> Block;
+    std::int64_t BlockStart = 0;
+    std::int64_t BlockFrames = 0;
+    std::int64_t Readable = 0; // frames from here on could not be read: a file cut short
+
+    // Shared with the output's thread, under the device lock; counted in frames of output.
     bool Playing = false;
-    PlaybackSync Sync;
+    std::optional<PlaybackSync> Sync;
 };

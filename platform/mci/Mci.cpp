@@ -29,7 +29,7 @@ MCIERROR Open(const MciCommand& c) {
     if (Find(c.Device))
         return MciErrorAliasInUse;
     SoundFile sound;
-    if (const MCIERROR e = sound.Load(c.Path))
+    if (const MCIERROR e = sound.Open(c.Path))
         return e;
     Devices()[c.Device] = std::make_unique<AudioPlayer>(std::move(sound));
     return 0;

@@ -14,7 +14,13 @@ enum : MCIERROR {
     MciErrorUnknownDevice,           // no device open under that name
     MciErrorAliasInUse,
     MciErrorFileNotFound,
-    MciErrorInvalidFile,             // unreadable, not audio, or more channels than an output takes
+    MciErrorInvalidFile,             // not a regular file, unreadable, or not audio
     MciErrorOutOfMemory,
     MciErrorParameterOverflow,       // the return buffer cannot hold the answer
+    MciErrorUnsupportedRate,         // a sampling rate below 8 kHz or above 384 kHz
+    MciErrorUnsupportedChannels,     // no channel, or more than 8
+    MciErrorNoFrame,                 // not one whole frame of sound
 };
+
+// What went wrong, in French, for the user; empty for 0 and for the codes of a malformed command.
+const char* MciErrorText(MCIERROR error);
