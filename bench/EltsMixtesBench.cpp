@@ -163,12 +163,12 @@ void BM_VerificationMixte(benchmark::State& state) {
     TInteractionSeam::SetScripted(true);
     for (auto _ : state) {
         TInteractionSeam::Reset();
-        TInteractionSeam::QueueText("10");
+        TInteractionSeam::QueueAnswer(IDOK);
         Banc().Cadre->TabFenDessin[0]->Trt_Menu(CM_VERIFIERROUTINE);
     }
     TInteractionSeam::Reset();
     TInteractionSeam::SetScripted(false);
-    TVerification v(TabLElt, nbCV, 10);
+    TVerification v(TabLElt, nbCV, ParamVerification);
     double etapeMax = 0;
     for (bool suite = true; suite;) {
         const auto debut = std::chrono::steady_clock::now();
@@ -177,7 +177,7 @@ void BM_VerificationMixte(benchmark::State& state) {
         etapeMax = std::max(etapeMax, duree.count());
     }
     state.counters["etape_max_ms"] = etapeMax;
-    state.counters["rapprochements"] = static_cast<double>(v.Rapprochements().size());
+    state.counters["constats"] = static_cast<double>(v.Constats().size());
     state.counters["par_element"] = benchmark::Counter(static_cast<double>(NbMaxCV * n),
                                                        benchmark::Counter::kIsIterationInvariantRate |
                                                            benchmark::Counter::kInvert);

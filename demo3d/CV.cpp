@@ -44,10 +44,13 @@ void CV::Trajectoire(IDirect3DRMInterpolator* pInterp, IDirect3DRMFrame3* pFrame
 }
 
 void CV::Refuse(int num, const char* simple, const char* figure) {
-    if (!pFenDes0)
+    if (!pFenDes0 && !pRefus)
         return;
     const std::string texte = num < 0 && figure ? FormatString(figure, -num) : FormatString(simple, num);
-    pFenDes0->MessageErreur(texte.c_str());
+    if (pRefus)
+        pRefus->push_back(texte);
+    else
+        pFenDes0->MessageErreur(texte.c_str());
 }
 
 bool CV::TempsValide(int num, float t, const char* simple, const char* figure) {

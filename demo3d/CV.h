@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "elements/TConstructeurCV.h"
 #include "platform/rm/RmTypes.h"
 
@@ -49,11 +52,13 @@ public:
     float z;
     D3DVECTOR VecteurZ;
     D3DVECTOR VecteurY;
+    // Where the refusals go instead of the status line, when set: the routine check lists them.
+    std::vector<std::string>* pRefus = nullptr;
 
 private:
     // A negative num is minus the number of the figure the element belongs to: the figure form,
     // when there is one, names the figure.
-    static void Refuse(int num, const char* simple, const char* figure);
+    void Refuse(int num, const char* simple, const char* figure);
     // Refuses, with its message, an element that does not end after the current time, or never.
     bool TempsValide(int num, float t, const char* simple, const char* figure);
     // The steps of an arc around (cx, cy) up to (xa, ya), leaving x and y at the last point.

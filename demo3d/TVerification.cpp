@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "demo3d/GeometrieVerification.h"
 #include "demo3d/Pilotes.h"
 #include "demo3d/TD3DDemo.h"
 #include "elements/Elt.h"
+#include "elements/TFeuille.h"
+#include "elements/TPose.h"
+#include "elements/TPt.h"
 #include "model/TListeCV.h"
+#include "platform/mci/SoundFile.h"
 #include "platform/rm/IDirect3DRM3.h"
 #include "platform/rm/IDirect3DRMFrame3.h"
 #include "platform/rm/IDirect3DRMInterpolator.h"
@@ -21,11 +26,8 @@ constexpr int PartConstruction = 30;
 // The builders of the check being built, which its elements find while they emit.
 CV* ConstructeursVerification[6] = {};
 
-D3DVECTOR Moins(const D3DVECTOR& a, const D3DVECTOR& b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-double Scalaire(const D3DVECTOR& a, const D3DVECTOR& b) {
-    return static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y + static_cast<double>(a.z) * b.z;
+TV3 V(const D3DVECTOR& a) {
+    return {a.x, a.y, a.z};
 }
 D3DVECTOR Vectoriel(const D3DVECTOR& a, const D3DVECTOR& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -42,15 +44,24 @@ double Ramene(double a) {
 
 // The nearest distance between two kites moving straight from a0, b0 to a1, b1 over a step, and
 // the fraction of the step where it falls.
-float DistanceMinPas(const D3DVECTOR& a0, const D3DVECTOR& b0, const D3DVECTOR& a1, const D3DVECTOR& b1,
-                     float* fraction) {
-    const D3DVECTOR d0 = Moins(a0, b0);
-    const D3DVECTOR v = Moins(Moins(a1, b1), d0);
+double DistanceMinPas(const TV3& a0, const TV3& b0, const TV3& a1, const TV3& b1, double* fraction) {
+    const TV3 d0 = a0 - b0;
+    const TV3 v = (a1 - b1) - d0;
     const double vv = Scalaire(v, v);
     const double f = vv > 0 ? std::clamp(-Scalaire(d0, v) / vv, 0.0, 1.0) : 0.0;
-    const double dx = d0.x + f * v.x, dy = d0.y + f * v.y, dz = d0.z + f * v.z;
-    *fraction = static_cast<float>(f);
-    return static_cast<float>(std::sqrt(dx * dx + dy * dy + dz * dz));
+    *fraction = f;
+    return Norme(d0 + f * v);
+}
+
+// The moment between two samples, a distance dPrecedent then d, where it fell under limite.
+float MomentPassage(float t0, float t1, double dPrecedent, double d, double limite) {
+    if (dPrecedent <= limite || dPrecedent <= d)
+        return t1;
+    return t0 + static_cast<float>((dPrecedent - limite) / (dPrecedent - d)) * (t1 - t0);
+}
+
+TPointf Lieu(const D3DVECTOR& p) {
+    return {p.x, p.y};
 }
 
 // The turn about the unit axis a of the rotation that takes the scene's axes to the frame
@@ -99,8 +110,11 @@ bool TourAutour(const D3DVECTOR& x, const D3DVECTOR& y, const D3DVECTOR& z, cons
 
 } // namespace
 
-TVerification::TVerification(TListeCV* listes, int nbCV, float distanceMin)
-    : nbCV(std::clamp(nbCV, 0, 6)), DistanceMin(distanceMin), pListes(listes) {
+
+TVerification::TVerification(TListeCV* listes, int nbCV, const TParamVerification& param)
+    : nbCV(std::clamp(nbCV, 0, 6)), Param(param), pListes(listes),
+      Rayon(TTerrain::EnUnites(param.Champ.Envergure) / 2), DistanceMinUnites(TTerrain::EnUnites(param.DistanceMin)),
+      DistanceLignesUnites(TTerrain::EnUnites(param.DistanceLignes)) {
     IDirect3DRM* premier = nullptr;
     if (Direct3DRMCreate(&premier) == D3DRM_OK) {
         premier->QueryInterface(IID_IDirect3DRM3, reinterpret_cast<void**>(&pRM));
@@ -108,6 +122,8 @@ TVerification::TVerification(TListeCV* listes, int nbCV, float distanceMin)
     }
     if (pRM)
         pRM->CreateFrame(nullptr, &pRacine);
+    for (int i = 0; i < this->nbCV; ++i)
+        Pilotes[i] = PositionPilote(i, this->nbCV, param.Champ);
     for (int i = 0; i < this->nbCV && pRacine && listes; ++i) {
         // As for the demonstration, a kite flies from its second element on.
         if (listes[i].nbNoeud() < 2)
@@ -119,12 +135,14 @@ TVerification::TVerification(TListeCV* listes, int nbCV, float distanceMin)
         IDirect3DRMFrame3* cles = nullptr;
         k.pInterp->QueryInterface(IID_IDirect3DRMFrame3, reinterpret_cast<void**>(&cles));
         k.Constructeur.Trajectoire(k.pInterp, cles);
+        k.Constructeur.pRefus = &k.Refus;
         if (cles)
             cles->Release();
         if (pRM->CreateFrame(pRacine, &k.pModele) != D3DRM_OK)
             continue;
         k.pInterp->AttachObject(k.pModele);
         k.bPiste = true;
+        k.Elts.reserve(static_cast<std::size_t>(listes[i].nbNoeud()));
         nbElements += listes[i].nbNoeud();
         TempsFin = std::max(TempsFin, static_cast<TElt*>(listes[i].Dernier())->Gett2Param());
     }
@@ -154,7 +172,8 @@ void TVerification::Construire(int nb) {
         return liste && liste->Num >= 0 && liste->Num < 6 ? ConstructeursVerification[liste->Num] : nullptr;
     });
     for (int n = 0; n < nb && iCVConstruit < nbCV;) {
-        if (!Kites[iCVConstruit].bPiste) {
+        TKite& k = Kites[iCVConstruit];
+        if (!k.bPiste) {
             ++iCVConstruit;
             continue;
         }
@@ -164,11 +183,26 @@ void TVerification::Construire(int nb) {
             ++iCVConstruit;
             continue;
         }
-        pEltAConstruire->DirectX();
+        TElt* e = pEltAConstruire;
+        const std::size_t refus = k.Refus.size();
+        e->DirectX();
+        const float t2 = e->Gett2Param();
+        k.Elts.push_back({e, k.Elts.empty() ? t2 : k.Elts.back().t2, t2,
+                          !e->SurPlace && !dynamic_cast<TPt*>(e), dynamic_cast<TPose*>(e) != nullptr,
+                          e->pFen ? e->pFen->NumFeuille : 0});
+        for (std::size_t r = refus; r < k.Refus.size(); ++r) {
+            TConstat c{TGenreConstat::Refus};
+            c.CV1 = iCVConstruit;
+            c.Temps = t2;
+            c.pElt = e;
+            c.Feuille = k.Elts.back().Feuille;
+            c.Texte = k.Refus[r];
+            ListeConstats.push_back(c);
+        }
         ++n;
         ++nbConstruits;
         // The next element is taken from this one only once it has emitted.
-        if (!pEltAConstruire->GetSuivant()) {
+        if (!e->GetSuivant()) {
             pEltAConstruire = nullptr;
             ++iCVConstruit;
         }
@@ -193,9 +227,19 @@ bool TVerification::Etape(int nbElts, int nbEchantillons) {
         Echantillon(t);
         TempsCourant += PasTemps;
         if (t >= TempsFin) {
-            Termine();
+            Conclut();
             return false;
         }
+    }
+    return true;
+}
+
+bool TVerification::Termine(const std::atomic<bool>& annule) {
+    if (!bConstruit)
+        return false;
+    while (Etape()) {
+        if (annule.load(std::memory_order_relaxed))
+            return false;
     }
     return true;
 }
@@ -215,44 +259,71 @@ int TVerification::Vrilles(int iCV) const {
     return static_cast<int>(tours + (tours >= 0 ? 1e-3 : -1e-3));
 }
 
-TElt* TVerification::EltA(int iCV, float t) {
-    TElt*& e = Kites[iCV].pEltCurseur;
-    if (!e)
-        e = static_cast<TElt*>(pListes[iCV].Premier());
-    while (e && e->Gett2Param() < t && e->GetSuivant())
-        e = static_cast<TElt*>(e->GetSuivant());
-    while (e && e->GetPrecedent() && static_cast<TElt*>(e->GetPrecedent())->Gett2Param() >= t)
-        e = static_cast<TElt*>(e->GetPrecedent());
-    return e;
+const TVerification::TEltPiste* TVerification::EltA(int iCV, float t) {
+    TKite& k = Kites[iCV];
+    if (k.Elts.empty())
+        return nullptr;
+    std::size_t& c = k.Curseur;
+    c = std::min(c, k.Elts.size() - 1);
+    while (k.Elts[c].t2 < t && c + 1 < k.Elts.size())
+        ++c;
+    while (c > 0 && k.Elts[c - 1].t2 >= t)
+        --c;
+    return &k.Elts[c];
+}
+
+TConstat TVerification::Constat(TGenreConstat genre, int iCV, float t) {
+    TConstat c{genre};
+    c.CV1 = iCV;
+    c.Temps = t;
+    if (const TEltPiste* e = EltA(iCV, t)) {
+        c.pElt = e->pElt;
+        c.Feuille = e->Feuille;
+    }
+    return c;
+}
+
+void TVerification::PoseModele(TKite& k, float t) {
+    k.pInterp->Interpolate(t, nullptr, D3DRMINTERPOLATION_OPEN | D3DRMINTERPOLATION_LINEAR);
+    k.pModele->GetPosition(pRacine, &k.Pos);
+    k.pModele->GetOrientation(pRacine, &k.Normale, &k.Haut);
 }
 
 void TVerification::Echantillon(float t) {
-    D3DVECTOR avant[6];
+    D3DVECTOR avant[6], normalesAvant[6];
     for (int i = 0; i < nbCV; ++i) {
         TKite& k = Kites[i];
         if (!k.bPiste)
             continue;
         avant[i] = k.Pos;
-        k.pInterp->Interpolate(t, nullptr, D3DRMINTERPOLATION_OPEN | D3DRMINTERPOLATION_LINEAR);
-        k.pModele->GetPosition(pRacine, &k.Pos);
-        if (bPremier)
+        normalesAvant[i] = k.Normale;
+        PoseModele(k, t);
+        if (bPremier) {
             avant[i] = k.Pos;
+            normalesAvant[i] = k.Normale;
+        }
         Tourne(k, i, t);
     }
     for (int a = 0; a < nbCV; ++a)
-        for (int b = a + 1; b < nbCV; ++b)
-            if (Kites[a].bPiste && Kites[b].bPiste)
-                Rapproche(a, b, avant[a], avant[b], t);
+        for (int b = 0; b < nbCV; ++b) {
+            if (a == b || !Kites[a].bPiste || !Kites[b].bPiste)
+                continue;
+            if (a < b) {
+                Rapproche(a, b, avant[a], avant[b], normalesAvant[a], normalesAvant[b], t);
+                Lignes(a, b, t);
+            }
+            Traverse(a, b, t);
+        }
     tPrecedent = t;
     bPremier = false;
 }
 
 void TVerification::Tourne(TKite& k, int iCV, float t) {
-    D3DVECTOR z, y;
-    k.pModele->GetOrientation(pRacine, &z, &y);
+    const D3DVECTOR& z = k.Normale;
+    const D3DVECTOR& y = k.Haut;
     // The pilot looks along the lines, from where the pilot stands to the kite.
-    const D3DVECTOR ligne = Moins(k.Pos, PositionPilote(iCV, nbCV));
-    const double l = std::sqrt(Scalaire(ligne, ligne));
+    const TV3 ligne = V(k.Pos) - V(Pilotes[iCV]);
+    const double l = Norme(ligne);
     double angle = 0;
     if (l <= 0 || !TourAutour(Vectoriel(y, z), y, z,
                               {static_cast<float>(ligne.x / l), static_cast<float>(ligne.y / l),
@@ -264,37 +335,242 @@ void TVerification::Tourne(TKite& k, int iCV, float t) {
         const int vrilles = Vrilles(iCV);
         if (vrilles != k.DerniereVrille) {
             k.DerniereVrille = vrilles;
-            k.pEltChangement = EltA(iCV, t);
+            const TEltPiste* e = EltA(iCV, t);
+            k.pEltChangement = e ? e->pElt : nullptr;
+            k.FeuilleChangement = e ? e->Feuille : 0;
         }
     }
     k.Angle = angle;
     k.bAngle = true;
 }
 
-void TVerification::Rapproche(int a, int b, const D3DVECTOR& a0, const D3DVECTOR& b0, float t) {
-    float f = 0;
-    const float d = DistanceMinPas(a0, b0, Kites[a].Pos, Kites[b].Pos, &f);
-    TPaire& p = Paires[a][b];
-    if (d < DistanceMin) {
-        const float tMin = bPremier ? t : tPrecedent + f * (t - tPrecedent);
-        if (!p.bProche || d < p.Plus.Distance)
-            p.Plus = {a, b, tMin, d, EltA(a, tMin)};
-        p.bProche = true;
-        p.tDernierProche = t;
-    } else if (p.bProche && t - p.tDernierProche >= EcartRapprochements) {
-        ListeRapprochements.push_back(p.Plus);
-        p.bProche = false;
+void TVerification::Proche(TEpisode& e, const TConstat& c, float t, bool garderPlusProche, double centres) {
+    // Discs that overlap are nearest where their centres are.
+    if (!e.bProche || (garderPlusProche && (c.Valeur < e.Retenu.Valeur ||
+                                            (c.Valeur == e.Retenu.Valeur && centres < e.Centres)))) {
+        e.Retenu = c;
+        e.Centres = centres;
+    }
+    e.bProche = true;
+    e.tDernierProche = t;
+}
+
+void TVerification::Eloigne(TEpisode& e, float t) {
+    if (e.bProche && t - e.tDernierProche >= EcartRapprochements) {
+        ListeConstats.push_back(e.Retenu);
+        e.bProche = false;
     }
 }
 
-void TVerification::Termine() {
-    for (int a = 0; a < nbCV; ++a)
-        for (int b = a + 1; b < nbCV; ++b)
-            if (Paires[a][b].bProche) {
-                ListeRapprochements.push_back(Paires[a][b].Plus);
-                Paires[a][b].bProche = false;
+void TVerification::Rapproche(int a, int b, const D3DVECTOR& a0, const D3DVECTOR& b0, const D3DVECTOR& na0,
+                              const D3DVECTOR& nb0, float t) {
+    TEpisode& e = Paires[a][b];
+    double f = 0;
+    const TV3 pa0 = V(a0), pb0 = V(b0), pa1 = V(Kites[a].Pos), pb1 = V(Kites[b].Pos);
+    const double centres = DistanceMinPas(pa0, pb0, pa1, pb1, &f);
+    // Two discs are never nearer than their centres less both radii.
+    if (centres - 2 * Rayon >= DistanceMinUnites) {
+        Eloigne(e, t);
+        return;
+    }
+    const auto disque = [&](const TV3& p0, const TV3& p1, const D3DVECTOR& n0, const D3DVECTOR& n1) {
+        const TV3 n = Unitaire((1 - f) * V(n0) + f * V(n1));
+        return TDisque{p0 + f * (p1 - p0), Norme(n) > 0 ? n : Unitaire(V(n1)), Rayon};
+    };
+    const TDisque da = disque(pa0, pa1, na0, Kites[a].Normale);
+    const double d = DistanceDisques(da, disque(pb0, pb1, nb0, Kites[b].Normale));
+    if (d >= DistanceMinUnites) {
+        Eloigne(e, t);
+        return;
+    }
+    TConstat c = Constat(TGenreConstat::Rapprochement, a, bPremier ? t : tPrecedent + static_cast<float>(f) * (t - tPrecedent));
+    c.CV2 = b;
+    c.Valeur = TTerrain::EnMetres(static_cast<float>(d));
+    c.bLieu = true;
+    c.Lieu = {static_cast<float>(da.Centre.x), static_cast<float>(da.Centre.y)};
+    Proche(e, c, t, true, centres);
+}
+
+void TVerification::Lignes(int a, int b, float t) {
+    TEpisode& e = PairesLignes[a][b];
+    const TV3 pa = V(Pilotes[a]), ka = V(Kites[a].Pos), pb = V(Pilotes[b]), kb = V(Kites[b].Pos);
+    double s = 0, u = 0;
+    const double d = DistanceSegments(pa, ka, pb, kb, &s, &u);
+    // Lines that come together where one meets its kite are a kite on a line, which the kites'
+    // own checks report.
+    const bool auCV = (1 - s) * Norme(ka - pa) < Rayon || (1 - u) * Norme(kb - pb) < Rayon;
+    if (auCV || d >= DistanceLignesUnites) {
+        Eloigne(e, t);
+        e.DistancePrecedente = auCV ? -1 : d;
+        return;
+    }
+    TConstat c = Constat(TGenreConstat::CroisementLignes, a,
+                         bPremier || e.DistancePrecedente < 0
+                             ? t
+                             : MomentPassage(tPrecedent, t, e.DistancePrecedente, d, DistanceLignesUnites));
+    c.CV2 = b;
+    c.Valeur = TTerrain::EnMetres(static_cast<float>(d));
+    c.bLieu = true;
+    c.Lieu = Lieu(Kites[a].Pos);
+    Proche(e, c, t, false);
+    e.DistancePrecedente = d;
+}
+
+void TVerification::Traverse(int k, int j, float t) {
+    TEpisode& e = Traversees[k][j];
+    // Kite j's lines up to the edge of kite j itself.
+    const TV3 pilote = V(Pilotes[j]), ligne = V(Kites[j].Pos) - pilote;
+    const double l = Norme(ligne);
+    if (l <= Rayon) {
+        Eloigne(e, t);
+        e.DistancePrecedente = -1;
+        return;
+    }
+    const TV3 bout = pilote + ((l - Rayon) / l) * ligne;
+    const TDisque cv{V(Kites[k].Pos), Unitaire(V(Kites[k].Normale)), Rayon};
+    // The disc is no nearer than its centre less its radius, nor than its plane when the lines are
+    // all on one side of it, as the lines of kites in one plane are.
+    const double hPilote = Scalaire(pilote - cv.Centre, cv.Normale), hBout = Scalaire(bout - cv.Centre, cv.Normale);
+    double d = (hPilote > 0) == (hBout > 0) ? std::min(std::fabs(hPilote), std::fabs(hBout)) : 0.0;
+    if (d < DistanceLignesUnites)
+        d = std::max(d, DistancePointSegment(cv.Centre, pilote, bout) - Rayon);
+    if (d < DistanceLignesUnites)
+        d = DistanceDisqueSegment(cv, pilote, bout);
+    if (d >= DistanceLignesUnites) {
+        Eloigne(e, t);
+        e.DistancePrecedente = d;
+        return;
+    }
+    TConstat c = Constat(TGenreConstat::TraverseLignes, k,
+                         bPremier || e.DistancePrecedente < 0
+                             ? t
+                             : MomentPassage(tPrecedent, t, e.DistancePrecedente, d, DistanceLignesUnites));
+    c.CV2 = j;
+    c.Valeur = TTerrain::EnMetres(static_cast<float>(d));
+    c.bLieu = true;
+    c.Lieu = Lieu(Kites[k].Pos);
+    Proche(e, c, t, false);
+    e.DistancePrecedente = d;
+}
+
+void TVerification::Vitesses() {
+    for (int i = 0; i < nbCV; ++i) {
+        TKite& k = Kites[i];
+        if (!k.bPiste)
+            continue;
+        // The moving element just before, when the one before is one, and its speed.
+        bool precedent = false;
+        float vPrecedente = 0;
+        for (const TEltPiste& e : k.Elts) {
+            const float duree = e.t2 - e.t1;
+            if (!e.Mobile || duree <= 0) {
+                precedent = false;
+                continue;
             }
-    std::stable_sort(ListeRapprochements.begin(), ListeRapprochements.end(),
-                     [](const TRapprochement& x, const TRapprochement& y) { return x.Temps < y.Temps; });
+            // The length flown, along the track.
+            const auto trajet = k.pInterp->PositionPath(e.t1, e.t2);
+            double longueur = 0;
+            for (std::size_t p = 1; p < trajet.size(); ++p)
+                longueur += Norme(V(trajet[p].second) - V(trajet[p - 1].second));
+            // Units a hundredth to metres a second.
+            const float v = TTerrain::EnMetres(static_cast<float>(longueur / duree)) * 100.0f;
+            const auto constat = [&](TGenreConstat genre, float t, float valeur2) {
+                TConstat c = Constat(genre, i, t);
+                c.pElt = e.pElt;
+                c.Feuille = e.Feuille;
+                c.Valeur = v;
+                c.Valeur2 = valeur2;
+                PoseModele(k, t);
+                c.bLieu = true;
+                c.Lieu = Lieu(k.Pos);
+                ListeConstats.push_back(c);
+            };
+            const float milieu = (e.t1 + e.t2) / 2;
+            if (v < Param.VitesseMin)
+                constat(TGenreConstat::VitesseBasse, milieu, Param.VitesseMin);
+            if (v > Param.VitesseMax)
+                constat(TGenreConstat::VitesseHaute, milieu, Param.VitesseMax);
+            if (precedent && std::fabs(v - vPrecedente) > Param.EcartVitesse)
+                constat(TGenreConstat::ChangementVitesse, e.t1, vPrecedente);
+            precedent = true;
+            vPrecedente = v;
+        }
+    }
+}
+
+void TVerification::Fenetre() {
+    for (int i = 0; i < nbCV; ++i) {
+        TKite& k = Kites[i];
+        if (!k.bPiste || k.Elts.empty())
+            continue;
+        // The track is straight between its keys: its farthest points are keys.
+        const auto trajet = k.pInterp->PositionPath(k.Elts.front().t2, k.Elts.back().t2);
+        const TEltPiste* courant = nullptr;
+        TConstat pire{TGenreConstat::HorsFenetre};
+        float depassement = 0;
+        const auto retient = [&] {
+            if (depassement > 0)
+                ListeConstats.push_back(pire);
+            depassement = 0;
+        };
+        for (const auto& [t, p] : trajet) {
+            const TEltPiste* e = EltA(i, t);
+            if (e != courant) {
+                retient();
+                courant = e;
+            }
+            const bool pose = e && e->Pose;
+            const std::pair<float, char> ecarts[] = {
+                {-100.0f - p.x, 'x'}, {p.x - 100.0f, 'x'}, {p.y - 100.0f, 'y'}, {pose ? 0.0f : -p.y, 'y'}};
+            for (const auto& [ecart, axe] : ecarts) {
+                if (ecart <= depassement)
+                    continue;
+                depassement = ecart;
+                pire = Constat(TGenreConstat::HorsFenetre, i, t);
+                pire.Valeur = axe == 'x' ? p.x : p.y;
+                pire.Texte = std::string(1, axe);
+                pire.bLieu = true;
+                pire.Lieu = {std::clamp(p.x, -100.0f, 100.0f), std::clamp(p.y, 0.0f, 100.0f)};
+            }
+        }
+        retient();
+    }
+}
+
+void TVerification::Musique() {
+    const double duree = TempsFin / 100.0;
+    SoundFile son;
+    if (!Param.Musique.empty() && son.Open(Param.Musique) == 0)
+        SecondesMusique = static_cast<double>(son.Frames()) / son.Rate();
+    if (SecondesMusique >= 0 && std::fabs(SecondesMusique - duree) >= ToleranceFinMusique) {
+        TConstat c{TGenreConstat::FinMusique};
+        c.Temps = TempsFin;
+        c.Valeur = static_cast<float>(SecondesMusique - duree);
+        ListeConstats.push_back(c);
+    }
+    if (Param.DureeMax > 0 && (duree < Param.DureeMin || duree > Param.DureeMax)) {
+        TConstat c{TGenreConstat::DureeCompetition};
+        c.Temps = TempsFin;
+        c.Valeur = static_cast<float>(duree);
+        ListeConstats.push_back(c);
+    }
+}
+
+void TVerification::Conclut() {
+    for (auto* episodes : {&Paires, &PairesLignes, &Traversees})
+        for (int a = 0; a < nbCV; ++a)
+            for (int b = 0; b < nbCV; ++b) {
+                TEpisode& e = (*episodes)[a][b];
+                if (e.bProche) {
+                    ListeConstats.push_back(e.Retenu);
+                    e.bProche = false;
+                }
+            }
+    Vitesses();
+    Fenetre();
+    Musique();
+    std::stable_sort(ListeConstats.begin(), ListeConstats.end(), [](const TConstat& x, const TConstat& y) {
+        return x.Genre != y.Genre ? x.Genre < y.Genre : x.Temps < y.Temps;
+    });
     bFini = true;
 }

@@ -1,5 +1,7 @@
 #include "model/Routine.h"
 
+#include "model/Terrain.h"
+
 TListeCV TabListeElt[NbMaxCV];
 TListeCV AncTabListeElt[NbMaxCV];
 TListeCV TabLE[NbMaxCV];
@@ -65,6 +67,7 @@ void ReinitialiseRoutine() {
     MiseAJourVTotaleEnCours = false;
     NbFenDesOuvertes = 0;
     NumFActive = 0;
+    Terrain = TTerrain{};
     Modifiee = false;
 }
 

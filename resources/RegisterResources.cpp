@@ -3,6 +3,7 @@
 #include "resources/BD_COLLER.h"
 #include "resources/BD_FEUILLE.h"
 #include "resources/BD_INSERERFIC.h"
+#include "resources/BD_PARAMVERIFICATION.h"
 #include "resources/BD_VERIFICATION.h"
 #include "resources/BarresProprietes.h"
 #include "resources/MenuDemo.h"
@@ -27,5 +28,6 @@ void RegisterResources() {
     RegisterBD_COLLER();
     RegisterBD_INSERERFIC();
     RegisterBD_VERIFICATION();
+    RegisterBD_PARAMVERIFICATION();
     RegisterBarresProprietes();
 }

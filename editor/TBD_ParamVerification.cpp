@@ -1,0 +1,89 @@
+#include "editor/TBD_ParamVerification.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "demo3d/RapportVerification.h"
+#include "platform/owl/TEdit.h"
+#include "platform/owl/TRadioButton.h"
+#include "resources/BD_PARAMVERIFICATION.h"
+
+namespace {
+
+constexpr unsigned LongueurEdit = 10;
+// The competition lengths offered, in seconds.
+constexpr float Durees[][2] = {{0, 0}, {60, 180}, {120, 240}};
+
+// A number of the field, with a decimal point or comma; false for none or a negative one.
+bool Lit(const TEdit& edit, float* valeur) {
+    std::string texte = edit.GetText();
+    for (char& c : texte)
+        if (c == ',')
+            c = '.';
+    char* fin = nullptr;
+    const float v = std::strtof(texte.c_str(), &fin);
+    while (fin && *fin == ' ')
+        ++fin;
+    if (fin == texte.c_str() || (fin && *fin) || !std::isfinite(v) || v < 0)
+        return false;
+    *valeur = v;
+    return true;
+}
+
+} // namespace
+
+TBD_ParamVerification::TBD_ParamVerification(TWindow* parent, TParamVerification* param)
+    : TDialog(parent, "BD_PARAMVERIFICATION"), Param(param),
+      Distance(new TEdit(this, IdParamDistance, LongueurEdit)),
+      DistanceLignes(new TEdit(this, IdParamDistanceLignes, LongueurEdit)),
+      VitesseMin(new TEdit(this, IdParamVitesseMin, LongueurEdit)),
+      VitesseMax(new TEdit(this, IdParamVitesseMax, LongueurEdit)),
+      EcartVitesse(new TEdit(this, IdParamEcartVitesse, LongueurEdit)),
+      DureeMin(new TEdit(this, IdParamDureeMin, LongueurEdit)), DureeMax(new TEdit(this, IdParamDureeMax, LongueurEdit)) {
+    for (int i = 0; i < 4; ++i)
+        Durees[i] = new TRadioButton(this, IdParamSansDuree + i);
+}
+
+void TBD_ParamVerification::SetupWindow() {
+    TDialog::SetupWindow();
+    Distance->SetText(Decimal(Param->DistanceMin).c_str());
+    DistanceLignes->SetText(Decimal(Param->DistanceLignes).c_str());
+    VitesseMin->SetText(Decimal(Param->VitesseMin).c_str());
+    VitesseMax->SetText(Decimal(Param->VitesseMax).c_str());
+    EcartVitesse->SetText(Decimal(Param->EcartVitesse).c_str());
+    int choix = 3;
+    for (int i = 0; i < 3; ++i)
+        if (Param->DureeMin == ::Durees[i][0] && Param->DureeMax == ::Durees[i][1])
+            choix = i;
+    for (int i = 0; i < 4; ++i)
+        Durees[i]->SetCheck(i == choix ? BF_CHECKED : BF_UNCHECKED);
+    DureeMin->SetText(Decimal(choix == 3 ? Param->DureeMin : 150).c_str());
+    DureeMax->SetText(Decimal(choix == 3 ? Param->DureeMax : 240).c_str());
+}
+
+void TBD_ParamVerification::CmOk() {
+    TParamVerification p = *Param;
+    const std::pair<TEdit*, float*> champs[] = {
+        {Distance, &p.DistanceMin},         {DistanceLignes, &p.DistanceLignes}, {VitesseMin, &p.VitesseMin},
+        {VitesseMax, &p.VitesseMax},        {EcartVitesse, &p.EcartVitesse},
+    };
+    const char* noms[] = {"distance entre CV", "distance entre lignes", "vitesse minimale", "vitesse maximale",
+                          "écart de vitesse"};
+    Erreur.clear();
+    for (int i = 0; i < 5 && Erreur.empty(); ++i)
+        if (!Lit(*champs[i].first, champs[i].second))
+            Erreur = noms[i];
+    if (Erreur.empty() && p.VitesseMin > p.VitesseMax)
+        Erreur = "vitesse minimale";
+    for (int i = 0; i < 3; ++i)
+        if (Durees[i]->GetCheck() == BF_CHECKED) {
+            p.DureeMin = ::Durees[i][0];
+            p.DureeMax = ::Durees[i][1];
+        }
+    if (Durees[3]->GetCheck() == BF_CHECKED && Erreur.empty() &&
+        (!Lit(*DureeMin, &p.DureeMin) || !Lit(*DureeMax, &p.DureeMax) || p.DureeMax <= 0 || p.DureeMin > p.DureeMax))
+        Erreur = "durée de compétition";
+    if (Erreur.empty())
+        *Param = p;
+    TDialog::CmOk();
+}

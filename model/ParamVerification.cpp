@@ -1,0 +1,3 @@
+#include "model/ParamVerification.h"
+
+TParamVerification ParamVerification;

@@ -1,0 +1,3 @@
+#include "model/Terrain.h"
+
+TTerrain Terrain;
