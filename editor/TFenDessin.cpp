@@ -94,8 +94,13 @@ void TFenDessin::ReinitialiseEdition() {
 void TFenDessin::SetEchelle(TDC& dc) {
     dc.SetMapMode(MM_ANISOTROPIC);
     dc.SetWindowExt(TSize(LargeurLogique, -HauteurLogique));
+    FractionOrigine = TPointf(0.0f, 0.0f);
     if (!Imp.bImpression) {
         const TRect client = GetClientRect();
+        if (!EstTailleNormale() && !client.IsEmpty()) {
+            PoseVue(dc, client);
+            return;
+        }
         dc.SetViewportExt(TSize(client.Width(), client.Height()));
         dc.SetWindowOrg(OrigineEcran);
         OrigineFenetre = OrigineEcran;
@@ -138,13 +143,15 @@ bool TFenDessin::IsImpression() const {
 // the invalidation rectangles (a few pixels either side) cannot overflow.
 TPoint TFenDessin::LPtoDP(const TPointf& p) const {
     const auto pixel = [](long double v) { return Tronque(std::clamp(v, -0x1p30L, 0x1p30L)); };
-    return TPoint(pixel((p.x - OrigineFenetre.x) * EchelleX), pixel((p.y - OrigineFenetre.y) * EchelleY));
+    return TPoint(pixel((p.x - (OrigineFenetre.x + FractionOrigine.x)) * EchelleX),
+                  pixel((p.y - (OrigineFenetre.y + FractionOrigine.y)) * EchelleY));
 }
 
 TPointf TFenDessin::DPtoLP(const TPoint& p) const {
     if (std::fabs(EchelleX) < FLT_MIN || std::fabs(EchelleY) < FLT_MIN)
         return TPointf(0.0f, 0.0f);
-    return TPointf(std::trunc(p.x / EchelleX + OrigineFenetre.x), std::trunc(p.y / EchelleY + OrigineFenetre.y));
+    return TPointf(std::trunc(p.x / EchelleX + (OrigineFenetre.x + FractionOrigine.x)),
+                   std::trunc(p.y / EchelleY + (OrigineFenetre.y + FractionOrigine.y)));
 }
 
 void TFenDessin::DessinAxes(TDC& dc) {

@@ -121,6 +121,18 @@ public:
     bool ModifieSelection(TDC& dc, unsigned flags, TElt* e);
     bool EtendSelection(TDC& dc, TElt* e);
 
+    // The view on screen: zoom about a device point, pan by device pixels, every element of the
+    // sheet in view, and the normal size (the flight area as printed, which printing always uses).
+    void TrtVue(unsigned id);
+    bool EvMouseWheel(unsigned modKeys, const TPoint& delta, const TPoint& point) override;
+    void ZoomAutour(const TPoint& d, float facteur);
+    void Deplace(int dx, int dy);
+    void ToutVoir();
+    void TailleNormale();
+    bool EstTailleNormale() const;
+    // The logical point under a device point, not snapped.
+    TPointf PointVue(const TPoint& d) const;
+
     // Synchronisation and time update: commands 330, 331, 332, 334 and 335.
     void Trt_Synchro(unsigned id);
     bool PreleveSynchro();
@@ -135,6 +147,11 @@ public:
     TPoint OrigineFenetre;
     int NbSynchro = 0;
     int TempsFinFeuille = 0;
+    // The view: zoom factor (1 at the normal size) and the logical point at the window's top
+    // left; the origin's part beyond OrigineFenetre's whole units, 0 at the normal size.
+    float ZoomVue = 1.0f;
+    TPointf OrigineVue{-112.0f, 102.0f};
+    TPointf FractionOrigine{0.0f, 0.0f};
 
     // Editing state shared by every sheet.
     static int Fonction;
@@ -174,6 +191,12 @@ private:
     void ClicSupprSynchro(TDC& dc, const TPoint& point);
     // Paints e when it lies on this sheet and its drawing meets what is being repainted.
     void PaintSiVisible(TDC& dc, TElt* e, bool enSelection);
+
+    // The sheet mapping of the zoomed or panned view.
+    void PoseVue(TDC& dc, const TRect& client);
+    // Device units per logical unit of the view on each axis.
+    float EchelleVueX() const;
+    float EchelleVueY() const;
 
     // The elements of this sheet, kite by kite.
     TEltsFeuille EltsPeints;

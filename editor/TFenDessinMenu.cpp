@@ -139,6 +139,12 @@ void TFenDessin::Trt_Menu(unsigned id) {
     case CM_VERIFIERROUTINE:
         VerifieRoutine(*this);
         break;
+    case CM_ZOOMAVANT:
+    case CM_ZOOMARRIERE:
+    case CM_TOUTVOIR:
+    case CM_TAILLENORMALE:
+        TrtVue(id);
+        break;
     default:
         break;
     }

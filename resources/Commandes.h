@@ -39,5 +39,10 @@ inline constexpr unsigned CM_INSEREFEUILLE = 338;
 inline constexpr unsigned CM_SUPPRFEUILLE = 339;
 // "Vérifier la routine": line twists and close approaches, after the Parts' items.
 inline constexpr unsigned CM_VERIFIERROUTINE = 350;
+// The view of the sheet: "Zoom avant", "Zoom arrière", "Tout voir" and "Taille normale".
+inline constexpr unsigned CM_ZOOMAVANT = 360;
+inline constexpr unsigned CM_ZOOMARRIERE = 361;
+inline constexpr unsigned CM_TOUTVOIR = 362;
+inline constexpr unsigned CM_TAILLENORMALE = 363;
 // The routines of the "Routines récentes" popup, the most recent first, after the Parts' items.
 inline constexpr unsigned CM_ROUTINERECENTE = 270;

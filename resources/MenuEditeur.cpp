@@ -70,6 +70,11 @@ void RegisterMenuEditeur() {
                                        Item("&Calcul temps", CM_CALCULTEMPS),
                                        Separateur(),
                                        Item("Vérifier la routine", CM_VERIFIERROUTINE),
+                                       Separateur(),
+                                       Raccourci("Zoom avant", CM_ZOOMAVANT, "Ctrl++"),
+                                       Raccourci("Zoom arrière", CM_ZOOMARRIERE, "Ctrl+-"),
+                                       Raccourci("Tout voir", CM_TOUTVOIR, "Ctrl+9"),
+                                       Raccourci("Taille normale", CM_TAILLENORMALE, "Ctrl+0"),
                                    }),
                          });
 }

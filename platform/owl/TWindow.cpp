@@ -86,6 +86,11 @@ void TWindow::EvLButtonDblClk(unsigned, const TPoint&) {}
 void TWindow::EvRButtonDown(unsigned, const TPoint&) {}
 void TWindow::EvRButtonUp(unsigned, const TPoint&) {}
 void TWindow::EvMouseMove(unsigned, const TPoint&) {}
+
+bool TWindow::EvMouseWheel(unsigned, const TPoint&, const TPoint&) {
+    return false;
+}
+
 void TWindow::EvKeyDown(unsigned, unsigned, unsigned) {}
 void TWindow::EvKeyUp(unsigned, unsigned, unsigned) {}
 void TWindow::EvChar(unsigned, unsigned, unsigned) {}

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QWheelEvent>
 
 namespace {
 
@@ -94,6 +95,20 @@ void TWindowWidget::paintEvent(QPaintEvent* event) {
 void TWindowWidget::resizeEvent(QResizeEvent*) {
     if (Owner)
         Owner->ClientAreaResized();
+}
+
+void TWindowWidget::wheelEvent(QWheelEvent* event) {
+    unsigned keys = 0;
+    if (event->modifiers() & Qt::ShiftModifier)
+        keys |= MK_SHIFT;
+    if (event->modifiers() & Qt::ControlModifier)
+        keys |= MK_CONTROL;
+    const QPoint delta = event->angleDelta();
+    const QPoint p = event->position().toPoint();
+    if (Owner && Owner->EvMouseWheel(keys, TPoint(delta.x(), delta.y()), TPoint(p.x(), p.y())))
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TWindowWidget::mousePressEvent(QMouseEvent* event) {

@@ -40,6 +40,13 @@ int MulDiv(long long a, long long b, long long c) {
     return static_cast<int>(std::clamp<__int128>(q, INT_MIN, INT_MAX));
 }
 
+// a * b / c for a between whole numbers, rounded as MulDiv rounds.
+int Scaled(double a, long long b, long long c) {
+    const double q = a * static_cast<double>(b) / static_cast<double>(c);
+    const double r = q >= 0 ? std::floor(q + 0.5) : -std::floor(-q + 0.5);
+    return static_cast<int>(std::clamp(r, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
 // A text laid out in a font for a kind of device, kept: the same labels come back at every paint.
 struct TLaidOutText {
     QFont Font;
@@ -191,6 +198,17 @@ bool TDC::SetWindowOrg(const TPoint& origin, TPoint* oldOrigin) {
     if (oldOrigin)
         *oldOrigin = WindowOrg;
     WindowOrg = origin;
+    WindowOrgFractionX = 0.0;
+    WindowOrgFractionY = 0.0;
+    return true;
+}
+
+bool TDC::SetWindowOrgExact(double x, double y) {
+    const double wholeX = std::floor(x);
+    const double wholeY = std::floor(y);
+    WindowOrg = TPoint(static_cast<int>(wholeX), static_cast<int>(wholeY));
+    WindowOrgFractionX = x - wholeX;
+    WindowOrgFractionY = y - wholeY;
     return true;
 }
 
@@ -228,11 +246,19 @@ bool TDC::SetViewportExt(const TSize& extent, TSize* oldExtent) {
 // device = (logical - window origin) * viewport extent / window extent + viewport origin, the
 // quotient rounded to the nearest (halves away from zero); the extents are 1 in MM_TEXT.
 TPoint TDC::ToDevice(const TPoint& point) const {
+    if (WindowOrgFractionX != 0.0 || WindowOrgFractionY != 0.0)
+        return {SaturatedSum(Scaled(point.x - WindowOrg.x - WindowOrgFractionX, ViewportExt.cx, WindowExt.cx), ViewportOrg.x),
+                SaturatedSum(Scaled(point.y - WindowOrg.y - WindowOrgFractionY, ViewportExt.cy, WindowExt.cy), ViewportOrg.y)};
     return {SaturatedSum(MulDiv(static_cast<long long>(point.x) - WindowOrg.x, ViewportExt.cx, WindowExt.cx), ViewportOrg.x),
             SaturatedSum(MulDiv(static_cast<long long>(point.y) - WindowOrg.y, ViewportExt.cy, WindowExt.cy), ViewportOrg.y)};
 }
 
 TPoint TDC::ToLogical(const TPoint& point) const {
+    if (WindowOrgFractionX != 0.0 || WindowOrgFractionY != 0.0)
+        return {SaturatedSum(Scaled(point.x - ViewportOrg.x + WindowOrgFractionX * ViewportExt.cx / WindowExt.cx,
+                                    WindowExt.cx, ViewportExt.cx), WindowOrg.x),
+                SaturatedSum(Scaled(point.y - ViewportOrg.y + WindowOrgFractionY * ViewportExt.cy / WindowExt.cy,
+                                    WindowExt.cy, ViewportExt.cy), WindowOrg.y)};
     return {SaturatedSum(MulDiv(static_cast<long long>(point.x) - ViewportOrg.x, WindowExt.cx, ViewportExt.cx), WindowOrg.x),
             SaturatedSum(MulDiv(static_cast<long long>(point.y) - ViewportOrg.y, WindowExt.cy, ViewportExt.cy), WindowOrg.y)};
 }

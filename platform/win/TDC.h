@@ -40,6 +40,9 @@ public:
     int GetMapMode() const { return MapMode; }
     bool SetWindowOrg(const TPoint& origin, TPoint* oldOrigin = nullptr);
     TPoint GetWindowOrg() const { return WindowOrg; }
+    // A window origin between whole logical units, for a view zoomed and panned by the pixel; the
+    // next SetWindowOrg makes it whole again.
+    bool SetWindowOrgExact(double x, double y);
     bool SetWindowExt(const TSize& extent, TSize* oldExtent = nullptr);
     TSize GetWindowExt() const { return WindowExt; }
     bool SetViewportOrg(const TPoint& origin, TPoint* oldOrigin = nullptr);
@@ -114,6 +117,9 @@ private:
 
     int MapMode = MM_TEXT;
     TPoint WindowOrg;
+    // What the window origin has beyond WindowOrg, in [0, 1) on each axis.
+    double WindowOrgFractionX = 0.0;
+    double WindowOrgFractionY = 0.0;
     TSize WindowExt{1, 1};
     TPoint ViewportOrg;
     TSize ViewportExt{1, 1};

@@ -123,6 +123,10 @@ TEST_F(TFrame, MenuHoldsEveryCommandInTheOrderOfTheTable) {
         {1, "&Mise à jour partielle", 334},
         {1, "&Calcul temps", 335},
         {1, "Vérifier la routine", 350},
+        {1, "Zoom avant", 360},
+        {1, "Zoom arrière", 361},
+        {1, "Tout voir", 362},
+        {1, "Taille normale", 363},
     };
     EXPECT_EQ(items, attendus);
 
@@ -143,6 +147,10 @@ TEST_F(TFrame, MenuHoldsEveryCommandInTheOrderOfTheTable) {
                               {"&Ouvrir", "Ctrl+O"},
                               {"E&nregistrer", "Ctrl+S"},
                               {"&Enregistrer sous...", "Ctrl+Shift+S"},
+                              {"Zoom avant", "Ctrl++"},
+                              {"Zoom arrière", "Ctrl+-"},
+                              {"Tout voir", "Ctrl+9"},
+                              {"Taille normale", "Ctrl+0"},
                               {"&Annuler dernière action", "Ctrl+Z"},
                               {"&Copier", "Ctrl+C"},
                               {"Co&ller...", "Ctrl+V"}}));
