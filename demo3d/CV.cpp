@@ -343,8 +343,9 @@ void CV::Rotation(float t, float angle) {
     // negative side starts from -180, so that a kite at 180 asked to hold -180 does not spin.
     if (h == 180 && angle < 0.0f)
         h = -180;
-    // An endless turn records nothing.
-    if (!std::isfinite(angle) || std::fabs(angle - static_cast<float>(h)) < 3.0f)
+    // An endless turn records nothing, nor does one past what a field takes (a million degrees):
+    // its quarter turns would be keys without end.
+    if (!std::isfinite(angle) || std::fabs(angle) > 1e6f || std::fabs(angle - static_cast<float>(h)) < 3.0f)
         return;
     const float omega = (angle - static_cast<float>(h)) / (t - tCourant);
     const float s = angle > static_cast<float>(h) ? 1.0f : -1.0f;

@@ -16,6 +16,7 @@
 #include "files/TAnnexeRoutine.h"
 #include "platform/win/Fichiers.h"
 #include "files/LectureElt.h"
+#include "files/LimitesFigures.h"
 #include "files/LigneElt.h"
 #include "files/TTypeElt.h"
 #include "files/TypesFigures.h"
@@ -63,10 +64,25 @@ std::string CheminComplet(const std::string& chemin) {
     return erreur ? chemin : complet.string();
 }
 
+// What the figures have brought into the opening under way, against its limits: once past one,
+// Depassement says which, no figure file is opened and no element of a figure is made, until the
+// figure of the opening that went past is left out.
+struct TApportFigures {
+    int ProfondeurMax = ProfondeurFiguresDefaut;
+    long NbEltMax = NbEltFiguresDefaut;
+    long NbElt = 0;
+    std::string Depassement;
+};
+TApportFigures Apport;
+
 // Holds a file among those being read for the time it is read.
 class TEnLecture {
 public:
-    explicit TEnLecture(const std::string& chemin) { FichiersEnLecture.push_back(CheminComplet(chemin)); }
+    explicit TEnLecture(const std::string& chemin) {
+        if (FichiersEnLecture.empty())
+            Apport = {ProfondeurFiguresMax(), NbEltFiguresMax(), 0, {}};
+        FichiersEnLecture.push_back(CheminComplet(chemin));
+    }
     ~TEnLecture() { FichiersEnLecture.pop_back(); }
     TEnLecture(const TEnLecture&) = delete;
     TEnLecture& operator=(const TEnLecture&) = delete;
@@ -82,6 +98,13 @@ bool EstEnLecture(const std::string& chemin) {
 // within a figure the figure reports a file it cannot open itself. A file already being read would
 // make a figure that contains itself, directly or through others, and a reading without end.
 bool TrouveFigure(TLigneElt& l, bool dansRoutine, TFenDessin& feuille) {
+    if (!Apport.Depassement.empty())
+        return false;
+    // The routine, or the figure inserted, is the first of the files being read.
+    if (static_cast<int>(FichiersEnLecture.size()) > Apport.ProfondeurMax) {
+        Apport.Depassement = FormatString("des figures imbriquées sur plus de %d niveaux", Apport.ProfondeurMax);
+        return false;
+    }
     const std::string seul = VersUtf8(NomSansDossier(l.Mot));
     std::string chemin =
         CheminFigure(l.Mot, FichiersEnLecture.empty() ? std::string() : FichiersEnLecture.back());
@@ -176,10 +199,25 @@ bool TFenDessin::CreeElement(const char* ligne, TListeCV* liste) {
         }
         feuille = pFenCadre->TabFenDessin[l.Feuille - 1];
     }
+    if (liste && (!Apport.Depassement.empty() || ++Apport.NbElt > Apport.NbEltMax)) {
+        if (Apport.Depassement.empty())
+            Apport.Depassement = FormatString("plus de %ld éléments apportés par les figures", Apport.NbEltMax);
+        return true;
+    }
     if (type == &TypeFigure && !TrouveFigure(l, !liste, *this))
         return true;
     // A figure element reads its own file, and its lines, as it is built.
     TElt* e = AjouteElement(*type, l, feuille, pFenListe, &TabLElt[l.CV], *cible);
+    if (!liste && !Apport.Depassement.empty()) {
+        // Its number is given back with it, as the elements of any figure are.
+        e->Supprime();
+        --TElt::NbElt;
+        MessageErreur(FormatString(" Figure %d  : lecture arrêtée devant %s, figure ignorée", l.Num,
+                                   Apport.Depassement.c_str())
+                          .c_str());
+        Apport.Depassement.clear();
+        return true;
+    }
     if (!liste) {
         if (type->LitSynchro)
             Synchronise(e, l.CVPere, TabLElt, l.IndexPere, feuille);
@@ -261,6 +299,14 @@ TListeCV* TFenDessin::OuvrirFigure(const char* nom) {
         TEnLecture enLecture(nom);
         LitLignes(octets, BlocFigure, [this, liste](const char* ligne) { return LitLigne(*this, ligne, liste); },
                   bilan);
+    }
+    // A figure inserted that went past a limit is inserted empty, as one that cannot be read.
+    if (FichiersEnLecture.empty() && !Apport.Depassement.empty()) {
+        liste->Vide();
+        MessageBox(this, FormatString("Lecture de la figure arrêtée devant %s.", Apport.Depassement.c_str()).c_str(),
+                   " Ouvrir Figure", MB_OK);
+        Apport.Depassement.clear();
+        return liste;
     }
     const std::string rapport = MessageLignesIgnorees(bilan);
     if (!rapport.empty())

@@ -9,6 +9,12 @@ std::unique_ptr<QSettings> UserSettings() {
                                        QStringLiteral("voltige"));
 }
 
+long long UserSettingCount(const std::string& key, long long defaut) {
+    bool ok = false;
+    const long long n = UserSettings()->value(QString::fromStdString(key)).toLongLong(&ok);
+    return ok && n > 0 ? n : defaut;
+}
+
 // Named here rather than after the application object, which has no name of its own.
 std::string UserDataFolder() {
     const QString folder =

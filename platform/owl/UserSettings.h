@@ -9,6 +9,10 @@ class QSettings;
 // one thing it keeps between runs with its recovery copy.
 std::unique_ptr<QSettings> UserSettings();
 
+// A whole number among the settings ("Groupe/Cle"); defaut when it is missing, unreadable or not
+// above 0.
+long long UserSettingCount(const std::string& key, long long defaut);
+
 // The folder of the program's own files in the user's data (~/.local/share/voltige, after
 // XDG_DATA_HOME), made when missing.
 std::string UserDataFolder();
