@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth fonts-liberation2 fonts-dejavu-core poppler-utils
   qt6-translations-l10n desktop-file-utils appstream xdg-utils shared-mime-info
+  dpkg-dev file lintian
 )
 
 missing=()

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "LancementInstalle.h"
+
 #include <sys/inotify.h>
 #include <signal.h>
 #include <unistd.h>
@@ -113,55 +115,7 @@ TEST_F(Installation, HelpAndVersionAnswerWithoutADisplay) {
 TEST_F(Installation, RunFromElsewhereItLoadsTheKiteModelsAndEndsOnSigterm) {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "the demonstration needs a display: run under xvfb-run";
-    const QString donnees = Chemin("share/voltige");
-    const int veille = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(veille, 0);
-    ASSERT_GE(inotify_add_watch(veille, QFile::encodeName(donnees).constData(), IN_OPEN), 0);
-    std::set<std::string> ouverts;
-    QSocketNotifier notification(veille, QSocketNotifier::Read);
-    QObject::connect(&notification, &QSocketNotifier::activated, [&] {
-        alignas(inotify_event) char tampon[4096];
-        ssize_t n;
-        while ((n = ::read(veille, tampon, sizeof tampon)) > 0)
-            for (char* p = tampon; p < tampon + n;) {
-                const auto* e = reinterpret_cast<const inotify_event*>(p);
-                if (e->len)
-                    ouverts.insert(e->name);
-                p += sizeof(inotify_event) + e->len;
-            }
-    });
-
-    QDir(Racine->path()).mkpath("ailleurs");
-    QFile::copy(Chemin("share/voltige/Exemple.rou"), Racine->filePath("ailleurs/Exemple.rou"));
-    QProcess programme;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("XDG_CONFIG_HOME", Racine->filePath("utilisateur/config"));
-    env.insert("XDG_DATA_HOME", Racine->filePath("utilisateur/data"));
-    // Mesa's software driver is unloaded before the leak check of a sanitized build, and its own
-    // one-off allocations then show without a module name that tests/lsan.supp could match.
-    env.insert("ASAN_OPTIONS", "detect_leaks=0");
-    programme.setProcessEnvironment(env);
-    programme.setWorkingDirectory(Racine->filePath("ailleurs"));
-    programme.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    programme.start(Chemin("bin/voltige"), {"Exemple.rou"});
-    ASSERT_TRUE(programme.waitForStarted());
-    // The sample routine flies two kites of the first team, over the backdrop.
-    const std::set<std::string> attendus = {"CV1_1.x", "CV1_2.x", "Nuages.bmp"};
-    const auto tousOuverts = [&] {
-        return std::includes(ouverts.begin(), ouverts.end(), attendus.begin(), attendus.end());
-    };
-    EXPECT_TRUE(QTest::qWaitFor(tousOuverts, 120000));
-    ::close(veille);
-
-    ASSERT_EQ(programme.state(), QProcess::Running);
-    ::kill(static_cast<pid_t>(programme.processId()), SIGTERM);
-    QElapsedTimer fin;
-    fin.start();
-    ASSERT_TRUE(programme.waitForFinished(10000));
-    EXPECT_LT(fin.elapsed(), 1000);
-    EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(programme.exitCode(), 0);
+    LanceInstalle(Racine->path());
 }
 
 } // namespace
