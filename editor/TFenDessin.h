@@ -94,6 +94,8 @@ public:
     TLigneLue CreeElementInsere(const char* ligne, TListeCV* listes);
     // Commands 256 to 259: prints the routine's sheets nbParPage to a page.
     void Imprimer(int nbParPage);
+    // The print preview of the same pages.
+    void Apercu(int nbParPage);
     // The elements of a figure file, in a new list the caller owns; empty when it cannot be read.
     TListeCV* OuvrirFigure(const char* nom) override;
     // Replaces the routine by the file chemin, as "Ouvrir" does once a file is chosen.

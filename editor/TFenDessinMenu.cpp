@@ -83,6 +83,18 @@ void TFenDessin::Trt_Menu(unsigned id) {
     case CM_IMPRIMER4X2:
         Imprimer(8);
         break;
+    case CM_APERCU1:
+        Apercu(1);
+        break;
+    case CM_APERCU2:
+        Apercu(2);
+        break;
+    case CM_APERCU4:
+        Apercu(4);
+        break;
+    case CM_APERCU8:
+        Apercu(8);
+        break;
     case CM_MISEENPAGE:
         if (Printer)
             Printer->Setup(this);

@@ -10,7 +10,9 @@
 #include "platform/owl/TPrinter.h"
 #include "platform/win/Strings.h"
 #include "platform/win/TDC.h"
+#include "platform/win/TBrush.h"
 #include "platform/win/TFont.h"
+#include "platform/win/TPen.h"
 
 namespace {
 
@@ -20,7 +22,29 @@ std::string NomSansDossier(const std::string& chemin) {
     return separateur == std::string::npos ? chemin : chemin.substr(separateur + 1);
 }
 
+// The legend's entries, from the right of the header line: a stroke in the kite's colour and
+// its number, in the header's font.
+constexpr int LargeurEntreeLegende = 260;
+constexpr int LongueurTraitLegende = 80;
+constexpr int EpaisseurTraitLegende = 12;
+
 } // namespace
+
+void TImpression::PaintLegende() {
+    const int n = std::clamp(nbCV, 0, NbMaxCV);
+    int x = PageSize.cx - 10 - n * LargeurEntreeLegende;
+    DC->SetTextAlign(TA_LEFT | TA_TOP);
+    for (int k = 0; k < n; ++k, x += LargeurEntreeLegende) {
+        const TColor couleur = TabLElt[k].Couleur;
+        DC->SelectObject(TPen(couleur));
+        DC->SelectObject(TBrush(couleur));
+        DC->Rectangle(TRect(x, 40 - EpaisseurTraitLegende / 2, x + LongueurTraitLegende, 40 + EpaisseurTraitLegende / 2));
+        DC->SetTextColor(TColor::Black);
+        DC->TextOut(TPoint(x + LongueurTraitLegende + 20, 10), FormatString("CV %d", TabLElt[k].Num + 1));
+    }
+    DC->SelectStockObject(WHITE_BRUSH);
+    DC->SelectStockObject(BLACK_PEN);
+}
 
 void TImpression::SetpFenCadrepPrinter(TFenCadre2* cadre, TPrinter* printer) {
     pFenCadre = cadre;
@@ -89,6 +113,7 @@ void TImpression::PrintPage(int page, TRect&, unsigned) {
     DC->TextOut(TPoint(10, 10), FormatString("- %d/%d/%d - %s - %d/%d", date.tm_mday, date.tm_mon + 1,
                                              date.tm_year + 1900, NomSansDossier(FichierRoutine).c_str(), page,
                                              NbPages));
+    PaintLegende();
 
     const int derniere = std::min(page * NbParPage, NbFeuillesImprimees()) - 1;
     for (int i = (page - 1) * NbParPage; i <= derniere; ++i) {

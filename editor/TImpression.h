@@ -31,4 +31,6 @@ public:
 private:
     // The sheets that hold the routine: all but the spare empty one at the end.
     int NbFeuillesImprimees() const;
+    // At the right of the header: each kite's colour and number.
+    void PaintLegende();
 };

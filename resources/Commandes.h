@@ -44,5 +44,10 @@ inline constexpr unsigned CM_ZOOMAVANT = 360;
 inline constexpr unsigned CM_ZOOMARRIERE = 361;
 inline constexpr unsigned CM_TOUTVOIR = 362;
 inline constexpr unsigned CM_TAILLENORMALE = 363;
+// "Aperçu avant impression…" with 1, 2, 4 and 8 sheets per page.
+inline constexpr unsigned CM_APERCU1 = 364;
+inline constexpr unsigned CM_APERCU2 = 365;
+inline constexpr unsigned CM_APERCU4 = 366;
+inline constexpr unsigned CM_APERCU8 = 367;
 // The routines of the "Routines récentes" popup, the most recent first, after the Parts' items.
 inline constexpr unsigned CM_ROUTINERECENTE = 270;

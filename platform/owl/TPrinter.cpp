@@ -4,6 +4,8 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QScreen>
 #include <QPrinter>
 #include <QProgressDialog>
 
@@ -69,6 +71,35 @@ void LitImpression(const QPrinter& printer, TPrinter::TPrintData& data) {
     }
 }
 
+// Draws pages premiere to premiere + nbPages - 1 of printout on painter, begun on printer; false
+// when the user cancelled in the abort dialog.
+bool PeintPages(QPrinter& printer, QPainter& painter, TPrintout& printout, int premiere, int nbPages,
+                QProgressDialog* abandon) {
+    const QRect zone = printer.pageLayout().paintRectPixels(printer.resolution());
+    const TSize taille(zone.width(), zone.height());
+    const std::string legende = printout.GetTitle();
+    for (int i = 0; i < nbPages; ++i) {
+        const int page = premiere + i;
+        if (abandon) {
+            abandon->setLabelText(QString::fromStdString(FormatString("%s\nPage %d", legende.c_str(), page)));
+            abandon->setValue(i);
+            QApplication::processEvents();
+            if (abandon->wasCanceled()) {
+                printer.abort();
+                return false;
+            }
+        }
+        if (i > 0)
+            printer.newPage();
+        TDC dc(painter, taille);
+        printout.SetPrintParams(&dc, taille);
+        TRect rect(0, 0, taille.cx, taille.cy);
+        printout.PrintPage(page, rect, 0);
+        printout.SetPrintParams(nullptr, taille);
+    }
+    return true;
+}
+
 bool SansDestination(const QPrinter& printer) {
     return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().isEmpty()
                                                          : printer.printerName().isEmpty();
@@ -131,27 +162,8 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
         abandon->setWindowModality(Qt::ApplicationModal);
         abandon->setMinimumDuration(0);
     }
-    const QRect zone = printer.pageLayout().paintRectPixels(printer.resolution());
-    const TSize taille(zone.width(), zone.height());
-    for (int i = 0; i < nbPages; ++i) {
-        const int page = premiere + i;
-        if (abandon) {
-            abandon->setLabelText(QString::fromStdString(FormatString("%s\nPage %d", legende, page)));
-            abandon->setValue(i);
-            QApplication::processEvents();
-            if (abandon->wasCanceled()) {
-                printer.abort();
-                return false;
-            }
-        }
-        if (i > 0)
-            printer.newPage();
-        TDC dc(painter, taille);
-        printout.SetPrintParams(&dc, taille);
-        TRect rect(0, 0, taille.cx, taille.cy);
-        printout.PrintPage(page, rect, 0);
-        printout.SetPrintParams(nullptr, taille);
-    }
+    if (!PeintPages(printer, painter, printout, premiere, nbPages, abandon.get()))
+        return false;
     painter.end();
     if (printer.printerState() == QPrinter::Error) {
         MessageBox(parent, FormatString("'%s' not printed. %s.", legende, "Out of disk space").c_str(), legende,
@@ -171,9 +183,37 @@ bool TPrinter::Setup(TWindow* parent) {
                if (dialog.exec() != QDialog::Accepted)
                    return IDCANCEL;
                LitPapier(printer, PageSetup);
+               Chosen = true;
                const QMarginsF marges = printer.pageLayout().margins(QPageLayout::Millimeter);
                PageSetup.Margins = TRect(Centiemes(marges.left()), Centiemes(marges.top()), Centiemes(marges.right()),
                                          Centiemes(marges.bottom()));
                return IDOK;
            }) == IDOK;
+}
+
+void TPrinter::Preview(TWindow* parent, TPrintout& printout) {
+    const TInteractionSeam::TRecord request{"PrintPreviewDialog", printout.GetTitle(), {}, 0};
+    TInteractionSeam::AskNumber(request, IDCANCEL, [&] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setResolution(Resolution);
+        printer.setDocName(QString::fromStdString(printout.GetTitle()));
+        AppliqueImpression(printer, Data);
+        AppliquePapier(printer, PageSetup, false);
+        QPrintPreviewDialog dialog(&printer, TInteractionSeam::OwnerWidget(parent));
+        dialog.setWindowTitle(QStringLiteral("Aperçu avant impression"));
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* cible) {
+            int nbPages = 0;
+            while (nbPages < Data.MaxPage && printout.HasPage(nbPages + 1))
+                ++nbPages;
+            QPainter painter;
+            if (nbPages > 0 && painter.begin(cible)) {
+                PeintPages(*cible, painter, printout, 1, nbPages, nullptr);
+                painter.end();
+            }
+        });
+        // Most of the screen, never more.
+        if (const QScreen* ecran = QGuiApplication::primaryScreen())
+            dialog.resize(ecran->availableGeometry().size() * 4 / 5);
+        return dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+    });
 }

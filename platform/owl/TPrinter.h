@@ -52,6 +52,13 @@ public:
     bool Print(TWindow* parent, TPrintout& printout, bool prompt);
     // The page-setup dialog on the paper and margins; true when confirmed.
     bool Setup(TWindow* parent);
+    // The print preview dialog, recorded as "PrintPreviewDialog" with the printout's title: every
+    // page of printout drawn as Print draws it, on the paper of the page setup; the dialog's own
+    // print button prints them.
+    void Preview(TWindow* parent, TPrintout& printout);
+    // The paper was chosen in the page-setup dialog, not left to the program.
+    bool PaperChosen() const { return Chosen; }
+    void SetPaperChosen(bool chosen) { Chosen = chosen; }
 
     TPrintData& GetData() { return Data; }
     TPageSetupData& GetPageSetup() { return PageSetup; }
@@ -59,4 +66,5 @@ public:
 private:
     TPrintData Data;
     TPageSetupData PageSetup;
+    bool Chosen = false;
 };

@@ -1,4 +1,7 @@
+#include <QApplication>
 #include <QImage>
+#include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -50,6 +53,8 @@ protected:
         // The first sheet window of the frame makes the printer anew, with its settings.
         TFenDessin::Printer.reset();
         FichiersFixture::SetUp();
+        // The paper stays as the editor sets it up, A4 upright, as a paper the user chose.
+        TFenDessin::Printer->SetPaperChosen(true);
         Pdf = Chemin("sortie.pdf");
     }
 
@@ -246,6 +251,77 @@ TEST_F(ImpressionTest, PrinterStartsWithTheEditorsSettings) {
     EXPECT_EQ(page.PaperSize, TSize(21000, 29700));
     Feuille(1)->Trt_Menu(CM_MISEENPAGE);
     EXPECT_EQ(Demandes("PageSetupDialog").size(), 1u);
+}
+
+// A paper the user has not chosen lies the way that gives the 2:1 sheets the larger cells: across
+// for one or four sheets, upright for two or eight.
+TEST_F(ImpressionTest, UnchosenPaperLiesTheWayThatGivesTheLargerCells) {
+    struct Cas {
+        unsigned commande;
+        TSize papier;
+        TSize caseAttendue;
+    };
+    Trajectoire(1);
+    TFenDessin::Printer->SetPaperChosen(false);
+    for (const Cas& c : {Cas{CM_IMPRIMER1X1, {29700, 21000}, {3388, 1694}}, Cas{CM_IMPRIMER2X1, {21000, 29700}, {2360, 1180}},
+                         Cas{CM_IMPRIMER2X2, {29700, 21000}, {1694, 847}}, Cas{CM_IMPRIMER4X2, {21000, 29700}, {1180, 590}}}) {
+        ASSERT_EQ(Imprime(c.commande), 1);
+        EXPECT_EQ(TFenDessin::Printer->GetPageSetup().PaperSize, c.papier) << c.commande;
+        EXPECT_EQ(TSize(TFenDessin::Imp.LargeurCase, TFenDessin::Imp.HauteurCase), c.caseAttendue) << c.commande;
+    }
+}
+
+// Every page names each kite by its colour and number at the right of its header.
+TEST_F(ImpressionTest, EveryPageHasALegendOfTheKites) {
+    Trajectoire(3);
+    Point(1, 1, -60, 30, 0);
+    Segment(1, 1, 60, 30, 100);
+    nbCV = 2;
+    ASSERT_EQ(Imprime(CM_IMPRIMER2X1), 2);
+    for (int page : {1, 2}) {
+        const std::string texte = Texte(page);
+        EXPECT_NE(texte.find("CV 1"), std::string::npos) << page;
+        EXPECT_NE(texte.find("CV 2"), std::string::npos) << page;
+    }
+    // Kite 1's stroke, in its light red, lies in the header line.
+    const QImage image = Image(1);
+    bool rouge = false;
+    for (int x = image.width() / 2; x < image.width() && !rouge; ++x)
+        for (int y = 10; y < 80 && !rouge; ++y) {
+            const QRgb c = image.pixel(x, y);
+            rouge = qRed(c) > 180 && qGreen(c) < 120 && qBlue(c) < 120;
+        }
+    EXPECT_TRUE(rouge);
+}
+
+// The preview shows the pages as printing draws them, in a dialog of its own; nothing is printed.
+TEST_F(ImpressionTest, PreviewOpensItsDialogForEachLayout) {
+    Trajectoire(3);
+    TFenDessin::Printer->GetData().OutputFileName = Pdf;
+    for (unsigned commande : {CM_APERCU1, CM_APERCU2, CM_APERCU4, CM_APERCU8})
+        Feuille(1)->Trt_Menu(commande);
+    ASSERT_EQ(Demandes("PrintPreviewDialog").size(), 4u);
+    EXPECT_EQ(Demandes("PrintPreviewDialog")[0].text, "Impression de trajectoire CV");
+    EXPECT_EQ(TFenDessin::Imp.NbParPage, 8);
+    EXPECT_FALSE(std::filesystem::exists(Pdf));
+
+    // Shown for real only to look at it: each layout's dialog grabbed, then closed.
+    if (!qEnvironmentVariableIsSet("VOLTIGE_GRAB_DIR"))
+        return;
+    TInteractionSeam::SetScripted(false);
+    TFenDessin::Printer->SetPaperChosen(false);
+    int n = 1;
+    for (unsigned commande : {CM_APERCU1, CM_APERCU2, CM_APERCU4, CM_APERCU8}) {
+        QTimer::singleShot(500, [n] {
+            if (QWidget* dialogue = QApplication::activeModalWidget()) {
+                dialogue->grab().save(qEnvironmentVariable("VOLTIGE_GRAB_DIR") + QStringLiteral("/apercu-%1.png").arg(n));
+                dialogue->close();
+            }
+        });
+        Feuille(1)->Trt_Menu(commande);
+        n *= 2;
+    }
+    TInteractionSeam::SetScripted(true);
 }
 
 } // namespace
