@@ -6,6 +6,7 @@
 #include "demo3d/TFenApp.h"
 #include "editor/TFenDessin.h"
 #include "editor/TFenListe.h"
+#include "editor/THistorique.h"
 #include "files/TAnnexeRoutine.h"
 #include "elements/Elt.h"
 #include "model/Routine.h"
@@ -115,6 +116,7 @@ TFenCadre2::TFenCadre2(TWindow* parent) : TDecoratedFrame(parent, "Dessin Trajec
     bouton(GlyphSupprSynchro, CM_SUPPRSYNCHRO);
     separateur();
     bouton(GlyphAnnuler, CM_ANNULER);
+    bouton(GlyphRetablir, CM_RETABLIR);
     separateur();
     bouton(GlyphCalculTemps, CM_CALCULTEMPS);
     separateur();
@@ -123,11 +125,14 @@ TFenCadre2::TFenCadre2(TWindow* parent) : TDecoratedFrame(parent, "Dessin Trajec
     bouton(GlyphDemo, CM_DEMO);
     separateur();
     Insert(*ControlBar, Top);
+    Historique = std::make_unique<THistorique>(this);
     SurEtatRoutine([this] { SuitEtatRoutine(); });
 }
 
 TFenCadre2::~TFenCadre2() {
     SurEtatRoutine({});
+    // The sheets it keeps out of the table go while the frame holds them still.
+    Historique.reset();
     if (pFenDes0 == TabFenDessin[0])
         pFenDes0 = nullptr;
 }
@@ -140,6 +145,7 @@ void TFenCadre2::SetupWindow() {
     Onglets->SetFont(FontOnglets->GetFace().c_str(), FontOnglets->GetHeight(), FontOnglets->GetWeight());
     WidenToShow(*ControlBar);
     MontreRecentes();
+    MetAJourAnnulation();
 }
 
 void TFenCadre2::EvSize(unsigned sizeType, const TSize& size) {
@@ -227,10 +233,14 @@ void TFenCadre2::OuvrirRecuperation(const std::string& copie, const std::string&
     TRecentFiles::Remove(copie);
     MontreRecentes();
     MarqueModification();
+    Historique->OublieEnregistrement();
 }
 
 void TFenCadre2::SuitEtatRoutine() {
     SetModifiedMark(RoutineModifiee());
+    // Saved or read: the state the stack is in is the one without unsaved changes.
+    if (!RoutineModifiee() && Historique && !THistorique::EnCours())
+        Historique->MarqueEnregistre();
     if (!RoutineModifiee() && !FichierRoutine.empty()) {
         TRecentFiles::Add(FichierRoutine);
         MontreRecentes();
@@ -251,7 +261,6 @@ void TFenCadre2::TabSelChange() {
     ActiveFeuille(TabFenDessin[s]);
     MontreBarres();
     pFenDesActive->SetFocus();
-    pFenDesActive->MAJUnDo();
 }
 
 bool TFenCadre2::AddFeuille() {
@@ -270,6 +279,7 @@ void TFenCadre2::InsereFeuille() {
         pFenDesActive->MessageErreur("insertion impossible : 200 feuilles au plus");
         return;
     }
+    TEtape etape("insertion de feuille", pFenDesActive);
     const int k = pFenDesActive->NumFeuille;
     TFenDessin* feuille = NouvelleFeuille(k + 1);
     auto onglet = std::make_unique<TTabItem>(LabelNumero(k + 1).c_str());
@@ -286,7 +296,6 @@ void TFenCadre2::InsereFeuille() {
     ActiveFeuille(feuille);
     Onglets->SetSel(k);
     TabFenDessin[k - 1]->MetAJourOnglets();
-    pFenDesActive->MAJUnDo();
     MarqueModification();
 }
 
@@ -312,6 +321,7 @@ void TFenCadre2::SupprFeuille(int n) {
     if (NbFeuilles == 1)
         return;
 
+    TEtape etape("suppression de feuille", supprimee);
     if (SurFeuille(TFenDessin::pEltSynchro, supprimee)) {
         TFenDessin::pEltSynchro = nullptr;
         GadgetSynchro->SetText(" / ");
@@ -339,7 +349,8 @@ void TFenCadre2::SupprFeuille(int n) {
     TabFenDessin[NbFeuilles] = nullptr;
     if (pFenDes0 == supprimee)
         pFenDes0 = TabFenDessin[0];
-    delete supprimee;
+    // An undo brings the same window back.
+    Historique->RetireFeuille(supprimee);
     Onglets->Delete(n - 1);
     onglet.reset();
     Onglets->SetSel(pFenDesActive->NumFeuille - 1);
@@ -350,8 +361,56 @@ void TFenCadre2::SupprFeuille(int n) {
 
     pFenDesActive->MetAJourOnglets();
     pFenDesActive->SetFocus();
-    pFenDesActive->MAJUnDo();
     MarqueModification();
+}
+
+void TFenCadre2::MetFeuilles(const std::vector<TFenDessin*>& feuilles) {
+    std::vector<TFenDessin*> sortantes;
+    for (int i = 0; i < NbFeuilles; ++i)
+        if (std::find(feuilles.begin(), feuilles.end(), TabFenDessin[i]) == feuilles.end())
+            sortantes.push_back(TabFenDessin[i]);
+    const int nb = std::min(static_cast<int>(feuilles.size()), NbMaxFeuilles);
+    for (int i = 0; i < NbMaxFeuilles; ++i) {
+        TabFenDessin[i] = i < nb ? feuilles[static_cast<std::size_t>(i)] : nullptr;
+        if (i < nb)
+            TabFenDessin[i]->SetNum(i + 1);
+    }
+    for (int i = NbFeuilles; i < nb; ++i) {
+        TabOnglets[i] = std::make_unique<TTabItem>(LabelNumero(i + 1).c_str());
+        Onglets->Add(*TabOnglets[i]);
+    }
+    for (int i = NbFeuilles - 1; i >= nb; --i) {
+        Onglets->Delete(i);
+        TabOnglets[i].reset();
+    }
+    NbFeuilles = nb;
+    NumeroteOnglets(1);
+    pFenDes0 = TabFenDessin[0];
+    if (std::find(sortantes.begin(), sortantes.end(), pFenDesActive) != sortantes.end())
+        ActiveFeuille(TabFenDessin[0]);
+    for (TFenDessin* s : sortantes)
+        Historique->RetireFeuille(s);
+}
+
+void TFenCadre2::MontreFeuille(TFenDessin* s) {
+    if (s != pFenDesActive)
+        ActiveFeuille(s);
+    Onglets->SetSel(s->NumFeuille - 1);
+    MontreBarres();
+    s->ApresHistorique();
+}
+
+void TFenCadre2::MetAJourAnnulation() {
+    if (!Historique)
+        return;
+    const QUndoStack& pile = Historique->Pile();
+    const std::string annuler =
+        pile.canUndo() ? "&Annuler : " + pile.undoText().toStdString() : "&Annuler dernière action";
+    const std::string retablir = pile.canRedo() ? "&Rétablir : " + pile.redoText().toStdString() : "&Rétablir";
+    SetMenuText(CM_ANNULER, annuler.c_str());
+    SetMenuText(CM_RETABLIR, retablir.c_str());
+    EnableMenuItem(CM_ANNULER, pile.canUndo());
+    EnableMenuItem(CM_RETABLIR, pile.canRedo());
 }
 
 // Every open bar goes, not only the previous active sheet's: after an insertion the pane still

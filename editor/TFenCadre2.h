@@ -10,6 +10,7 @@ class TControlBar;
 class TFenDessin;
 class TFenListe;
 class TFont;
+class THistorique;
 class TStatusBar;
 class TTabControl;
 class TTabItem;
@@ -57,6 +58,16 @@ public:
     // Labels the tabs of sheets n onward, one label each, the tab bar laid out once.
     void SetLabelsOnglets(int n, const std::vector<std::string>& labels);
 
+    // The sheets' table becomes feuilles (an undo or a redo of sheets inserted or deleted): the
+    // windows leaving it go to the history, the tabs follow.
+    void MetFeuilles(const std::vector<TFenDessin*>& feuilles);
+    // Activates s after an undo or a redo: its tab, its bars, every tab's time.
+    void MontreFeuille(TFenDessin* s);
+    // The texts of "Annuler" and "Rétablir" name the step they take back or make again, and are
+    // greyed when there is none.
+    void MetAJourAnnulation();
+
+    std::unique_ptr<THistorique> Historique;
     TFenListe* pFenListe;
     TStatusBar* StatusBar;
     TControlBar* ControlBar;

@@ -69,10 +69,7 @@ TFenDessin::TFenDessin(TFenCadre2* cadre, TFenListe* liste, int num)
     }
 }
 
-TFenDessin::~TFenDessin() {
-    if (pFenUnDo == this)
-        OublieUnDo();
-}
+TFenDessin::~TFenDessin() = default;
 
 void TFenDessin::SetupWindow() {}
 
@@ -88,7 +85,8 @@ void TFenDessin::ReinitialiseEdition() {
     MAJPermanente = false;
     MAJUp = true;
     EchIE = 1.0f;
-    OublieUnDo();
+    DessinOuvert = false;
+    GlisseOuvert = false;
 }
 
 void TFenDessin::SetEchelle(TDC& dc) {

@@ -61,13 +61,13 @@ public:
     void MetAJourOnglets();
     void OpenBD();
     void CloseBD();
-    void MAJUnDo();
-    // No snapshot any more, as when a routine starts or the sheet it describes goes.
-    static void OublieUnDo();
     void Demo() override;
 
-    // Undo (command 333, which also takes back the undo), copy (336) and paste (337).
+    // Undo (command 333) and redo (340) of the history's steps, copy (336) and paste (337).
     void Undo();
+    void Redo();
+    // After an undo or a redo shown on this sheet: its paint, the list pane, the tabs' times.
+    void ApresHistorique();
     void Copier();
     void Coller();
     // Commands 253, 304, 306, 307, 308, 310 and 320: a manoeuvre before the current element, at
@@ -122,6 +122,8 @@ public:
     bool ClicSelection(TDC& dc, const TPoint& p);
     bool ModifieSelection(TDC& dc, unsigned flags, TElt* e);
     bool EtendSelection(TDC& dc, TElt* e);
+    // The step of the drag that the press starts, once.
+    void OuvreGlisse();
 
     // The view on screen: zoom about a device point, pan by device pixels, every element of the
     // sheet in view, and the normal size (the flight area as printed, which printing always uses).
@@ -176,9 +178,10 @@ public:
     static void ReinitialiseEdition();
 
 private:
-    // The sheet the undo snapshot describes, null while none is taken: a paste or a deletion on
-    // another sheet than the active one takes the snapshot of the sheet it changes.
-    static TFenDessin* pFenUnDo;
+    // The step of the element following the mouse is open (from its creation to the click that
+    // fixes it), and the step of a drag (from the press to the release).
+    static bool DessinOuvert;
+    static bool GlisseOuvert;
     // Tries test on every element once, from depart through the end of its kite, the following
     // kites (wrapping) and back to depart; answers the first that passes, or null.
     static TElt* RechercheCyclique(TElt* depart, const std::function<bool(TElt*)>& test);

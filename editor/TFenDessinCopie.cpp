@@ -7,6 +7,7 @@
 #include "editor/TBD_Coller.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenListe.h"
+#include "editor/THistorique.h"
 #include "elements/Elt.h"
 #include "model/Routine.h"
 #include "platform/owl/TStatusBar.h"
@@ -40,7 +41,7 @@ void TFenDessin::Coller() {
     }
     TElt* const cible = pEltCourant;
     auto* feuille = static_cast<TFenDessin*>(cible->pFen);
-    feuille->MAJUnDo();
+    TEtape etape("collage", feuille);
     SetFocus();
     pFenCadre->SetFocus();
     static ParamTBDColler param;

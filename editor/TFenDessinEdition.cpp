@@ -4,6 +4,7 @@
 
 #include "editor/TFenCadre2.h"
 #include "editor/TFenListe.h"
+#include "editor/THistorique.h"
 #include "elements/Elt.h"
 #include "elements/TArc.h"
 #include "elements/TArcRevo.h"
@@ -22,6 +23,8 @@
 #include "resources/Commandes.h"
 
 TPoint TFenDessin::DernierPointSouris;
+bool TFenDessin::DessinOuvert = false;
+bool TFenDessin::GlisseOuvert = false;
 
 namespace {
 
@@ -159,6 +162,11 @@ void TFenDessin::Echap() {
             precedent->Invalid(dc, true, 2);
         pFenListe->RetraceBD();
     }
+    // The element given up leaves the routine as its step found it.
+    if (DessinOuvert) {
+        DessinOuvert = false;
+        THistorique::Abandonne();
+    }
 }
 
 void TFenDessin::EvChar(unsigned key, unsigned, unsigned) {
@@ -191,17 +199,16 @@ void TFenDessin::EvLButtonDown(unsigned modKeys, const TPoint& point) {
         if (Etape == 1) {
             TListeCV& liste = TabLElt[nCV];
             if (liste.IsVide()) {
+                TEtape etape("point de départ", this);
                 Etape = 2;
                 TElt* depart = new TPt(q, this, pFenListe, &liste);
                 liste.Append(depart);
                 depart->Invalid(dc, false, 0);
                 pEltSel = depart;
-                MAJUnDo();
                 MarqueModification();
             } else {
                 pEltSel = nullptr;
                 if (TElt* e = RechercheCyclique(DepartRecherche(), surBout)) {
-                    MAJUnDo();
                     MessageBeep(static_cast<unsigned>(-1));
                     pEltSel = e;
                     Etape = 2;
@@ -218,7 +225,7 @@ void TFenDessin::EvLButtonDown(unsigned modKeys, const TPoint& point) {
 
     if (ClicSelection(dc, point)) {
         nCV = NumCV(DepartRecherche());
-        MAJUnDo();
+        OuvreGlisse();
         Etape = 3;
         if (!(modKeys & MK_SHIFT)) {
             PointClic = q;
@@ -227,10 +234,13 @@ void TFenDessin::EvLButtonDown(unsigned modKeys, const TPoint& point) {
         }
     }
     const auto choisit = [&](TElt* e, int etape) {
-        MAJUnDo();
         nCV = NumCV(e);
         Etape = etape;
-        return ModifieSelection(dc, modKeys, e);
+        // The step starts on the element chosen: its undo selects it again.
+        const bool choisi = ModifieSelection(dc, modKeys, e);
+        if (choisi)
+            OuvreGlisse();
+        return choisi;
     };
     if (RechercheCyclique(DepartRecherche(), [&](TElt* e) { return surBout(e) && choisit(e, 2); })) {
         SetFocus();
@@ -260,8 +270,10 @@ void TFenDessin::EvMouseMove(unsigned, const TPoint& point) {
             Etape = 3;
         if (Etape == 3 && pEltCourant) {
             // After a change of tab the trajectory goes on on the sheet under the mouse.
-            if (pEltCourant->pFen != this && GardeFeuilleDeReserve())
+            if (pEltCourant->pFen != this && GardeFeuilleDeReserve()) {
+                THistorique::Touche(this);
                 pEltCourant->SetpFen(this);
+            }
             pEltCourant->OpenBD();
             pEltCourant->Invalid(dc, true, 1);
             pEltCourant->Setp2Poignee(p);
@@ -304,10 +316,28 @@ void TFenDessin::EvLButtonUp(unsigned, const TPoint&) {
     } else if (Fonction == static_cast<int>(CM_SEGMENT) && MAJUp && pEltCourant) {
         MiseAJourV(pEltCourant, true, true);
         // Only the element of the chain comes to this sheet, not one selected on another sheet.
-        if (pEltCourant == pEltSel)
+        if (pEltCourant == pEltSel) {
+            THistorique::Touche(this);
             pEltCourant->SetpFen(this);
+        }
     }
     MetAJourOnglets();
+    // A drag ends at the release, the element drawn at the release of the click that fixed it.
+    if (GlisseOuvert) {
+        GlisseOuvert = false;
+        THistorique::Fin();
+    }
+    if (DessinOuvert && Etape == 2) {
+        DessinOuvert = false;
+        THistorique::Fin();
+    }
+}
+
+void TFenDessin::OuvreGlisse() {
+    if (GlisseOuvert)
+        return;
+    GlisseOuvert = true;
+    THistorique::Debut("déplacement", this);
 }
 
 void TFenDessin::EvRButtonDown(unsigned modKeys, const TPoint& point) {
@@ -334,8 +364,21 @@ bool TFenDessin::CreerElt(const TPoint& p) {
     // Every trajectory starts with its start point.
     if (!liste || liste->IsVide())
         return false;
+    // From the element's creation to the click that fixes it.
+    const bool ouvre = !DessinOuvert;
+    if (ouvre) {
+        DessinOuvert = true;
+        THistorique::Debut("dessin", this);
+    }
+    const auto abandonne = [&] {
+        if (ouvre) {
+            DessinOuvert = false;
+            THistorique::Abandonne();
+        }
+    };
     if (!GardeFeuilleDeReserve()) {
         Etape = 1;
+        abandonne();
         return false;
     }
     TElt* e = nullptr;
@@ -356,6 +399,7 @@ bool TFenDessin::CreerElt(const TPoint& p) {
         e = new TArcRevo(p, this, pFenListe, liste, pEltSel ? pEltSel->GetAngle() : 0.0f);
         break;
     default:
+        abandonne();
         return false;
     }
     TClientDC dc(*this);

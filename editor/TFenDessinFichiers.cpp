@@ -9,6 +9,7 @@
 
 #include "editor/TFenCadre2.h"
 #include "editor/TFenListe.h"
+#include "editor/THistorique.h"
 #include "elements/Elt.h"
 #include "files/CheminFigure.h"
 #include "files/Encodage.h"
@@ -40,7 +41,7 @@ void VideRoutine(TFenCadre2* cadre) {
     for (int k = 0; k < nbCV; ++k)
         while (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()))
             e->Supprime();
-    TFenDessin::OublieUnDo();
+    cadre->Historique->Vide();
     TFenDessin::Fonction = ModeEdition;
     TFenDessin::Etape = 1;
     TFenDessin::pEltCourant = nullptr;
@@ -284,6 +285,8 @@ void TFenDessin::OuvrirRoutine(const std::string& chemin) {
         rapport += (rapport.empty() ? "" : " ; ") + TAnnexeRoutine::MessageEndommagee(chemin);
     if (!rapport.empty())
         active->MessageErreur(rapport.c_str());
+    // The surplus sheets removed are no steps.
+    cadre->Historique->Vide();
     MarqueRoutineEnregistree();
 }
 
@@ -323,6 +326,7 @@ void TFenDessin::OuvrirMusique() {
         RefuseMusique(this, donnees.FileName, "Ouvrir Fichier Musique");
         return;
     }
+    TEtape etape("musique", this);
     if (donnees.FileName != _FichierMusique)
         MarqueModification();
     _FichierMusique = donnees.FileName;

@@ -6,6 +6,7 @@
 
 #include "editor/TBD_InsererFic.h"
 #include "editor/TFenCadre2.h"
+#include "editor/THistorique.h"
 #include "elements/Elt.h"
 #include "elements/TFigure.h"
 #include "files/CheminFigure.h"
@@ -187,6 +188,7 @@ void TFenDessin::OuvrirFeuille() {
         return;
     }
 
+    TEtape etape("insertion de fichier", this);
     cadre->SetCursor(TCursor(IDC_WAIT));
     ChargementFichierEnCours = true;
     Fonction = ModeEdition;

@@ -19,6 +19,7 @@
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessinVerification.h"
 #include "editor/TFenListe.h"
+#include "editor/THistorique.h"
 #include "editor/TImprimante.h"
 #include "elements/Elt.h"
 #include "elements/Troncature.h"
@@ -128,6 +129,13 @@ void TFenDessin::Trt_Menu(unsigned id) {
     case CM_ANNULER:
         Undo();
         break;
+    case CM_RETABLIR:
+        Redo();
+        break;
+    case CM_HISTORIQUE:
+        if (pFenCadre->Historique)
+            pFenCadre->Historique->MontreVue();
+        break;
     case CM_COPIER:
         Copier();
         break;
@@ -140,7 +148,7 @@ void TFenDessin::Trt_Menu(unsigned id) {
     case CM_SUPPRFEUILLE:
         if (MessageBox(
                 pFenCadre,
-                "Supprimer la feuille active avec tous ses éléments ? \n ATTENTION : Annulation impossible",
+                "Supprimer la feuille active avec tous ses éléments ?",
                 "Suppression feuille", MB_OKCANCEL | MB_ICONQUESTION) == IDOK)
             pFenCadre->SupprFeuille();
         break;

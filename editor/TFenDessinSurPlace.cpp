@@ -2,6 +2,7 @@
 
 #include "editor/TFenCadre2.h"
 #include "editor/TFenListe.h"
+#include "editor/THistorique.h"
 #include "elements/Elt.h"
 #include "elements/T540.h"
 #include "elements/TAllerA.h"
@@ -29,6 +30,25 @@ bool EstOutilDessin(int fonction) {
            fonction == static_cast<int>(CM_SEGMENTREVO);
 }
 
+const char* NomInsertion(unsigned id) {
+    switch (id) {
+    case CM_AXEL:
+        return "insertion Axel";
+    case CM_STOP:
+        return "insertion Stop";
+    case CM_POSE:
+        return "insertion Posé";
+    case CM_540:
+        return "insertion 540";
+    case CM_ROTATIONREVO:
+        return "insertion Rotation Révo";
+    case CM_ALLERA:
+        return "insertion Aller à";
+    default:
+        return "insertion figure";
+    }
+}
+
 } // namespace
 
 void TFenDessin::InsereSurPlace(unsigned id) {
@@ -44,7 +64,7 @@ void TFenDessin::InsereSurPlace(unsigned id) {
     // The manoeuvre goes where its neighbours are, also when another sheet is active.
     auto* feuille = static_cast<TFenDessin*>(courant->pFen);
     TListeCV* liste = courant->pListeCV;
-    feuille->MAJUnDo();
+    TEtape etape(NomInsertion(id), feuille);
     TClientDC dc(*feuille);
     feuille->SetEchelle(dc);
     courant->Invalid(dc, true, 2);
@@ -105,6 +125,10 @@ void TFenDessin::AjoutCV() {
     if (MessageBox(this, "Créer un élément en zone graphique", FormatString("Ajout du CV n°%d", nbCV + 1).c_str(),
                    MB_OKCANCEL) != IDOK)
         return;
+    // The element following the mouse goes first: it belongs to no step.
+    if (EstOutilDessin(Fonction))
+        Echap();
+    TEtape etape("ajout CV", this);
     nCV = nbCV++;
     MarqueModification();
     TClientDC dc(*this);
@@ -150,7 +174,7 @@ void TFenDessin::Suppr() {
     if (liste->IsPremier(pEltCourant) && liste->nbNoeud() > 1)
         return;
     auto* feuille = static_cast<TFenDessin*>(pEltCourant->pFen);
-    feuille->MAJUnDo();
+    TEtape etape("suppression", feuille);
     TElt* avant = (pEltCourant2 ? pEltCourant2 : pEltCourant)->GetEltPrecedent();
     TClientDC dc(*feuille);
     feuille->SetEchelle(dc);

@@ -5,6 +5,7 @@
 
 #include "editor/TFenCadre2.h"
 #include "editor/TFenListe.h"
+#include "editor/THistorique.h"
 #include "elements/Elt.h"
 #include "elements/Troncature.h"
 #include "model/Routine.h"
@@ -94,7 +95,7 @@ void TFenDessin::ClicAjoutSynchro(TDC& dc, const TPoint& point) {
     nCV = NumCV(e);
     DevientCourant(dc, e);
     pFenListe->ScrollBD(e);
-    MAJUnDo();
+    TEtape etape("synchronisation", this);
     if (pEltSynchro->NumSynchro == 0) {
         if (e->Sett2(pEltSynchro, NbSynchro + 1)) {
             pEltSynchro->NumSynchro = ++NbSynchro;
@@ -125,7 +126,7 @@ void TFenDessin::ClicSupprSynchro(TDC& dc, const TPoint& point) {
     }
     nCV = NumCV(e);
     DevientCourant(dc, e);
-    MAJUnDo();
+    TEtape etape("suppression de synchro", this);
     SupprSynchro(e);
     MarqueModification();
     pFenListe->ScrollBD(e);

@@ -27,6 +27,7 @@ int32 NumFActive = 0;
 namespace {
 
 bool Modifiee = false;
+uint32 Modifications = 0;
 std::function<void()> ObservateurEtat;
 
 void SignaleEtat() {
@@ -76,9 +77,23 @@ bool RoutineModifiee() {
 }
 
 void MarqueModification() {
-    if (ChargementFichierEnCours || MiseAJourVTotaleEnCours || Modifiee)
+    if (ChargementFichierEnCours || MiseAJourVTotaleEnCours)
+        return;
+    ++Modifications;
+    if (Modifiee)
         return;
     Modifiee = true;
+    SignaleEtat();
+}
+
+uint32 NbModifications() {
+    return Modifications;
+}
+
+void DefinitRoutineModifiee(bool modifiee) {
+    if (modifiee == Modifiee)
+        return;
+    Modifiee = modifiee;
     SignaleEtat();
 }
 

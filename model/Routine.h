@@ -55,6 +55,12 @@ bool RoutineModifiee();
 void MarqueModification();
 // The routine was just read from or written to FichierRoutine (or emptied): nothing is unsaved.
 void MarqueRoutineEnregistree();
+// How many changes MarqueModification was told of, marked already or not: an edit knows by it
+// whether it changed the routine.
+uint32 NbModifications();
+// The mark set as the history of edits finds it: undone back to the state last saved, nothing is
+// unsaved. Tells the observer when the mark changes.
+void DefinitRoutineModifiee(bool modifiee);
 // Told after every change of the state and after every MarqueRoutineEnregistree; one at a time,
 // empty for none.
 void SurEtatRoutine(std::function<void()> observateur);

@@ -203,3 +203,19 @@ bool TListe::InsereListe(TListe* l, TNoeud* pos) {
     l->Modifiee();
     return true;
 }
+
+void TListe::Retire(TNoeud* n) {
+    if (pCourant == n)
+        pCourant = n->pPrecedent;
+    n->pPrecedent->pSuivant = n->pSuivant;
+    n->pSuivant->pPrecedent = n->pPrecedent;
+    n->pSuivant = nullptr;
+    n->pPrecedent = nullptr;
+    n->pListe = nullptr;
+    --nb;
+    Modifiee();
+}
+
+void TListe::InsereAvant(TNoeud* n, TNoeud* pos) {
+    Lie(n, pos ? pos : pFin);
+}

@@ -49,6 +49,11 @@ public:
     void Vide();
     // Moves every node of l before pos (before Fin when pos is null); false when l is empty.
     bool InsereListe(TListe* l, TNoeud* pos);
+    // Takes n, a node of this list, out of it without destroying it: the caller owns it then.
+    void Retire(TNoeud* n);
+    // Links n before pos, a node of this list (before Fin when pos is null), without looking
+    // pos up: the history of edits puts back many nodes in one walk.
+    void InsereAvant(TNoeud* n, TNoeud* pos);
 
     TNoeud Debut;
     TNoeud Fin;

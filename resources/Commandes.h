@@ -37,6 +37,9 @@ inline constexpr unsigned CM_COPIER = 336;
 inline constexpr unsigned CM_COLLER = 337;
 inline constexpr unsigned CM_INSEREFEUILLE = 338;
 inline constexpr unsigned CM_SUPPRFEUILLE = 339;
+// "Rétablir" and "Historique…", after the Parts' items.
+inline constexpr unsigned CM_RETABLIR = 340;
+inline constexpr unsigned CM_HISTORIQUE = 341;
 // "Vérifier la routine": line twists and close approaches, after the Parts' items.
 inline constexpr unsigned CM_VERIFIERROUTINE = 350;
 // The view of the sheet: "Zoom avant", "Zoom arrière", "Tout voir" and "Taille normale".

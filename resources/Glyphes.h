@@ -40,4 +40,5 @@ inline constexpr int GlyphArcRevo = 412;
 inline constexpr int GlyphAjoutSynchro = 420;
 inline constexpr int GlyphSupprSynchro = 421;
 inline constexpr int GlyphAnnuler = 423;
+inline constexpr int GlyphRetablir = 424;
 inline constexpr int GlyphCalculTemps = 425;

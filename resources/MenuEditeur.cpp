@@ -60,6 +60,8 @@ void RegisterMenuEditeur() {
                              Popup("&Edition",
                                    {
                                        Raccourci("&Annuler dernière action", CM_ANNULER, "Ctrl+Z"),
+                                       Raccourci("&Rétablir", CM_RETABLIR, "Ctrl+Shift+Z; Ctrl+Y"),
+                                       Item("&Historique…", CM_HISTORIQUE),
                                        Separateur(),
                                        Raccourci("&Copier", CM_COPIER, "Ctrl+C"),
                                        Raccourci("Co&ller...", CM_COLLER, "Ctrl+V"),

@@ -95,8 +95,9 @@ QAction* TFrameWindow::MakeCommand(const TMenuItemResource& item) {
     const unsigned id = item.id;
     action->setCheckable(item.checked);
     action->setChecked(item.checked);
+    // Several keys are separated by "; ".
     if (item.shortcut)
-        action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(item.shortcut)));
     // A check mark changes only through CheckMenuItem, never by choosing the item.
     QObject::connect(action, &QAction::triggered, MainWindow, [this, action, id] {
         if (action->isCheckable())
@@ -126,6 +127,12 @@ void TFrameWindow::EnableMenuItem(unsigned id, bool enabled) {
     const auto [first, last] = Commands.equal_range(id);
     for (auto it = first; it != last; ++it)
         it->second->setEnabled(enabled);
+}
+
+void TFrameWindow::SetMenuText(unsigned id, const char* text) {
+    const auto [first, last] = Commands.equal_range(id);
+    for (auto it = first; it != last; ++it)
+        it->second->setText(Text(text));
 }
 
 void TFrameWindow::SetShortcut(unsigned id, const char* keys) {

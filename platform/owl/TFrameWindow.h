@@ -29,6 +29,7 @@ public:
     void CheckMenuItem(unsigned id, unsigned check);
     unsigned GetMenuState(unsigned id) const;
     void EnableMenuItem(unsigned id, bool enabled);
+    void SetMenuText(unsigned id, const char* text);
     // Keys in Qt's portable text, e.g. "Ctrl+O".
     void SetShortcut(unsigned id, const char* keys);
     // The menu's text of command id, without its "&" marks and "...", followed by its shortcut

@@ -13,6 +13,7 @@ protected:
         Echap();
     }
     void Annule() { Commande(CM_ANNULER); }
+    void Retablit() { Commande(CM_RETABLIR); }
     void Supprime() { Touche(Qt::Key_Delete); }
     static std::vector<int> FeuillesDe(int k) {
         std::vector<int> numeros;
@@ -42,11 +43,15 @@ TEST_F(Annulation, TogglesBetweenTheStateBeforeAndAfterTheActionToTheLastBit) {
     EXPECT_EQ(Etat(), avant);
     EXPECT_EQ(TFenDessin::Fonction, ModeEdition);
     EXPECT_EQ(TFenDessin::Etape, 1);
-    EXPECT_EQ(TFenDessin::pEltCourant, nullptr);
+    // The element deleted is selected again.
+    EXPECT_EQ(TFenDessin::pEltCourant, Elt(0, 2));
+    // A second undo finds nothing before the deletion; "Rétablir" makes it again.
     Annule();
+    EXPECT_EQ(Statut(), "!!!! Aucune action mémorisée");
+    Retablit();
+    EXPECT_EQ(Statut(), "- Rétablissement de l'opération annulée");
     EXPECT_EQ(Etat(), apres);
-    EXPECT_EQ(AncTabLElt, AncTabListeElt);
-    EXPECT_EQ(TLE, TabLE);
+    EXPECT_EQ(TFenDessin::pEltCourant, nullptr);
     Annule();
     EXPECT_EQ(Etat(), avant);
 }
@@ -108,7 +113,7 @@ TEST_F(Annulation, ARestoredChildIsLinkedToItsFatherAgain) {
     EXPECT_EQ(filsrestaure->Gett2Param(), 300);
     EXPECT_EQ(filsrestaure->Contrainte, ContrainteTemps);
 
-    Annule();
+    Retablit();
     EXPECT_EQ(TabLElt[1].nbNoeud(), 1);
     EXPECT_EQ(Elt(0, 1)->NumSynchro, 0);
 }
@@ -126,9 +131,8 @@ TEST_F(Annulation, AKiteEmptiedOnAMiddleSheetGetsItsElementsBackInSheetOrder) {
     Annule();
     EXPECT_EQ(FeuillesDe(0), (std::vector<int>{1, 1, 2, 3}));
     EXPECT_EQ(Bout(0, 2), TPointf(-40, 50));
-    // The snapshot of the state undone is empty, and still remembered.
-    Annule();
-    EXPECT_EQ(Statut(), "- Annulation de la dernière opération");
+    // The state redone holds nothing on the sheet.
+    Retablit();
     EXPECT_EQ(FeuillesDe(0), (std::vector<int>{1, 1, 3}));
     Annule();
     EXPECT_EQ(FeuillesDe(0), (std::vector<int>{1, 1, 2, 3}));
@@ -142,7 +146,7 @@ TEST_F(Annulation, AChainDrawnOnASheetThatHeldNothingIsRemembered) {
     Annule();
     EXPECT_EQ(Statut(), "!!!! Aucune action mémorisée");
 
-    // The snapshot is taken once the new kite's start point is down: it holds nothing.
+    // The start point is a step, and so is each element drawn from it.
     AjouteCV();
     Commande(CM_SEGMENT);
     Trace({{-60, 20}, {-20, 20}, {20, 20}});
@@ -150,14 +154,19 @@ TEST_F(Annulation, AChainDrawnOnASheetThatHeldNothingIsRemembered) {
     const std::vector<std::string> trace = Etat();
     Annule();
     EXPECT_EQ(Statut(), "- Annulation de la dernière opération");
+    EXPECT_EQ(TabLElt[1].nbNoeud(), 2);
+    Annule();
     EXPECT_EQ(TabLElt[1].nbNoeud(), 1);
     Annule();
+    EXPECT_EQ(TabLElt[1].nbNoeud(), 0);
+    for (int i = 0; i < 3; ++i)
+        Retablit();
     EXPECT_EQ(Etat(), trace);
 }
 
 TEST_F(Annulation, StartPointsLinkedToReplacedElementsFollowTheirCopies) {
     // Kite 1's start point is a child of kite 0's segment; kite 0's start point is the father of
-    // kite 2's segment. No snapshot holds a start point.
+    // kite 2's segment; undo swaps start points like any element.
     Point(0, 1, -80, 50);
     TSegment* pere = Segment(0, 1, -40, 50, 300);
     TPt* depart = Point(1, 1, -80, 20);
@@ -172,13 +181,15 @@ TEST_F(Annulation, StartPointsLinkedToReplacedElementsFollowTheirCopies) {
     Glisse(-40, 50, -40, 70);
     Annule();
     EXPECT_EQ(Etat(), avant);
-    EXPECT_EQ(depart->pPere, Elt(0, 1));
-    EXPECT_EQ(Elt(0, 1)->Fils[0], depart);
+    EXPECT_EQ(Elt(1, 0)->pPere, Elt(0, 1));
+    EXPECT_EQ(Elt(0, 1)->Fils[0], Elt(1, 0));
     EXPECT_EQ(Elt(2, 1)->pPere, Elt(0, 0));
+    EXPECT_EQ(Elt(0, 0)->Fils[0], Elt(2, 1));
     EXPECT_EQ(Statut(), "- Annulation de la dernière opération");
-    Annule();
+    Retablit();
     EXPECT_EQ(Bout(0, 1), TPointf(-40, 70));
-    EXPECT_EQ(depart->pPere, Elt(0, 1));
+    EXPECT_EQ(Elt(1, 0)->pPere, Elt(0, 1));
+    EXPECT_EQ(Elt(0, 1)->Fils[0], Elt(1, 0));
 }
 
 } // namespace

@@ -326,7 +326,10 @@ TEST_F(Structure, CopyClickPasteAndUndoTwiceByKeysAndMouse) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(Cadre->GetHandle()));
     Touche(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(TabLElt[1].nbNoeud(), 2);
+    Touche(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Etat(), colle);
     Touche(Qt::Key_Z, Qt::ControlModifier);
+    Touche(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Etat(), colle);
 }
 
@@ -429,7 +432,7 @@ TEST_F(Structure, PasteDeleteAndUndoOnEveryKindWithLinksKeepTheLinksWhole) {
             EXPECT_EQ(LiensContredits(), Aucune) << quoi;
             Commande(CM_ANNULER);
             EXPECT_EQ(LiensContredits(), Aucune) << quoi;
-            Commande(CM_ANNULER);
+            Commande(CM_RETABLIR);
             EXPECT_EQ(Etat(), colle) << quoi;
             EXPECT_EQ(LiensContredits(), Aucune) << quoi;
 
@@ -442,7 +445,7 @@ TEST_F(Structure, PasteDeleteAndUndoOnEveryKindWithLinksKeepTheLinksWhole) {
             EXPECT_EQ(LiensContredits(), Aucune) << quoi;
             Commande(CM_ANNULER);
             EXPECT_EQ(LiensContredits(), Aucune) << quoi;
-            Commande(CM_ANNULER);
+            Commande(CM_RETABLIR);
             EXPECT_EQ(LiensContredits(), Aucune) << quoi;
         }
     }

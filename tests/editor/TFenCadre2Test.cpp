@@ -57,7 +57,7 @@ TEST_F(TFrame, ToolBarHoldsTheCommandsInOrder) {
     }
     EXPECT_EQ(suite,
               (std::vector<unsigned>{250, 0,   301, 305, 309, 0,   307, 304, 306, 308, 0, 310, 312, 311,
-                                     0,   330, 1,   331, 0,   333, 0,   335, 0,   302, 0, 303, 0}));
+                                     0,   330, 1,   331, 0,   333, 340, 0,   335, 0,   302, 0, 303, 0}));
     EXPECT_EQ(Cadre->GadgetSynchro->GetNumChars(), 5);
     EXPECT_EQ(Cadre->GadgetCoord->GetNumChars(), 10);
     EXPECT_EQ(Cadre->StatusBar->GadgetWithId(0), Cadre->GadgetCoord);
@@ -117,6 +117,8 @@ TEST_F(TFrame, MenuHoldsEveryCommandInTheOrderOfTheTable) {
         {1, "&Supprimer Synchro", 331},
         {0, "&Edition", 0},
         {1, "&Annuler dernière action", 333},
+        {1, "&Rétablir", 340},
+        {1, "&Historique…", 341},
         {1, "&Copier", 336},
         {1, "Co&ller...", 337},
         {1, "&Insérer une feuille", 338},
@@ -157,6 +159,7 @@ TEST_F(TFrame, MenuHoldsEveryCommandInTheOrderOfTheTable) {
                               {"Tout voir", "Ctrl+9"},
                               {"Taille normale", "Ctrl+0"},
                               {"&Annuler dernière action", "Ctrl+Z"},
+                              {"&Rétablir", "Ctrl+Shift+Z"},
                               {"&Copier", "Ctrl+C"},
                               {"Co&ller...", "Ctrl+V"}}));
 }
@@ -364,7 +367,7 @@ TEST_F(TFrame, DeletingTheActiveSheetAsksFirst) {
     const TInteractionSeam::TRecord& question = TInteractionSeam::Records()[0];
     EXPECT_EQ(question.kind, "MessageBox");
     EXPECT_EQ(question.text,
-              "Supprimer la feuille active avec tous ses éléments ? \n ATTENTION : Annulation impossible");
+              "Supprimer la feuille active avec tous ses éléments ?");
     EXPECT_EQ(question.caption, "Suppression feuille");
     EXPECT_EQ(question.type, MB_OKCANCEL | MB_ICONQUESTION);
 
@@ -428,7 +431,7 @@ TEST_F(TFrame, SetClientFenDesMakesSheetOneActiveAgain) {
 TEST_F(TFrame, DemoCommandAnnouncesTheDemonstration) {
     Ajoute(0, 1, 0);
     Ajoute(0, 1, 100);
-    auto* bouton = static_cast<TButtonGadget*>(Cadre->ControlBar->GetGadgets()[25]);
+    auto* bouton = static_cast<TButtonGadget*>(Cadre->ControlBar->GetGadgets()[26]);
     ASSERT_EQ(bouton->GetCommandId(), CM_DEMO);
     QTest::mouseClick(bouton->GetHandle(), Qt::LeftButton);
     EXPECT_EQ(Cadre->StatusBar->GetText(), "- Relance Démonstration -");

@@ -208,6 +208,13 @@ void Annuler(QPainter& p) {
     p.drawPolygon(QPolygonF({{1.5, 6}, {8, 1}, {8, 10.5}}));
 }
 
+// The undo arrow turned the other way.
+void Retablir(QPainter& p) {
+    p.translate(20, 0);
+    p.scale(-1, 1);
+    Annuler(p);
+}
+
 void Horloge(QPainter& p) {
     p.setPen(Plume(Encre, 1.4));
     p.setBrush(Qt::white);
@@ -346,6 +353,7 @@ const std::vector<TGlyphe> Glyphes = {
     {420, [](QPainter& p) { Synchro(p, true); }},
     {421, [](QPainter& p) { Synchro(p, false); }},
     {423, Annuler},
+    {424, Retablir},
     {425, Horloge},
     {200, [](QPainter& p) { Triangle(p, QPolygonF({{24, 2}, {46, 9}, {24, 16}})); }, 68},
     {201, [](QPainter& p) {

@@ -1,0 +1,321 @@
+#include "editor/TEtapeRoutine.h"
+
+#include <QtGlobal>
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "editor/CopieFidele.h"
+#include "editor/TFenCadre2.h"
+#include "editor/TFenDessin.h"
+#include "editor/TFenListe.h"
+#include "editor/THistorique.h"
+#include "elements/Elt.h"
+#include "platform/owl/TTextGadget.h"
+
+namespace {
+
+TElt* PremierDe(TListeCV& liste) {
+    return static_cast<TElt*>(liste.Premier());
+}
+
+std::vector<TFenDessin*> TableDe(const TFenCadre2& cadre) {
+    return std::vector<TFenDessin*>(cadre.TabFenDessin, cadre.TabFenDessin + cadre.NbFeuilles);
+}
+
+bool Contient(const std::vector<TFenDessin*>& v, const TFeuille* f) {
+    return std::find(v.begin(), v.end(), f) != v.end();
+}
+
+} // namespace
+
+TEtapeRoutine::TEtapeRoutine(const QString& nom, TFenCadre2* cadre, TFenDessin* feuille) : pCadre(cadre) {
+    setText(nom);
+    Table[0] = TableDe(*cadre);
+    for (int k = 0; k < NbMaxCV; ++k) {
+        Debut[k].reserve(static_cast<std::size_t>(TabLElt[k].nbNoeud()));
+        for (TElt* e = PremierDe(TabLElt[k]); e; e = e->GetEltSuivant())
+            Debut[k].push_back({e, e->pFen, TempsDe(e)});
+    }
+    ModificationsDebut = NbModifications();
+    Etats[0] = EtatCourant();
+    Touche(feuille);
+}
+
+TEtapeRoutine::~TEtapeRoutine() {
+    for (int k = 0; k < NbMaxCV; ++k) {
+        for (auto& [index, copie] : Copies[k])
+            delete copie;
+        for (TGarde& g : Gardes[k])
+            delete g.Elt;
+    }
+    if (THistorique* h = THistorique::Courant())
+        for (TFenDessin* f : Retenues)
+            h->RelacheFeuille(f);
+}
+
+void TEtapeRoutine::Retiens(THistorique& historique) {
+    for (const std::vector<TFenDessin*>* v : {&Table[0], &Table[1], &Touchees})
+        for (TFenDessin* f : *v)
+            if (!Contient(Retenues, f))
+                Retenues.push_back(f);
+    for (TFenDessin* f : Retenues)
+        historique.RetientFeuille(f);
+}
+
+TEtapeRoutine::TTemps TEtapeRoutine::TempsDe(TElt* e) {
+    return {e->t.GetParam(), e->v.GetParam(), e->Duree, e->Contrainte};
+}
+
+void TEtapeRoutine::MetTemps(TElt* e, const TTemps& temps) {
+    e->t.SetParam(temps.t);
+    e->v.SetParam(temps.v);
+    e->Duree = temps.Duree;
+    e->Contrainte = temps.Contrainte;
+}
+
+bool TEtapeRoutine::EstTouchee(const TFeuille* feuille) const {
+    return Contient(Touchees, feuille);
+}
+
+TEtapeRoutine::TPosition TEtapeRoutine::PositionDe(TElt* e) {
+    if (!e || !e->pListeCV || !e->IsDansListeCV())
+        return {};
+    return {e->pListeCV->Num, e->pListeCV->GetIndex(e)};
+}
+
+TElt* TEtapeRoutine::EltA(const TPosition& p) {
+    if (p.Cv < 0 || p.Cv >= NbMaxCV)
+        return nullptr;
+    return static_cast<TElt*>(TabLElt[p.Cv].GetPt(p.Index));
+}
+
+TEtapeRoutine::TEtat TEtapeRoutine::EtatCourant() const {
+    TEtat etat;
+    etat.NbCV = nbCV;
+    etat.Equipe = Team;
+    etat.Musique = _FichierMusique;
+    etat.Courant = PositionDe(TFenDessin::pEltCourant);
+    etat.Courant2 = PositionDe(TFenDessin::pEltCourant2);
+    etat.Active = pCadre->pFenDesActive;
+    for (TFenDessin* f : Touchees)
+        etat.NbSynchro.push_back(f->NbSynchro);
+    return etat;
+}
+
+void TEtapeRoutine::Touche(TFenDessin* feuille) {
+    if (!feuille || EstTouchee(feuille))
+        return;
+    Touchees.push_back(feuille);
+    Etats[0].NbSynchro.push_back(feuille->NbSynchro);
+    CopieFeuille(feuille);
+    FermeLiens();
+}
+
+// The sheet has not changed since the step began but for times, which its copies take back.
+// Until the step ends, a copy's links hold the elements it was copied from.
+void TEtapeRoutine::CopieFeuille(TFenDessin* feuille) {
+    for (int k = 0; k < NbMaxCV; ++k) {
+        std::vector<std::pair<int, TElt*>> nouvelles;
+        for (std::size_t i = 0; i < Debut[k].size(); ++i) {
+            const TEtatDebut& d = Debut[k][i];
+            if (d.pFen != feuille)
+                continue;
+            TElt* copie = CopieFidele(*d.Elt, &TabLElt[k], true);
+            if (!copie)
+                continue;
+            MetTemps(copie, d.Temps);
+            copie->pPere = d.Elt->pPere;
+            std::copy(std::begin(d.Elt->Fils), std::end(d.Elt->Fils), copie->Fils);
+            nouvelles.push_back({static_cast<int>(i), copie});
+        }
+        if (nouvelles.empty())
+            continue;
+        std::vector<std::pair<int, TElt*>> toutes;
+        toutes.reserve(Copies[k].size() + nouvelles.size());
+        std::merge(Copies[k].begin(), Copies[k].end(), nouvelles.begin(), nouvelles.end(), std::back_inserter(toutes),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+        Copies[k] = std::move(toutes);
+    }
+}
+
+void TEtapeRoutine::FermeLiens() {
+    std::unordered_set<TElt*> copiees;
+    for (int k = 0; k < NbMaxCV; ++k)
+        for (const auto& [index, copie] : Copies[k])
+            copiees.insert(Debut[k][static_cast<std::size_t>(index)].Elt);
+    std::vector<TFenDessin*> autres;
+    const auto verifie = [&](TElt* lie) {
+        // An element copied may be gone; one that is not lies on a sheet the step has not touched.
+        if (lie && !copiees.count(lie) && !EstTouchee(lie->pFen) && !Contient(autres, lie->pFen))
+            autres.push_back(static_cast<TFenDessin*>(lie->pFen));
+    };
+    for (int k = 0; k < NbMaxCV; ++k) {
+        for (const auto& [index, copie] : Copies[k]) {
+            verifie(copie->pPere);
+            for (TElt* fils : copie->Fils)
+                verifie(fils);
+        }
+    }
+    for (TFenDessin* f : autres)
+        Touche(f);
+}
+
+bool TEtapeRoutine::Termine() {
+    Table[1] = TableDe(*pCadre);
+    bool change = Table[0] != Table[1];
+    // A sheet made by the edit held nothing before it.
+    for (TFenDessin* f : Table[1]) {
+        if (!Contient(Table[0], f) && !EstTouchee(f)) {
+            Touchees.push_back(f);
+            Etats[0].NbSynchro.push_back(0);
+        }
+    }
+    Etats[1] = EtatCourant();
+    change = change || Etats[0].NbCV != Etats[1].NbCV || Etats[0].Equipe != Etats[1].Equipe ||
+             Etats[0].Musique != Etats[1].Musique || Etats[0].NbSynchro != Etats[1].NbSynchro ||
+             NbModifications() != ModificationsDebut;
+
+    std::unordered_map<TElt*, TElt*> copieDe;
+    for (int k = 0; k < NbMaxCV; ++k)
+        for (const auto& [index, copie] : Copies[k])
+            copieDe[Debut[k][static_cast<std::size_t>(index)].Elt] = copie;
+    const auto copieLiee = [&](TElt* e) -> TElt* {
+        if (!e)
+            return nullptr;
+        const auto it = copieDe.find(e);
+        return it != copieDe.end() ? it->second : nullptr;
+    };
+
+    for (int k = 0; k < NbMaxCV; ++k) {
+        for (auto& [index, copie] : Copies[k]) {
+            copie->pPere = copieLiee(copie->pPere);
+            for (TElt*& fils : copie->Fils)
+                fils = copieLiee(fils);
+        }
+        // The copies, each after the untouched elements before it.
+        std::size_t c = 0;
+        int intacts = 0;
+        for (std::size_t i = 0; i < Debut[k].size(); ++i) {
+            if (!EstTouchee(Debut[k][i].pFen)) {
+                ++intacts;
+            } else if (c < Copies[k].size() && Copies[k][c].first == static_cast<int>(i)) {
+                Gardes[k].push_back({intacts, Copies[k][c].second});
+                ++c;
+            }
+        }
+        for (; c < Copies[k].size(); ++c)
+            delete Copies[k][c].second;
+        Copies[k].clear();
+
+        // Times recomputed on the untouched sheets, which keep their elements in their order.
+        std::size_t i = 0;
+        int indexApres = 0;
+        for (TElt* e = PremierDe(TabLElt[k]); e; e = e->GetEltSuivant(), ++indexApres) {
+            if (EstTouchee(e->pFen))
+                continue;
+            while (i < Debut[k].size() && EstTouchee(Debut[k][i].pFen))
+                ++i;
+            if (i >= Debut[k].size() || Debut[k][i].Elt != e) {
+                qWarning("Historique : le CV %d a changé hors des feuilles de l'étape", k);
+                break;
+            }
+            const TTemps apres = TempsDe(e);
+            if (!(apres == Debut[k][i].Temps))
+                Temps[k].push_back({{static_cast<int>(i), indexApres}, {Debut[k][i].Temps, apres}});
+            ++i;
+        }
+        change = change || !Temps[k].empty();
+        std::vector<TEtatDebut>().swap(Debut[k]);
+    }
+    return change;
+}
+
+void TEtapeRoutine::undo() {
+    Restaure(0);
+}
+
+void TEtapeRoutine::redo() {
+    // Pushed once the edit is made: the first redo is the edit itself.
+    if (Fait) {
+        Fait = false;
+        return;
+    }
+    Restaure(1);
+}
+
+void TEtapeRoutine::Restaure(int vers) {
+    if (Table[0] != Table[1])
+        pCadre->MetFeuilles(Table[vers]);
+    Echange();
+    AppliqueTemps(vers);
+    AppliqueEtat(Etats[vers]);
+}
+
+void TEtapeRoutine::Echange() {
+    for (int k = 0; k < NbMaxCV; ++k) {
+        TListeCV& liste = TabLElt[k];
+        std::vector<TGarde> sortants;
+        int intacts = 0;
+        for (TElt* e = PremierDe(liste); e;) {
+            TElt* suivant = e->GetEltSuivant();
+            if (EstTouchee(e->pFen)) {
+                e->CloseBD();
+                liste.Retire(e);
+                sortants.push_back({intacts, e});
+            } else {
+                ++intacts;
+            }
+            e = suivant;
+        }
+        TElt* place = PremierDe(liste);
+        int passes = 0;
+        for (const TGarde& g : Gardes[k]) {
+            for (; place && passes < g.NbIntactsAvant; ++passes)
+                place = place->GetEltSuivant();
+            liste.InsereAvant(g.Elt, place);
+        }
+        Gardes[k] = std::move(sortants);
+    }
+}
+
+void TEtapeRoutine::AppliqueTemps(int vers) {
+    for (int k = 0; k < NbMaxCV; ++k) {
+        if (Temps[k].empty())
+            continue;
+        auto changement = Temps[k].begin();
+        int index = 0;
+        for (TElt* e = PremierDe(TabLElt[k]); e && changement != Temps[k].end(); e = e->GetEltSuivant(), ++index) {
+            if (changement->Index[vers] == index) {
+                MetTemps(e, changement->Temps[vers]);
+                ++changement;
+            }
+        }
+    }
+}
+
+void TEtapeRoutine::AppliqueEtat(const TEtat& etat) {
+    nbCV = etat.NbCV;
+    Team = etat.Equipe;
+    _FichierMusique = etat.Musique;
+    for (std::size_t i = 0; i < Touchees.size() && i < etat.NbSynchro.size(); ++i)
+        Touchees[i]->NbSynchro = etat.NbSynchro[i];
+
+    TFenDessin::pEltCourant = EltA(etat.Courant);
+    TFenDessin::pEltCourant2 = etat.Courant2.Cv == etat.Courant.Cv ? EltA(etat.Courant2) : nullptr;
+    if (TFenDessin::pEltCourant2 == TFenDessin::pEltCourant)
+        TFenDessin::pEltCourant2 = nullptr;
+    TFenDessin::pEltSel = nullptr;
+    if (TFenDessin::pEltSynchro && !TFenDessin::pEltSynchro->IsDansListeCV()) {
+        TFenDessin::pEltSynchro = nullptr;
+        pCadre->GadgetSynchro->SetText(" / ");
+    }
+    TFenDessin::Fonction = ModeEdition;
+    TFenDessin::Etape = 1;
+
+    TFenDessin* active = Contient(Table[0], etat.Active) || Contient(Table[1], etat.Active) ? etat.Active : nullptr;
+    const std::vector<TFenDessin*> table = TableDe(*pCadre);
+    if (!active || !Contient(table, active))
+        active = pCadre->pFenDesActive;
+    pCadre->MontreFeuille(active);
+}
