@@ -8,6 +8,8 @@
 
 #include "editor/TEditTBD.h"
 #include "editor/TFenDessin.h"
+#include "editor/THistorique.h"
+#include "platform/owl/TEdit.h"
 #include "editor/TStaticCoul.h"
 #include "elements/Elt.h"
 #include "elements/Troncature.h"
@@ -176,6 +178,7 @@ bool TBDElt::CanClose() {
 bool TBDElt::EvCommand(unsigned id) {
     if (id == IDOK) {
         if (IsActif()) {
+            OuvreEtape("valeur");
             if (pEditX->HasFocus())
                 TrtChangep2x();
             else if (pEditY->HasFocus())
@@ -183,6 +186,7 @@ bool TBDElt::EvCommand(unsigned id) {
             else if (pEditT->HasFocus())
                 TrtChanget2();
             AutreEvCommand();
+            THistorique::Fin();
         }
         if (pElt == TFenDessin::pEltCourant)
             if (TFenDessin* feuille = Feuille())
@@ -263,10 +267,35 @@ TFenDessin* TBDElt::Feuille() const {
 }
 
 void TBDElt::SurPerteFocus(TEditTBD* champ, std::function<void()> traitement) {
+    Champs.push_back(champ);
     champ->SetKillFocusHandler([this, traitement = std::move(traitement)] {
-        if (IsActif())
+        if (IsActif()) {
+            // One field's edit is one step.
+            OuvreEtape("valeur");
             traitement();
+            THistorique::Fin();
+        }
     });
+}
+
+std::function<void()> TBDElt::EnEtape(const char* nom, std::function<void()> traitement) {
+    return [this, nom, traitement = std::move(traitement)] {
+        OuvreEtape(nom);
+        traitement();
+        THistorique::Fin();
+    };
+}
+
+// The step's copies bring an arc up to date, which shows its values again in its bar: the texts
+// typed and not yet applied are put back.
+void TBDElt::OuvreEtape(const char* nom) {
+    std::vector<std::string> textes;
+    for (TEditTBD* champ : Champs)
+        textes.push_back(champ->GetText());
+    THistorique::Debut(nom, Feuille());
+    for (std::size_t i = 0; i < Champs.size(); ++i)
+        if (Champs[i]->GetText() != textes[i])
+            Champs[i]->TEdit::SetText(textes[i].c_str());
 }
 
 bool TBDElt::IsActif() const {

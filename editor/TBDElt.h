@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "elements/TBD.h"
 #include "platform/owl/TDialog.h"
@@ -87,6 +88,9 @@ protected:
     TFenDessin* Feuille() const;
     // traitement runs when champ loses the focus, while the bar is open and no file is loading.
     void SurPerteFocus(TEditTBD* champ, std::function<void()> traitement);
+    // traitement as one step of the history, named nom (a button of the bar).
+    std::function<void()> EnEtape(const char* nom, std::function<void()> traitement);
+    void OuvreEtape(const char* nom);
     // The number typed in champ, as "%f" (a finite one) or "%d" would read it; false, with the
     // element's value shown again and the reason on the status line, when there is none.
     bool LitReel(TEditTBD& champ, float& valeur);
@@ -111,6 +115,8 @@ private:
     void Selectionne(unsigned modKeys);
     void MetPoint(bool enX);
 
+    // The fields applied when they lose the focus.
+    std::vector<TEditTBD*> Champs;
     bool Fermee = false;
     bool Construite = false;
     bool Montree = false;

@@ -19,7 +19,7 @@ void TBD_AllerA::CreeControles() {
     for (int i = 0; i < 6; ++i)
         pEditVecteurs[i] = new TEditTBD(this, IdBDVecteurZ + i);
     pBoutonContrainte = new TButton(this, IdBDContrainte);
-    pBoutonContrainte->SetClickHandler([this] { BasculeContrainte(ContrainteDuree); });
+    pBoutonContrainte->SetClickHandler(EnEtape("contrainte", [this] { BasculeContrainte(ContrainteDuree); }));
     SurPerteFocus(pEditDuree, [this] { ChangeDuree(*pEditDuree); });
     SurPerteFocus(pEditZ, [this] { TrtChangeValeur(pEditZ); });
     for (TEditTBD* champ : pEditVecteurs)

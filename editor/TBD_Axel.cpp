@@ -23,8 +23,8 @@ void TBD_Axel::CreeControles() {
     pEditDuree = new TEditTBD(this, IdBDDuree);
     pBoutonSens = new TButton(this, IdBDSens);
     pBoutonContrainte = new TButton(this, IdBDContrainte);
-    pBoutonContrainte->SetClickHandler([this] { BasculeContrainte(ContrainteDuree); });
-    pBoutonSens->SetClickHandler([this] { TrtSens(); });
+    pBoutonContrainte->SetClickHandler(EnEtape("contrainte", [this] { BasculeContrainte(ContrainteDuree); }));
+    pBoutonSens->SetClickHandler(EnEtape("sens", [this] { TrtSens(); }));
     SurPerteFocus(pEditDuree, [this] { ChangeDuree(*pEditDuree); });
 }
 

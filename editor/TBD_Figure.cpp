@@ -37,8 +37,8 @@ void TBD_Figure::CreeControles() {
     pEditDuree = new TEditTBD(this, IdBDDuree);
     pBoutonTransformation = new TButton(this, IdBDTransformation);
     pBoutonContrainte = new TButton(this, IdBDContrainte);
-    pBoutonContrainte->SetClickHandler([this] { BasculeContrainte(ContrainteDuree); });
-    pBoutonTransformation->SetClickHandler([this] { TrtTransformation(); });
+    pBoutonContrainte->SetClickHandler(EnEtape("contrainte", [this] { BasculeContrainte(ContrainteDuree); }));
+    pBoutonTransformation->SetClickHandler(EnEtape("transformation", [this] { TrtTransformation(); }));
 }
 
 void TBD_Figure::SetupWindow() {

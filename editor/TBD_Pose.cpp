@@ -35,8 +35,8 @@ void TBD_Pose::CreeControles() {
     pEditDuree = new TEditTBD(this, IdBDDuree);
     pBoutonType = new TButton(this, IdBDTypePose);
     pBoutonContrainte = new TButton(this, IdBDContrainte);
-    pBoutonContrainte->SetClickHandler([this] { BasculeContrainte(ContrainteVConstante); });
-    pBoutonType->SetClickHandler([this] { TrtType(); });
+    pBoutonContrainte->SetClickHandler(EnEtape("contrainte", [this] { BasculeContrainte(ContrainteVConstante); }));
+    pBoutonType->SetClickHandler(EnEtape("type", [this] { TrtType(); }));
     SurPerteFocus(pEditDuree, [this] { ChangeDuree(*pEditDuree, "%.10g"); });
 }
 

@@ -19,7 +19,7 @@ void TBD_Rot::CreeControles() {
     pEditAngle = new TEditTBD(this, IdBDAngle);
     pEditAngleReduit = new TEditTBD(this, IdBDAngleReduit);
     pBoutonContrainte = new TButton(this, IdBDContrainte);
-    pBoutonContrainte->SetClickHandler([this] { BasculeContrainte(ContrainteDuree); });
+    pBoutonContrainte->SetClickHandler(EnEtape("contrainte", [this] { BasculeContrainte(ContrainteDuree); }));
     SurPerteFocus(pEditDuree, [this] { ChangeDuree(*pEditDuree); });
     SurPerteFocus(pEditAngle, [this] { TrtChangeAngle(); });
 }

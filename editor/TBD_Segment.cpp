@@ -16,7 +16,7 @@ void TBD_Segment::CreeControles() {
     TBDElt::CreeControles();
     pEditV = new TEditTBD(this, IdBDVitesse);
     pBoutonContrainte = new TButton(this, IdBDContrainte);
-    pBoutonContrainte->SetClickHandler([this] { TrtContrainte(); });
+    pBoutonContrainte->SetClickHandler(EnEtape("contrainte", [this] { TrtContrainte(); }));
     // The speed is the element's to compute.
     SurPerteFocus(pEditV, [] { MessageBeep(static_cast<unsigned>(-1)); });
 }

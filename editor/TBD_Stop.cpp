@@ -16,7 +16,7 @@ void TBD_Stop::CreeControles() {
     TBDElt::CreeControles();
     pEditDuree = new TEditTBD(this, IdBDDuree);
     pBoutonContrainte = new TButton(this, IdBDContrainte);
-    pBoutonContrainte->SetClickHandler([this] { BasculeContrainte(ContrainteDuree); });
+    pBoutonContrainte->SetClickHandler(EnEtape("contrainte", [this] { BasculeContrainte(ContrainteDuree); }));
     SurPerteFocus(pEditDuree, [this] { ChangeDuree(*pEditDuree); });
 }
 
