@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
+#include <QUndoStack>
+#include <QUndoView>
+
 #include "BarresFixture.h"
+#include "editor/THistorique.h"
 #include "elements/TAllerA.h"
 #include "elements/TArc.h"
 #include "elements/TAxel.h"
@@ -27,6 +32,13 @@
 // Unsaved changes: which actions change the routine, the caption's mark, and the question asked
 // before the routine is closed or replaced.
 namespace {
+
+struct TAction {
+    const char* nom;
+    std::function<void()> faire;
+    // What is chosen before the edit (a selection, a mode), no edit itself.
+    std::function<void()> choix = [] {};
+};
 
 class Modifications : public BarresFixture {
 protected:
@@ -133,19 +145,15 @@ protected:
         return n;
     }
 
+    // Every kind of edit, each from the state the one before it left.
+    std::vector<TAction> Actions();
     std::filesystem::path Dossier;
 };
 
-struct TAction {
-    const char* nom;
-    std::function<void()> faire;
-};
-
-// Each action in turn, from a routine with nothing unsaved.
-TEST_F(Modifications, EveryEditMarksTheRoutineAndTheCaption) {
+std::vector<TAction> Modifications::Actions() {
     const std::string insere = Chemin("insere.rou");
     EcritRoutineSur(insere);
-    const TAction actions[] = {
+    return {
         {"T typed in a bar", [&] { Tape(Elt(0, 1), IdBDT, "120"); }},
         {"x typed in a bar", [&] { Tape(Elt(0, 2), IdBDX, "5"); }},
         {"constraint button", [&] { Presse(Elt(0, 3), IdBDContrainte); }},
@@ -162,38 +170,34 @@ TEST_F(Modifications, EveryEditMarksTheRoutineAndTheCaption) {
              const TPointf b = Bout(0, 3);
              Trace({TPoint(static_cast<int>(b.x), static_cast<int>(b.y)), TPoint(60, 60)});
          }},
-        {"Axel in place",
-         [&] {
-             ClicSur(Elt(0, 2));
-             Commande(CM_AXEL);
-         }},
-        {"element deleted",
-         [&] {
-             ClicSur(Dernier(0));
-             Touche(Qt::Key_Delete);
-         }},
+        {"Axel in place", [&] { Commande(CM_AXEL); }, [&] { ClicSur(Elt(0, 2)); }},
+        {"element deleted", [&] { Touche(Qt::Key_Delete); }, [&] { ClicSur(Dernier(0)); }},
         {"range pasted",
+         [&] {
+             TInteractionSeam::QueueAnswer(IDOK);
+             Commande(CM_COLLER);
+         },
          [&] {
              Selectionne(Elt(0, 2), Elt(0, 3));
              Commande(CM_COPIER);
              ClicSur(Dernier(1));
-             TInteractionSeam::QueueAnswer(IDOK);
-             Commande(CM_COLLER);
          }},
         {"undo", [&] { Commande(CM_ANNULER); }},
         {"link added",
          [&] {
-             ClicSur(Elt(0, 1));
-             Commande(CM_AJOUTSYNCHRO);
              ClicSur(Elt(1, 1));
              Echap();
+         },
+         [&] {
+             ClicSur(Elt(0, 1));
+             Commande(CM_AJOUTSYNCHRO);
          }},
         {"link removed",
          [&] {
-             Commande(CM_SUPPRSYNCHRO);
              ClicSur(Elt(1, 1));
              Echap();
-         }},
+         },
+         [&] { Commande(CM_SUPPRSYNCHRO); }},
         {"music chosen",
          [&] {
              TInteractionSeam::QueueText(Chemin("musique.wav"));
@@ -217,7 +221,7 @@ TEST_F(Modifications, EveryEditMarksTheRoutineAndTheCaption) {
              Commande(CM_SUPPRFEUILLE);
          }},
         {"file inserted",
-         [&] {
+         [this, insere] {
              TInteractionSeam::QueueText(insere);
              // The file's two kites go into the first two; the kite just added takes nothing.
              TDialog::QueueScript([](TDialog& d) {
@@ -229,11 +233,17 @@ TEST_F(Modifications, EveryEditMarksTheRoutineAndTheCaption) {
              Commande(CM_INSERERFICHIER);
          }},
     };
+}
+
+// Each action in turn, from a routine with nothing unsaved.
+TEST_F(Modifications, EveryEditMarksTheRoutineAndTheCaption) {
+    const std::vector<TAction> actions = Actions();
     for (const TAction& a : actions) {
         MarqueRoutineEnregistree();
         TInteractionSeam::Reset();
         ASSERT_FALSE(Marque()) << a.nom;
         const int avant = NbElements();
+        a.choix();
         a.faire();
         EXPECT_TRUE(RoutineModifiee()) << a.nom;
         EXPECT_TRUE(Marque()) << a.nom;
@@ -542,6 +552,138 @@ TEST_F(Modifications, NothingChangedNothingAsked) {
     EXPECT_TRUE(Cadre->Close());
     ASSERT_EQ(TInteractionSeam::Records().size(), 1u);
     EXPECT_EQ(TInteractionSeam::Records()[0].text, "Fermeture Définitive ?");
+}
+
+} // namespace
+
+namespace {
+
+class Historique : public Modifications {
+protected:
+    // The routine as the save command writes it.
+    std::string Sauve() {
+        const std::string chemin = Chemin("sauve.rou");
+        EcritRoutineSur(chemin);
+        return Contenu(chemin);
+    }
+    QUndoStack& Pile() { return Cadre->Historique->Pile(); }
+    std::string TexteMenu(unsigned id) const {
+        for (QAction* a : Cadre->GetHandle()->findChildren<QAction*>())
+            if (a->text().startsWith("&Annuler") == (id == CM_ANNULER) &&
+                (a->text().startsWith("&Annuler") || a->text().startsWith("&Rétablir")))
+                return a->text().toStdString() + (a->isEnabled() ? "" : " (grisé)");
+        return {};
+    }
+};
+
+// Each kind of edit: one step; undone, the routine saves as before it; redone, as after it.
+TEST_F(Historique, EveryKindOfEditIsOneStepUndoneAndRedoneToTheByte) {
+    for (const TAction& a : Actions()) {
+        if (std::string(a.nom) == "undo")
+            continue;
+        TInteractionSeam::Reset();
+        a.choix();
+        const std::string avant = Sauve();
+        const int index = Pile().index();
+        a.faire();
+        const std::string apres = Sauve();
+        EXPECT_EQ(Pile().index(), index + 1) << a.nom;
+        Commande(CM_ANNULER);
+        EXPECT_EQ(Sauve(), avant) << a.nom;
+        Commande(CM_RETABLIR);
+        EXPECT_EQ(Sauve(), apres) << a.nom;
+    }
+}
+
+TEST_F(Historique, ThirtyEditsOnTheSampleUndoneAndRedone) {
+    Feuille(1)->OuvrirRoutine(std::string(VOLTIGE_DATA_DIR) + "/Exemple.rou");
+    Echap();
+    const std::string ouvert = Sauve();
+    EXPECT_EQ(ouvert, Contenu(std::string(VOLTIGE_DATA_DIR) + "/Exemple.rou"));
+    for (int i = 0; i < 30; ++i) {
+        const int k = i % 2;
+        const int n = 1 + (i / 2) % 4;
+        switch (i % 5) {
+        case 0:
+        case 3: {
+            const TPointf b = Bout(k, n);
+            Glisse(static_cast<int>(b.x), static_cast<int>(b.y), static_cast<int>(b.x) + 2,
+                   static_cast<int>(b.y) - 1);
+            break;
+        }
+        case 1:
+            ClicSur(Elt(k, n));
+            Commande(CM_STOP);
+            break;
+        case 2:
+            ClicSur(Elt(k, n + 1));
+            Touche(Qt::Key_Delete);
+            break;
+        default:
+            Tape(Elt(k, n), IdBDT, std::to_string(100 + i).c_str());
+            break;
+        }
+    }
+    // A Stop on a start point and the deletion of a father are refused.
+    const int nbEtapes = Pile().index();
+    ASSERT_GE(nbEtapes, 20);
+    const std::string fin = Sauve();
+    ASSERT_NE(fin, ouvert);
+    for (int i = 0; i < nbEtapes; ++i)
+        Commande(CM_ANNULER);
+    EXPECT_EQ(Sauve(), ouvert);
+    for (int i = 0; i < nbEtapes; ++i)
+        Commande(CM_RETABLIR);
+    EXPECT_EQ(Sauve(), fin);
+}
+
+TEST_F(Historique, TheUnsavedMarkIsTheSavedStateOfTheStack) {
+    FichierRoutine = Chemin("routine.rou");
+    GlisseMilieu(0, 2, 0, 5);
+    Commande(CM_ENREGISTRER);
+    ASSERT_FALSE(Marque());
+    GlisseMilieu(0, 3, 0, 5);
+    EXPECT_TRUE(Marque());
+    Commande(CM_ANNULER);
+    EXPECT_FALSE(Marque());
+    EXPECT_FALSE(RoutineModifiee());
+    Commande(CM_ANNULER);
+    EXPECT_TRUE(Marque());
+    EXPECT_TRUE(RoutineModifiee());
+    Commande(CM_RETABLIR);
+    EXPECT_FALSE(Marque());
+}
+
+TEST_F(Historique, TheMenusNameTheStepAndTheHistoryGoesToAChosenOne) {
+    EXPECT_EQ(TexteMenu(CM_ANNULER), "&Annuler dernière action (grisé)");
+    EXPECT_EQ(TexteMenu(CM_RETABLIR), "&Rétablir (grisé)");
+    const std::string debut = Sauve();
+    GlisseMilieu(0, 2, 0, 5);
+    EXPECT_EQ(TexteMenu(CM_ANNULER), "&Annuler : déplacement");
+    const std::string apresGlisse = Sauve();
+    ClicSur(Dernier(0));
+    Touche(Qt::Key_Delete);
+    ClicSur(Elt(0, 2));
+    Commande(CM_AXEL);
+    EXPECT_EQ(TexteMenu(CM_ANNULER), "&Annuler : insertion Axel");
+    Commande(CM_ANNULER);
+    EXPECT_EQ(TexteMenu(CM_RETABLIR), "&Rétablir : insertion Axel");
+    EXPECT_EQ(TexteMenu(CM_ANNULER), "&Annuler : suppression");
+
+    Commande(CM_HISTORIQUE);
+    QUndoView* vue = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<QUndoView*>(w))
+            vue = v;
+    ASSERT_NE(vue, nullptr);
+    ASSERT_TRUE(vue->isVisible());
+    ASSERT_EQ(vue->model()->rowCount(), 4);
+    // The line after the drag, then the state the routine started from.
+    QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualRect(vue->model()->index(1, 0)).center());
+    EXPECT_EQ(Sauve(), apresGlisse);
+    QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualRect(vue->model()->index(0, 0)).center());
+    EXPECT_EQ(Sauve(), debut);
+    vue->close();
 }
 
 } // namespace
