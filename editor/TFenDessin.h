@@ -66,6 +66,7 @@ public:
     // Undo (command 333) and redo (340) of the history's steps, copy (336) and paste (337).
     void Undo();
     void Redo();
+    void ParcourtHistorique(bool retablir);
     // After an undo or a redo shown on this sheet: its paint, the list pane, the tabs' times.
     void ApresHistorique();
     void Copier();

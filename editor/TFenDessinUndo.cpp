@@ -6,28 +6,27 @@
 #include "platform/owl/TStatusBar.h"
 
 void TFenDessin::Undo() {
-    // The element following the mouse is no step: it goes first, as Escape takes it.
-    Echap();
-    pFenCadre->StatusBar->SetText("- Annulation de la dernière opération");
-    THistorique* historique = pFenCadre->Historique.get();
-    if (!historique || !historique->Pile().canUndo()) {
-        MessageErreur("Aucune action mémorisée");
-        return;
-    }
-    historique->Annule();
-    SetFocus();
-    pFenCadre->SetFocus();
+    ParcourtHistorique(false);
 }
 
 void TFenDessin::Redo() {
+    ParcourtHistorique(true);
+}
+
+void TFenDessin::ParcourtHistorique(bool retablir) {
+    // The element following the mouse is no step: it goes first, as Escape takes it.
     Echap();
-    pFenCadre->StatusBar->SetText("- Rétablissement de l'opération annulée");
+    pFenCadre->StatusBar->SetText(retablir ? "- Rétablissement de l'opération annulée"
+                                           : "- Annulation de la dernière opération");
     THistorique* historique = pFenCadre->Historique.get();
-    if (!historique || !historique->Pile().canRedo()) {
-        MessageErreur("Aucune action à rétablir");
+    if (!historique || !(retablir ? historique->Pile().canRedo() : historique->Pile().canUndo())) {
+        MessageErreur(retablir ? "Aucune action à rétablir" : "Aucune action mémorisée");
         return;
     }
-    historique->Retablit();
+    if (retablir)
+        historique->Retablit();
+    else
+        historique->Annule();
     SetFocus();
     pFenCadre->SetFocus();
 }

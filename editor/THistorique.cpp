@@ -101,19 +101,21 @@ void THistorique::VerifieHorsEtape() {
 }
 
 void THistorique::Annule() {
-    while (Profondeur > 0)
-        Fin();
-    VerifieHorsEtape();
-    PileEtapes.undo();
-    ModificationsConnues = NbModifications();
-    ApresChangement();
+    Parcourt(false);
 }
 
 void THistorique::Retablit() {
+    Parcourt(true);
+}
+
+void THistorique::Parcourt(bool retablir) {
     while (Profondeur > 0)
         Fin();
     VerifieHorsEtape();
-    PileEtapes.redo();
+    if (retablir)
+        PileEtapes.redo();
+    else
+        PileEtapes.undo();
     ModificationsConnues = NbModifications();
     ApresChangement();
 }

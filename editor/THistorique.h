@@ -70,6 +70,7 @@ public:
     static constexpr int LimiteParDefaut = 200;
 
 private:
+    void Parcourt(bool retablir);
     void OuvreEtape(const char* nom, TFenDessin* feuille);
     void FermeEtape(bool garde);
     void ApresChangement();
