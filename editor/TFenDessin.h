@@ -81,6 +81,8 @@ public:
     void Suppr(TDC& dc, TElt* e);
 
     // Routine and figure files (files/).
+    // An empty routine in place of the one being edited, once its unsaved changes are settled.
+    void Nouveau();
     void Ouvrir();
     void Enregistrer();
     void EnregistrerSous();

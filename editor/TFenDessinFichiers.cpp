@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "demo3d/Globals.h"
+#include "demo3d/TFenApp.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenListe.h"
 #include "editor/THistorique.h"
@@ -330,4 +332,34 @@ void TFenDessin::OuvrirMusique() {
     if (donnees.FileName != _FichierMusique)
         MarqueModification();
     _FichierMusique = donnees.FileName;
+}
+
+// As an opening of a file that holds nothing: one empty kite on one sheet and its spare, no name,
+// no music, the first team, and the demonstration's default scene.
+void TFenDessin::Nouveau() {
+    TFenCadre2* cadre = pFenCadre;
+    if (!cadre->AccepteAbandonModifications())
+        return;
+    FichierRoutine.clear();
+    cadre->SetCaption("Dessin Trajectoires");
+    _FichierMusique.clear();
+    MusiqueLue = {};
+    Team = 1;
+    NbFenDesOuvertes = 0;
+    VideRoutine(cadre);
+    while (cadre->NbFeuilles > 2)
+        cadre->SupprFeuille(cadre->NbFeuilles);
+    cadre->SetClientFenDes();
+    TFenDessin* active = cadre->pFenDesActive;
+    active->OpenBD();
+    active->MetAJourOnglets();
+    for (int i = 0; i < cadre->NbFeuilles; ++i)
+        cadre->TabFenDessin[i]->Invalidate();
+    PertesOuverture = {};
+    AnnexeRoutine.Vide();
+    if (pFenAppDemo) {
+        pFenAppDemo->FermeDemo();
+        pFenAppDemo->InitDemo(1, 1000.0f);
+    }
+    MarqueRoutineEnregistree();
 }

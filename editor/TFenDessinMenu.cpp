@@ -51,8 +51,14 @@ void TFenDessin::Trt_Menu(unsigned id) {
     pFenCadre->SetFocus();
 
     switch (id) {
+    case CM_NOUVEAU:
+        Nouveau();
+        break;
     case CM_OUVRIR:
         Ouvrir();
+        break;
+    case CM_QUITTER:
+        pFenCadre->Close();
         break;
     case CM_MUSIQUE:
         OuvrirMusique();

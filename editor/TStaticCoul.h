@@ -3,7 +3,7 @@
 #include "platform/owl/TStatic.h"
 
 // A static text filled with a colour of its own: a property bar's name label, in its kite's
-// colour.
+// colour, its text in black or white, whichever reads on it.
 class TStaticCoul : public TStatic {
 public:
     TStaticCoul(TWindow* parent, int resId, TColor couleur);

@@ -52,5 +52,8 @@ inline constexpr unsigned CM_APERCU1 = 364;
 inline constexpr unsigned CM_APERCU2 = 365;
 inline constexpr unsigned CM_APERCU4 = 366;
 inline constexpr unsigned CM_APERCU8 = 367;
+// "Nouveau" and "Quitter".
+inline constexpr unsigned CM_NOUVEAU = 368;
+inline constexpr unsigned CM_QUITTER = 369;
 // The routines of the "Routines récentes" popup, the most recent first, after the Parts' items.
 inline constexpr unsigned CM_ROUTINERECENTE = 270;

@@ -8,6 +8,7 @@ void RegisterMenuEditeur() {
                          {
                              Popup("&Fichier",
                                    {
+                                       Raccourci("Nou&veau", CM_NOUVEAU, "Ctrl+N"),
                                        Raccourci("&Ouvrir", CM_OUVRIR, "Ctrl+O"),
                                        Item("&Musique", CM_MUSIQUE),
                                        Separateur(),
@@ -34,6 +35,8 @@ void RegisterMenuEditeur() {
                                                  Item("&8 feuilles par page", CM_APERCU8),
                                              }),
                                        Item("&Mise en page...", CM_MISEENPAGE),
+                                       Separateur(),
+                                       Raccourci("&Quitter", CM_QUITTER, "Ctrl+Q"),
                                    }),
                              Popup("&Construction",
                                    {

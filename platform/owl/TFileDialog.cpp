@@ -1,9 +1,12 @@
 #include "platform/owl/TFileDialog.h"
 
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStringList>
 
+#include "platform/owl/UserSettings.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/WinConst.h"
 
@@ -43,6 +46,10 @@ std::string WithDefaultExtension(const std::string& path, const std::string& def
     return path + "." + defExt;
 }
 
+QString FolderKey(const std::string& defExt) {
+    return QStringLiteral("dossiers/%1").arg(defExt.empty() ? QStringLiteral("fichiers") : QString::fromStdString(defExt));
+}
+
 } // namespace
 
 TOpenSaveDialog::TData::TData(uint32 flags, const char* filter, const char* defExt)
@@ -57,7 +64,15 @@ int TOpenSaveDialog::Execute() {
     if (answer.empty())
         return IDCANCEL;
     Data.FileName = WithDefaultExtension(answer, Data.DefExt);
+    UserSettings()->setValue(FolderKey(Data.DefExt), QFileInfo(QString::fromStdString(Data.FileName)).absolutePath());
     return IDOK;
+}
+
+std::string TOpenSaveDialog::StartFolder() const {
+    if (!Data.FileName.empty())
+        return QFileInfo(QString::fromStdString(Data.FileName)).absolutePath().toStdString();
+    const QString folder = UserSettings()->value(FolderKey(Data.DefExt)).toString();
+    return !folder.isEmpty() && QDir(folder).exists() ? folder.toStdString() : std::string();
 }
 
 std::string TOpenSaveDialog::ShowReal() {
@@ -76,6 +91,8 @@ std::string TOpenSaveDialog::ShowReal() {
         const QFileInfo last(QString::fromUtf8(Data.FileName));
         dialog.setDirectory(last.absolutePath());
         dialog.selectFile(last.fileName());
+    } else if (const std::string folder = StartFolder(); !folder.empty()) {
+        dialog.setDirectory(QString::fromStdString(folder));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

@@ -31,7 +31,12 @@ public:
 
     TOpenSaveDialog(TWindow* parent, TData& data, const char* title, bool save);
     // IDOK with data.FileName set (the default extension added to a name without one), or IDCANCEL.
+    // The chosen file's folder is kept in the user's settings for its kind of file (its default
+    // extension).
     int Execute();
+    // Where the dialog opens: the folder of the path chosen last with these data, or else the
+    // folder last used for this kind of file, in this run or an earlier one; empty for none.
+    std::string StartFolder() const;
 
 private:
     std::string ShowReal();

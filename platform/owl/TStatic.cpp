@@ -19,3 +19,9 @@ void TStatic::SetBkgndColor(TColor color) {
     TWindow::SetBkgndColor(color);
     GetHandle()->setAutoFillBackground(true);
 }
+
+void TStatic::SetTextColor(TColor color) {
+    QPalette colours = GetHandle()->palette();
+    colours.setColor(QPalette::WindowText, QColor(color.Red(), color.Green(), color.Blue()));
+    GetHandle()->setPalette(colours);
+}

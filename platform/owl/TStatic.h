@@ -13,4 +13,5 @@ public:
     std::string GetText() const;
     void SetText(const char* text);
     void SetBkgndColor(TColor color);
+    void SetTextColor(TColor color);
 };

@@ -81,6 +81,7 @@ TEST_F(TFrame, MenuHoldsEveryCommandInTheOrderOfTheTable) {
     Aplatit(*menu, 0, items);
     const std::vector<std::tuple<int, std::string, unsigned>> attendus = {
         {0, "&Fichier", 0},
+        {1, "Nou&veau", 368},
         {1, "&Ouvrir", 251},
         {1, "&Musique", 252},
         {1, "&Enregistrer sous...", 249},
@@ -100,6 +101,7 @@ TEST_F(TFrame, MenuHoldsEveryCommandInTheOrderOfTheTable) {
         {2, "&4 feuilles par page", 366},
         {2, "&8 feuilles par page", 367},
         {1, "&Mise en page...", 255},
+        {1, "&Quitter", 369},
         {0, "&Construction", 0},
         {1, "&Segment", 301},
         {1, "&Arc", 305},
@@ -151,6 +153,8 @@ TEST_F(TFrame, MenuHoldsEveryCommandInTheOrderOfTheTable) {
         if (!a->shortcut().isEmpty())
             raccourcis[a->text()] = a->shortcut().toString();
     EXPECT_EQ(raccourcis, (std::map<QString, QString>{
+                              {"Nou&veau", "Ctrl+N"},
+                              {"&Quitter", "Ctrl+Q"},
                               {"&Ouvrir", "Ctrl+O"},
                               {"E&nregistrer", "Ctrl+S"},
                               {"&Enregistrer sous...", "Ctrl+Shift+S"},

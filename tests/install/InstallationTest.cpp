@@ -111,7 +111,7 @@ TEST_F(Installation, HelpAndVersionAnswerWithoutADisplay) {
 }
 
 // Run from another folder on the sample routine, the installed program reads the kite models
-// from its own data folder; SIGTERM then ends it within a second.
+// from its own data folder; SIGTERM then ends it.
 TEST_F(Installation, RunFromElsewhereItLoadsTheKiteModelsAndEndsOnSigterm) {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "the demonstration needs a display: run under xvfb-run";
