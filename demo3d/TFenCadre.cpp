@@ -35,7 +35,7 @@ TFenCadre::TFenCadre(const char* titre) : TDecoratedFrame(nullptr, titre) {
     SetClientWindow(new TFenApp(this));
 
     pBarreEtat = new TStatusBar(this, TGadget::Recessed, 0);
-    pGadgetT = new TTextGadget(0, TGadget::Recessed, TTextGadget::Centre, 10);
+    pGadgetT = new TTextGadget(0, TGadget::Recessed, TTextGadget::Centre, 19);
     pGadgetV = new TTextGadget(1, TGadget::Recessed, TTextGadget::Centre, 10);
     pGadgetPas = new TTextGadget(2, TGadget::Recessed, TTextGadget::Centre, 10);
     pBarreEtat->Insert(*pGadgetT);
@@ -130,8 +130,12 @@ void TFenCadre::EvActivateApp(bool active) {
         Globals.pDemo->pWinDevice->HandleActivate(active);
 }
 
+std::function<std::string(uint32 t)> TFenCadre::MesureDuTemps;
+
 void TFenCadre::AfficherTemps(uint32 t) {
-    pGadgetT->SetText(FormatString("T = %d", int(t)).c_str());
+    const std::string mesure = MesureDuTemps ? MesureDuTemps(t) : std::string();
+    pGadgetT->SetText(mesure.empty() ? FormatString("T = %d", int(t)).c_str()
+                                     : FormatString("T = %d (%s)", int(t), mesure.c_str()).c_str());
     if (!pGlissiereTemps->IsDragging())
         pGlissiereTemps->SetPosition(int(t));
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/owl/TDecoratedFrame.h"
 #include "platform/win/WinTypes.h"
 
@@ -28,6 +31,9 @@ public:
     TButtonGadget* BoutonLecture(unsigned commande) const;
     // The clock's time in the status bar and on the slider, which the user's hand overrules.
     void AfficherTemps(uint32 t);
+    // The bar and beat of a time ("13.3"), shown after it once the music's tempo is known; empty
+    // for none. The editor's timeline, which knows the tempo, sets it.
+    static std::function<std::string(uint32 t)> MesureDuTemps;
 
     TControlBar* pBarreOutils;
     TStatusBar* pBarreEtat;

@@ -29,6 +29,21 @@ TColor CouleurNom(TColor kite) {
     return kite == TColor::Black ? TColor::Gray : kite;
 }
 
+// The speeds of e's run and of the next one, once e's time changed.
+void SuitTemps(TElt* e) {
+    if (ChargementFichierEnCours)
+        return;
+    e->CalculV();
+    if (TElt* suivant = e->GetEltSuivant())
+        if (TElt* eltT = suivant->GetEltT())
+            eltT->CalculV();
+}
+
+void ChangeTemps(TElt* e, float t) {
+    e->Sett2(t);
+    SuitTemps(e);
+}
+
 } // namespace
 
 TBDElt::TBDElt(TWindow* parent, const char* ressource, TElt* elt)
@@ -129,8 +144,7 @@ void TBDElt::TrtChanget2() {
     int valeur = 0;
     if (!LitEntier(*pEditT, valeur))
         return;
-    pElt->Sett2(static_cast<float>(valeur));
-    MiseAJourV();
+    ChangeTemps(pElt, static_cast<float>(valeur));
 }
 
 void TBDElt::MiseAJourContrainte() {
@@ -163,12 +177,17 @@ void TBDElt::RegleSynchro() {
 }
 
 void TBDElt::MiseAJourV() {
-    if (ChargementFichierEnCours)
-        return;
-    pElt->CalculV();
-    if (TElt* suivant = pElt->GetEltSuivant())
-        if (TElt* eltT = suivant->GetEltT())
-            eltT->CalculV();
+    SuitTemps(pElt);
+}
+
+void TBDElt::FixeTemps(TElt* e, int t) {
+    MarqueModification();
+    if (e->Contrainte != ContrainteTemps) {
+        e->Contrainte = ContrainteTemps;
+        if (e->pBD)
+            e->pBD->MiseAJourContrainte();
+    }
+    ChangeTemps(e, static_cast<float>(t));
 }
 
 bool TBDElt::CanClose() {

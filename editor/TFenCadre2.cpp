@@ -7,6 +7,7 @@
 #include "editor/TFenDessin.h"
 #include "editor/TFenListe.h"
 #include "editor/THistorique.h"
+#include "editor/TPanneauChronologie.h"
 #include "files/TAnnexeRoutine.h"
 #include "elements/Elt.h"
 #include "model/Routine.h"
@@ -146,6 +147,7 @@ void TFenCadre2::SetupWindow() {
     WidenToShow(*ControlBar);
     MontreRecentes();
     MetAJourAnnulation();
+    Chronologie = std::make_unique<TPanneauChronologie>(*this);
 }
 
 void TFenCadre2::EvSize(unsigned sizeType, const TSize& size) {
@@ -158,7 +160,10 @@ void TFenCadre2::EvSize(unsigned sizeType, const TSize& size) {
     for (int i = 0; i < NbFeuilles; ++i)
         PlaceFeuille(TabFenDessin[i]);
     const int hautFeuille = LargeurClient / 2;
-    pFenListe->MoveWindow(0, HautBarres + hautFeuille, LargeurClient, std::max(0, HautListe - hautFeuille));
+    if (Chronologie)
+        Chronologie->Place(0, HautBarres + hautFeuille, LargeurClient, std::max(0, HautListe - hautFeuille));
+    else
+        pFenListe->MoveWindow(0, HautBarres + hautFeuille, LargeurClient, std::max(0, HautListe - hautFeuille));
     pFenListe->Invalidate();
     pFenListe->Show(SW_SHOW);
     if (pFenDesActive)
@@ -184,6 +189,10 @@ bool TFenCadre2::EvCommand(unsigned id) {
     const std::vector<std::string> recentes = TRecentFiles::List();
     if (id >= CM_ROUTINERECENTE && id < CM_ROUTINERECENTE + recentes.size()) {
         OuvrirNomme(recentes[id - CM_ROUTINERECENTE]);
+        return true;
+    }
+    if (id == CM_CHRONOLOGIE && Chronologie) {
+        Chronologie->Bascule();
         return true;
     }
     return TDecoratedFrame::EvCommand(id);

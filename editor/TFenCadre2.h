@@ -10,6 +10,7 @@ class TControlBar;
 class TFenDessin;
 class TFenListe;
 class TFont;
+class TPanneauChronologie;
 class THistorique;
 class TStatusBar;
 class TTabControl;
@@ -82,6 +83,8 @@ public:
     int LargeurClient = 0;
     int HautListe = 0;
     std::unique_ptr<TFont> FontOnglets;
+    // The timeline pane under the list pane; made with the window.
+    std::unique_ptr<TPanneauChronologie> Chronologie;
 
 private:
     TFenDessin* NouvelleFeuille(int num);

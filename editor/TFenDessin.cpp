@@ -8,6 +8,7 @@
 #include "demo3d/Globals.h"
 #include "demo3d/TFenApp.h"
 #include "editor/TFenCadre2.h"
+#include "editor/TPanneauChronologie.h"
 #include "editor/TImpression.h"
 #include "editor/TImprimante.h"
 #include "elements/Elt.h"
@@ -206,6 +207,14 @@ void TFenDessin::Paint(TDC& dc, bool, TRect&) {
         for (TElt* e = pEltCourant2; e && e != pEltCourant; e = e->GetEltSuivant())
             PaintSiVisible(dc, e, true);
     }
+    if (pFenCadre && pFenCadre->Chronologie)
+        pFenCadre->Chronologie->RoutineTouchee();
+}
+
+void TFenDessin::InvalidateRect(const TRect& rect, bool erase) {
+    TWindow::InvalidateRect(rect, erase);
+    if (pFenCadre && pFenCadre->Chronologie)
+        pFenCadre->Chronologie->RoutineTouchee();
 }
 
 void TFenDessin::PaintSiVisible(TDC& dc, TElt* e, bool enSelection) {

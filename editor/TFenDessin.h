@@ -41,7 +41,8 @@ public:
 
     // Status-line error report: "!!!! <text>" cut to 160 characters, with the default beep.
     void MessageErreur(const char* texte) override;
-    void InvalidateRect(const TRect& rect, bool erase = true) override { TWindow::InvalidateRect(rect, erase); }
+    // The timeline follows what changes on the sheets.
+    void InvalidateRect(const TRect& rect, bool erase = true) override;
     TWindow* Fenetre() override { return this; }
     TElt* GetEltCourant() const override { return pEltCourant; }
     TElt* GetEltCourant2() const override { return pEltCourant2; }

@@ -321,7 +321,9 @@ TListeCV* TFenDessin::OuvrirFigure(const char* nom) {
 
 void TFenDessin::OuvrirMusique() {
     static TOpenSaveDialog::TData donnees(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
-                                          "fichiers musique WAV | *.wav", "wav");
+                                          "fichiers musique | *.wav *.flac *.ogg *.oga *.opus *.mp3|"
+                                          "fichiers musique WAV | *.wav|",
+                                          "wav");
     if (TFileOpenDialog(this, donnees, "Ouvrir Fichier Musique").Execute() != IDOK)
         return;
     if (!EstMusiqueJouable(donnees.FileName)) {

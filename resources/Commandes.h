@@ -55,5 +55,7 @@ inline constexpr unsigned CM_APERCU8 = 367;
 // "Nouveau" and "Quitter".
 inline constexpr unsigned CM_NOUVEAU = 368;
 inline constexpr unsigned CM_QUITTER = 369;
+// "Chronologie", the timeline pane shown or hidden.
+inline constexpr unsigned CM_CHRONOLOGIE = 370;
 // The routines of the "Routines récentes" popup, the most recent first, after the Parts' items.
 inline constexpr unsigned CM_ROUTINERECENTE = 270;

@@ -87,6 +87,8 @@ void RegisterMenuEditeur() {
                                        Raccourci("Zoom arrière", CM_ZOOMARRIERE, "Ctrl+-"),
                                        Raccourci("Tout voir", CM_TOUTVOIR, "Ctrl+9"),
                                        Raccourci("Taille normale", CM_TAILLENORMALE, "Ctrl+0"),
+                                       Separateur(),
+                                       Item("Chronologie", CM_CHRONOLOGIE),
                                    }),
                          });
 }

@@ -111,7 +111,7 @@ TEST_F(FenetreDemo, FieldsShowTheirLongestTextsAndGlyphsExistAtTwiceTheirSize) {
         const char* texte;
     };
     for (const Cas& c : {Cas{Cadre->pGadgetV, "V = 1 (normal)"}, Cas{Cadre->pGadgetPas, "Pas = 1280"},
-                         Cas{Cadre->pGadgetT, "T = 123456"}, Cas{Cadre->pGadgetDebut, "1000"}}) {
+                         Cas{Cadre->pGadgetT, "T = 123456 (1234.4)"}, Cas{Cadre->pGadgetDebut, "1000"}}) {
         c.gadget->SetText(c.texte);
         QApplication::processEvents();
         auto* label = static_cast<QLabel*>(c.gadget->GetHandle());
@@ -119,6 +119,14 @@ TEST_F(FenetreDemo, FieldsShowTheirLongestTextsAndGlyphsExistAtTwiceTheirSize) {
     }
     if (qEnvironmentVariableIsSet("VOLTIGE_GRAB_DIR"))
         Cadre->GetHandle()->grab().save(qEnvironmentVariable("VOLTIGE_GRAB_DIR") + "/demo-cadre.png");
+
+    // Once the music's tempo is known, the time shows its bar and beat.
+    Cadre->AfficherTemps(1234);
+    EXPECT_EQ(Cadre->pGadgetT->GetText(), "T = 1234");
+    TFenCadre::MesureDuTemps = [](uint32 t) { return t == 1234 ? std::string("6.4") : std::string(); };
+    Cadre->AfficherTemps(1234);
+    EXPECT_EQ(Cadre->pGadgetT->GetText(), "T = 1234 (6.4)");
+    TFenCadre::MesureDuTemps = {};
 
     // The wide play glyph keeps its size on the bar and shows as much ink as its neighbours.
     const auto encre = [this](unsigned commande) {

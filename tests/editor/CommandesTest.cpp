@@ -177,7 +177,8 @@ TEST_F(CommandesTest, OpenAndMusicGoThroughTheirDialogs) {
     TInteractionSeam::QueueText("/musiques/vent");
     Cadre->EvCommand(CM_MUSIQUE);
     EXPECT_EQ(Dernier("OpenFile").caption, "Ouvrir Fichier Musique");
-    EXPECT_EQ(Dernier("OpenFile").text, "fichiers musique WAV | *.wav");
+    EXPECT_EQ(Dernier("OpenFile").text,
+              "fichiers musique | *.wav *.flac *.ogg *.oga *.opus *.mp3|fichiers musique WAV | *.wav|");
     EXPECT_EQ(_FichierMusique, "/musiques/vent.wav");
     Feuille(1)->OuvrirMusique();
     EXPECT_EQ(_FichierMusique, "/musiques/vent.wav");

@@ -15,13 +15,14 @@ namespace {
 
 // Which folders the sources of each layer may include; kept the same as the architecture page.
 const std::map<std::string, std::set<std::string>> Permises = {
-    {"app", {"app", "editor", "music", "demo3d", "files", "elements", "model", "resources", "platform"}},
-    {"editor", {"editor", "music", "demo3d", "files", "elements", "model", "resources", "platform"}},
+    {"app", {"app", "editor", "timeline", "music", "demo3d", "files", "elements", "model", "resources", "platform"}},
+    {"editor", {"editor", "timeline", "music", "demo3d", "files", "elements", "model", "resources", "platform"}},
     {"demo3d", {"demo3d", "elements", "model", "resources", "platform"}},
     {"files", {"files", "elements", "model", "platform"}},
     {"elements", {"elements", "model", "platform"}},
     {"model", {"model", "platform"}},
     {"music", {"music", "platform"}},
+    {"timeline", {"timeline", "music", "elements", "model", "platform"}},
     {"resources", {"resources", "platform"}},
     {"platform", {"platform"}},
 };

@@ -79,6 +79,31 @@ TEST_F(AnalyseMusiqueTest, ASineGivesItsAmplitude) {
     EXPECT_EQ(dehors[1].Max, 0);
 }
 
+// Every format the installed libsndfile decodes: FLAC, Ogg Vorbis, Opus, MP3.
+TEST_F(AnalyseMusiqueTest, CompressedFormatsAreDecoded) {
+    struct Cas {
+        const char* nom;
+        int format;
+    };
+    const Cas cas[] = {{"m.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
+                       {"m.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
+                       {"m.opus", SF_FORMAT_OGG | SF_FORMAT_OPUS},
+                       {"m.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III}};
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(EcritWav(Chemin(c.nom), 2, 48000, 2, [](double t) { return 0.5 * std::sin(2 * M_PI * 440 * t); },
+                             c.format))
+            << c.nom;
+        const auto analyse = AnalyseFichier(Chemin(c.nom), Jamais);
+        ASSERT_TRUE(analyse->Erreur.empty()) << c.nom << analyse->Erreur;
+        EXPECT_NEAR(analyse->Resume->Duree(), 2, 0.1) << c.nom;
+        // Lossy codecs ring at the start: the amplitude is read in the middle.
+        std::vector<TResumeAudio::TPaire> colonnes;
+        analyse->Resume->Colonnes(0.5, 0.1, 10, colonnes);
+        for (const auto& col : colonnes)
+            EXPECT_NEAR(col.Max, 0.5, 0.05) << c.nom;
+    }
+}
+
 TEST_F(AnalyseMusiqueTest, AFileThatIsNoSoundSaysSo) {
     std::ofstream(Chemin("notes.wav")) << "pas un son";
     EXPECT_EQ(AnalyseFichier(Chemin("notes.wav"), Jamais)->Erreur.rfind("Musique 'notes.wav' illisible : ", 0), 0u);

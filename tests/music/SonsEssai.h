@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-// Sound files made by the tests: a WAV of 16-bit samples from a function of the time in seconds.
+// Sound files made by the tests: a WAV of 16-bit samples (or another format libsndfile writes) from
+// a function of the time in seconds.
 inline bool EcritWav(const std::string& chemin, double secondes, int frequence, int canaux,
-                     const std::function<double(double)>& son) {
+                     const std::function<double(double)>& son, int format = SF_FORMAT_WAV | SF_FORMAT_PCM_16) {
     SF_INFO info{};
     info.samplerate = frequence;
     info.channels = canaux;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    info.format = format;
     SNDFILE* f = sf_open(chemin.c_str(), SFM_WRITE, &info);
     if (!f)
         return false;

@@ -211,6 +211,26 @@ TEST_F(MciTest, CloseThenOpenAgain) {
     EXPECT_EQ(0, passages[0].Debut);
 }
 
+// The music may be any format libsndfile decodes, as WAV is.
+TEST_F(MciTest, CompressedMusicOpensAndPlays) {
+    for (const auto& [nom, format] : {std::pair{"m.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
+                                      std::pair{"m.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
+                                      std::pair{"m.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III}}) {
+        SF_INFO info{};
+        info.samplerate = 44100;
+        info.channels = 2;
+        info.format = format;
+        SNDFILE* f = sf_open((Dossier / nom).c_str(), SFM_WRITE, &info);
+        ASSERT_NE(nullptr, f) << nom;
+        std::vector<float> data(2 * 44100, 0.25f);
+        sf_writef_float(f, data.data(), 44100);
+        sf_close(f);
+        EXPECT_EQ(0u, Envoie(Ouvre(Dossier / nom))) << nom;
+        EXPECT_EQ(0u, Envoie("play musique from 0")) << nom;
+        EXPECT_EQ(0u, Envoie("close musique wait")) << nom;
+    }
+}
+
 TEST_F(MciTest, QuotedPathOpensExactlyThatFile) {
     const fs::path dossier = Dossier / "mes morceaux";
     fs::create_directory(dossier);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "timeline/TEditionChronologie.h"
+
+class QSplitter;
+class QWidget;
+class TChronologie;
+class TFenCadre2;
+
+// The timeline pane in the editor frame, under the list pane with a splitter between them, shown
+// and hidden by "Chronologie" in the "&Options" menu (shown by default once a music is chosen; the
+// user's choice is kept). It is the editor's side of the timeline: selection, timing and the clock
+// go through the editor's own paths, and its tempo and view go into the routine's sidecar.
+class TPanneauChronologie : public TEditionChronologie {
+public:
+    explicit TPanneauChronologie(TFenCadre2& cadre);
+    ~TPanneauChronologie() override;
+
+    // Lays out the list pane, and the timeline under it when shown, in the frame's rectangle
+    // (x, y, w, h).
+    void Place(int x, int y, int w, int h);
+    bool EstMontree() const { return Montree; }
+    // The menu item: shows or hides it, and keeps the choice.
+    void Bascule();
+    // The routine may have changed.
+    void RoutineTouchee();
+    TChronologie* GetChronologie() const { return Chronologie; }
+
+    void ChoisitElt(TElt* e) override;
+    TElt* EltCourant() const override;
+    void FixeTemps(TElt* e, int t) override;
+    void PlaceHorloge(int t) override;
+    bool Horloge(int& t, bool& enLecture) const override;
+    void Message(const std::string& texte) override;
+
+private:
+    void Montre(bool montree);
+    // Shown when the user said so, otherwise when a music is chosen.
+    void MontreParDefaut();
+    void SuitListe();
+
+    TFenCadre2& Cadre;
+    QSplitter* Separateur;
+    QWidget* PlaceListe;
+    TChronologie* Chronologie;
+    bool Montree = false;
+    int Abonnement = 0;
+};
