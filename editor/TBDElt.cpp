@@ -181,6 +181,7 @@ void TBDElt::MiseAJourV() {
 }
 
 void TBDElt::FixeTemps(TElt* e, int t) {
+    TEtape etape("temps", dynamic_cast<TFenDessin*>(e->pFen));
     MarqueModification();
     if (e->Contrainte != ContrainteTemps) {
         e->Contrainte = ContrainteTemps;

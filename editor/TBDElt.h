@@ -53,7 +53,7 @@ public:
     virtual void MiseAJourV();
     // What typing t in e's "t" field with "temps" chosen does, whether e's bar is shown or not
     // (the timeline's drag of an end): the constraint becomes "temps", the time is set, the speeds
-    // follow, the routine is marked changed.
+    // follow, the routine is marked changed; one step of the history.
     static void FixeTemps(TElt* e, int t);
     bool CanClose() override;
     // Enter applies the field that has the focus, then in a drawing tool draws on from the

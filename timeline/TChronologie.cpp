@@ -181,12 +181,7 @@ void TChronologie::AnalysePrete() {
         const int parMesure = Carte.TempsParMesure;
         Carte = resultat->Tempo;
         Carte.TempsParMesure = parMesure;
-        MusiqueCarte = NomMusique(Musique);
-        if (EcritSection) {
-            QJsonObject section = Carte.VersSection();
-            section.insert("musique", MusiqueCarte);
-            EcritSection("tempo", section);
-        }
+        GardeTempo();
         MontreTempo();
     }
     VueChangee(false);
@@ -228,15 +223,19 @@ void TChronologie::CorrigeTempo(const TCarteTempo& carte) {
     if (c == Carte)
         return;
     Carte = c;
-    MusiqueCarte = NomMusique(Musique);
-    if (EcritSection) {
-        QJsonObject section = Carte.VersSection();
-        section.insert("musique", MusiqueCarte);
-        EcritSection("tempo", section);
-    }
+    GardeTempo();
     MarqueModification();
     MontreTempo();
     Toile->update();
+}
+
+void TChronologie::GardeTempo() {
+    MusiqueCarte = NomMusique(Musique);
+    if (!EcritSection)
+        return;
+    QJsonObject section = Carte.VersSection();
+    section.insert("musique", MusiqueCarte);
+    EcritSection("tempo", section);
 }
 
 void TChronologie::Tape(double ms) {

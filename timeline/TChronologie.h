@@ -78,6 +78,8 @@ private:
     void SuitMusique();
     void AnalysePrete();
     void MontreTempo();
+    // The tempo map is now the one of the music chosen: into the sidecar with its name.
+    void GardeTempo();
     void SuitHorloge();
     void Defile(int valeur);
 

@@ -137,18 +137,30 @@ TEST_F(ChronologieTest, DraggingAnEndSetsItsTimeSnappedToTheBeats) {
     // A synchronised child's end follows its father: the drag takes the father's.
     EXPECT_EQ(Chrono()->GetBlocs().DuCV(1)[2].Synchro, true);
 
+    Feuille(1)->Enregistrer();
+    const std::string avant = Contenu(Routine);
+    EXPECT_NE(avant.find("SEGMENT \t0\t3\t2\t1\t625\t"), std::string::npos) << avant;
+
     // An end that followed its speed becomes a set time.
     TElt* arc = Elt(0, 2);
     ASSERT_NE(arc->Contrainte, ContrainteTemps);
     TireBord(0, arc->Gett2Param(), 452);
     EXPECT_EQ(arc->Contrainte, ContrainteTemps);
     EXPECT_FLOAT_EQ(arc->Gett2Param(), 450);
-
     Feuille(1)->Enregistrer();
-    const std::string lu = Contenu(Routine);
-    EXPECT_NE(lu.find("SEGMENT \t0\t3\t2\t1\t625\t"), std::string::npos) << lu;
-    EXPECT_NE(lu.find("ARC     \t0\t2\t2\t1\t450\t"), std::string::npos) << lu;
+    const std::string apres = Contenu(Routine);
+    EXPECT_NE(apres.find("ARC     \t0\t2\t2\t1\t450\t"), std::string::npos) << apres;
     EXPECT_FALSE(RoutineModifiee());
+
+    // Each drag is one step: one undo takes it back to the bytes saved before it.
+    Cadre->EvCommand(CM_ANNULER);
+    EXPECT_TRUE(RoutineModifiee());
+    Feuille(1)->Enregistrer();
+    EXPECT_EQ(Contenu(Routine), avant);
+    Chrono()->Verifie();
+    EXPECT_NE(Elt(0, 2)->Contrainte, ContrainteTemps);
+    EXPECT_FLOAT_EQ(Chrono()->GetBlocs().DuCV(0)[1].Fin, Elt(0, 2)->Gett2Param());
+    EXPECT_NE(Chrono()->GetBlocs().DuCV(0)[1].Fin, 450);
 }
 
 // The tempo the user sets and the view go into the sidecar with the save and come back with the
