@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPainter>
 #include <QTabBar>
 #include <QTest>
 #include <QWidget>
@@ -18,10 +20,12 @@
 #include "demo3d/TFenCadre.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
+#include "editor/TBDElt.h"
 #include "elements/Elt.h"
 #include "model/Routine.h"
 #include "platform/owl/TTabControl.h"
 #include "platform/win/WinConst.h"
+#include "resources/BarresProprietes.h"
 #include "resources/Commandes.h"
 #include "tools/routines/RoutineBanc.h"
 
@@ -32,6 +36,9 @@
 // elements (tools/routines), of segments, and for the drag step also rich in arcs; each result
 // gives its cost per element of the routine, and the table printed at the end gives each size's
 // time against the 120-element one.
+// The drag step and a value typed in a bar are also measured on sheet 1 and on the middle sheet
+// of the three kinds of routine, once every sheet has been shown and painted, beside their floor:
+// a bare widget of the sheet's size that repaints a small rectangle under each mouse move.
 
 namespace fs = std::filesystem;
 
@@ -89,6 +96,8 @@ public:
         if (n == Taille && genre == Genre)
             return;
         const std::string chemin = Chemin(n, genre);
+        fs::copy_file(fs::path(VOLTIGE_DATA_DIR) / "Carre.fig", Dossier / "Carre.fig",
+                      fs::copy_options::overwrite_existing);
         EcritRoutineBanc(chemin, n, genre);
         Cadre->TabFenDessin[0]->OuvrirRoutine(chemin);
         Taille = n;
@@ -96,8 +105,13 @@ public:
         Attendre();
     }
     std::string Chemin(int n, TGenreBanc genre = TGenreBanc::Segments) const {
-        const char* nom = genre == TGenreBanc::Arcs ? "BancArcs" : "Banc";
+        const char* nom = genre == TGenreBanc::Arcs ? "BancArcs" : genre == TGenreBanc::Tous ? "BancTous" : "Banc";
         return (Dossier / (nom + std::to_string(n) + ".rou")).string();
+    }
+    // Shows and paints every sheet in turn, as a user looking through the routine does.
+    void VisiteFeuilles() {
+        for (int num = 1; num <= Cadre->NbFeuilles; ++num)
+            ActiveOnglet(num);
     }
 
     // Until the active sheet has painted, or a second; answers the time its paint took.
@@ -130,8 +144,13 @@ public:
     }
     // The middle sheet of the routine, and there an unlinked element of kite 0 with constant speed.
     int FeuilleDuMilieu() const { return std::max(1, (Taille / 45) / 2 + 1); }
-    TElt* EltDuMilieu() const {
-        const int i = (FeuilleDuMilieu() - 1) * 45 + 19;
+    TElt* EltDuMilieu() const { return EltDe(FeuilleDuMilieu()); }
+    // The 20th element of kite 0 on sheet num (an arc on the routine rich in arcs), or with pair
+    // the next element of even rank (one with an end point of its own there).
+    TElt* EltDe(int num, bool pair = false) const {
+        int i = (num - 1) * 45 + 19;
+        if (pair && i % 2)
+            ++i;
         return static_cast<TElt*>(TabLElt[0].GetPt(std::min(i, TabLElt[0].nbNoeud() - 1)));
     }
     QPoint Ecran(TElt* e) const {
@@ -215,13 +234,18 @@ void BM_Enregistrer(benchmark::State& state) {
     Conclure(state, "Enregistrer", n, total);
 }
 
-// Drags an end point of the middle sheet one unit right and back, each step up to its repaint.
-void PasGlisse(benchmark::State& state, TGenreBanc genre, const std::string& nom) {
+// Drags an end point of the middle sheet (or of sheet 1) one unit right and back, each step up to
+// its repaint; with visite, once every sheet has been shown.
+void PasGlisse(benchmark::State& state, TGenreBanc genre, const std::string& nom, bool visite = false,
+               bool feuille1 = false) {
     const int n = int(state.range(0));
     TEditeur& ed = Editeur();
     ed.Charge(n, genre);
-    ed.ActiveOnglet(ed.FeuilleDuMilieu());
-    TElt* e = ed.EltDuMilieu();
+    if (visite)
+        ed.VisiteFeuilles();
+    const int num = feuille1 ? 1 : ed.FeuilleDuMilieu();
+    ed.ActiveOnglet(num);
+    TElt* e = ed.EltDe(num);
     QWidget* feuille = ed.Feuille();
     const QPoint depart = ed.Ecran(e);
     const int unite = std::max(2, feuille->width() / 220 + 1);
@@ -259,6 +283,124 @@ void BM_PasGlisse(benchmark::State& state) {
 // The same on the routine rich in arcs, where the dragged element is an arc among arcs.
 void BM_PasGlisseArcs(benchmark::State& state) {
     PasGlisse(state, TGenreBanc::Arcs, "PasGlisseArcs");
+}
+
+// Once every sheet has been shown: the three kinds of routine, on sheet 1 and on the middle sheet.
+void BM_GlisseVisite(benchmark::State& state) {
+    const auto genre = TGenreBanc(state.range(1));
+    const bool feuille1 = state.range(2) != 0;
+    const char* genres[] = {"Segments", "Arcs", "Tous"};
+    PasGlisse(state, genre, std::string("Glisse") + genres[state.range(1)] + (feuille1 ? "F1" : "Milieu"), true,
+              feuille1);
+}
+
+// A value typed into the x field of the bar of an end point, then Enter, up to the sheet's
+// repaint; the value goes one unit right and back. Every sheet has been shown first.
+void BM_ValeurTapee(benchmark::State& state) {
+    const int n = int(state.range(0));
+    const auto genre = TGenreBanc(state.range(1));
+    const bool feuille1 = state.range(2) != 0;
+    TEditeur& ed = Editeur();
+    ed.Charge(n, genre);
+    ed.VisiteFeuilles();
+    const int num = feuille1 ? 1 : ed.FeuilleDuMilieu();
+    ed.ActiveOnglet(num);
+    TElt* e = ed.EltDe(num, true);
+    QWidget* feuille = ed.Feuille();
+    QTest::mouseClick(feuille, Qt::LeftButton, {}, ed.Ecran(e));
+    ed.Attendre();
+    auto* barre = dynamic_cast<TBDElt*>(e->pBD);
+    if (!barre) {
+        state.SkipWithError("no bar");
+        return;
+    }
+    barre->Construit();
+    auto* champ = qobject_cast<QLineEdit*>(barre->GetControl(IdBDX)->GetHandle());
+    // The field takes the keys only in the active window.
+    champ->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(champ->window())) {
+        state.SkipWithError("the frame is not active");
+        return;
+    }
+    const int x = static_cast<int>(e->Getp2Param().x);
+    double total = 0;
+    int pas = 0;
+    for (auto _ : state) {
+        champ->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(champ, QString::number((pas++ % 2) ? x : x + 1));
+        // The sheet may repaint within the key's handler: counted from before the key.
+        TCompteurPeinture compteur;
+        feuille->installEventFilter(&compteur);
+        const auto debut = THorloge::now();
+        QTest::keyClick(champ, Qt::Key_Return);
+        QElapsedTimer limite;
+        limite.start();
+        while (compteur.Nombre == 0 && limite.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const double s = Secondes(debut);
+        feuille->removeEventFilter(&compteur);
+        state.SetIterationTime(s);
+        total += s;
+    }
+    if (pas > 0 && e->Getp2Param().x != static_cast<float>(x + (pas % 2))) {
+        state.SkipWithError("the typed value was not taken");
+        return;
+    }
+    if (pas % 2) {
+        QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(champ, QString::number(x));
+        QTest::keyClick(champ, Qt::Key_Return);
+    }
+
+    ed.Attendre();
+    const char* genres[] = {"Segments", "Arcs", "Tous"};
+    Conclure(state, (std::string("Tapee") + genres[state.range(1)] + (feuille1 ? "F1" : "Milieu")).c_str(), n,
+             total);
+}
+
+// The floor of a drag step: a bare widget of the sheet's size in the frame's place, which repaints
+// the few lines around the mouse at each move, up to its paint.
+class TPlancher : public QWidget {
+public:
+    void mouseMoveEvent(QMouseEvent* e) override {
+        const QPoint p = e->position().toPoint();
+        update(QRect(Dernier, p).normalized().adjusted(-8, -8, 8, 8));
+        Dernier = p;
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.drawLine(QPoint(0, 0), Dernier);
+    }
+    QPoint Dernier;
+};
+
+void BM_PlancherGlisse(benchmark::State& state) {
+    TEditeur& ed = Editeur();
+    TPlancher plancher;
+    plancher.resize(ed.Feuille()->size());
+    plancher.show();
+    if (!QTest::qWaitForWindowExposed(&plancher)) {
+        state.SkipWithError("the bare widget is not shown");
+        return;
+    }
+    ed.AttendrePeinture(&plancher);
+    const QPoint depart(plancher.width() / 2, plancher.height() / 2);
+    int pas = 0;
+    double total = 0;
+    for (auto _ : state) {
+        const QPoint p = depart + QPoint((pas++ % 2) ? 0 : 5, 0);
+        const auto debut = THorloge::now();
+        QMouseEvent mouvement(QEvent::MouseMove, p, plancher.mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&plancher, &mouvement);
+        ed.AttendrePeinture(&plancher);
+        const double s = Secondes(debut);
+        state.SetIterationTime(s);
+        total += s;
+    }
+    Resultats()["PlancherGlisse"][Tailles[0]] = state.iterations() ? total / double(state.iterations()) : 0;
 }
 
 // The release of a click on an end point of the middle sheet, up to its repaint.
@@ -331,6 +473,18 @@ BENCHMARK(BM_Ouvrir)->Apply(Tailles6);
 BENCHMARK(BM_Enregistrer)->Apply(Tailles6);
 BENCHMARK(BM_PasGlisse)->Apply(Tailles6);
 BENCHMARK(BM_PasGlisseArcs)->Apply(Tailles6);
+BENCHMARK(BM_PlancherGlisse)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Size, kind of routine, sheet 1 (1) or the middle sheet (0).
+void TaillesGenres(benchmark::internal::Benchmark* b) {
+    for (int genre = 0; genre < 3; ++genre)
+        for (int feuille1 : {1, 0})
+            for (int n : Tailles)
+                b->Args({n, genre, feuille1});
+    b->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_GlisseVisite)->Apply(TaillesGenres);
+BENCHMARK(BM_ValeurTapee)->Apply(TaillesGenres);
 BENCHMARK(BM_Relachement)->Apply(Tailles6);
 BENCHMARK(BM_ChangeOnglet)->Apply(Tailles6);
 BENCHMARK(BM_PeintureFeuille)->Apply(Tailles6);
