@@ -183,6 +183,9 @@ void TWindow::InvalidateRect(const TRect& rect, bool erase) {
     if (rect.IsEmpty())
         return;
     EraseNext = EraseNext || erase;
+    // A hidden window paints whole when it is shown: its region would only grow until then.
+    if (!ClientArea->isVisible())
+        return;
     const QRect r(rect.left, rect.top, rect.Width(), rect.Height());
     Bars->Pending += r;
     ClientArea->update(r);
