@@ -220,7 +220,10 @@ void TFenDessin::InvalidateRect(const TRect& rect, bool erase) {
 void TFenDessin::PaintSiVisible(TDC& dc, TElt* e, bool enSelection) {
     if (!e->pFen || e->pFen->NumFeuille != NumFeuille)
         return;
-    if (const TRect r = e->GetRectPeinture(dc); !r.IsEmpty() && dc.MeetsPaintRect(r))
+    const TRect r = e->GetRectPeinture(dc);
+    if (!Imp.bImpression)
+        e->RectPeint = r;
+    if (!r.IsEmpty() && dc.MeetsPaintRect(r))
         e->Paint(dc, NumFeuille, enSelection);
 }
 

@@ -116,7 +116,12 @@ void TElt::Invalid(TDC& dc, bool voisins, int sens) {
 }
 
 void TElt::InvalideAvecEtiquettes(TDC& dc, const TRect& rect) {
-    pFen->InvalidateRect(AvecEtiquettes(dc, rect), true);
+    const TRect r = AvecEtiquettes(dc, rect);
+    pFen->InvalidateRect(r, true);
+    const bool dedans = RectPeint.left >= r.left && RectPeint.top >= r.top && RectPeint.right <= r.right &&
+                        RectPeint.bottom <= r.bottom;
+    if (!RectPeint.IsEmpty() && !dedans)
+        pFen->InvalidateRect(RectPeint, true);
 }
 
 TRect TElt::AvecEtiquettes(TDC& dc, const TRect& rect) {

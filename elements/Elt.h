@@ -66,6 +66,8 @@ public:
     virtual bool Clic(TDC& dc, int feuille, const TPoint& p) = 0;
     virtual void Invalid(TDC& dc, bool voisins, int sens);
     virtual void InvalidSynchro(TDC& dc);
+    // Its drawing no longer follows from the elements before it: they changed since its shape
+    // was last computed, so it is repainted with them.
     virtual bool IsAInvalider();
     virtual int MoveBD(int y);
     virtual void CloseBD();
@@ -99,7 +101,8 @@ public:
     // In its kite list (not in a copy buffer or a scratch list), read from the node itself.
     bool IsDansListeCV() const;
     // Invalidates rect widened to the synchronisation labels at the end point, which a number of
-    // three digits makes wider than the margins of GetRectEcran.
+    // three digits makes wider than the margins of GetRectEcran, and where the sheet last painted
+    // the element: it may have moved with the elements before it since.
     void InvalideAvecEtiquettes(TDC& dc, const TRect& rect);
     // rect widened to those labels, on the element's sheet.
     TRect AvecEtiquettes(TDC& dc, const TRect& rect);
@@ -122,6 +125,9 @@ public:
     bool SurPlace = false;
     float Duree = 0.0f;
     TFenListe* pFenListe;
+    // The device rectangle of the element's drawing as its sheet last painted it on the screen
+    // (GetRectPeinture then); empty until then.
+    TRect RectPeint;
 
     // Next identity number.
     static int32 NbElt;

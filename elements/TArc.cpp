@@ -340,9 +340,10 @@ void TArc::Invalid(TDC& dc, bool, int sens) {
             precedent->Invalid(dc, false, 0);
 }
 
-// Its shape follows the direction of the element before it.
+// Its shape follows the end and the direction of the element before it: once they are again
+// those it was computed from, the repainting that runs down the kite's list stops here.
 bool TArc::IsAInvalider() {
-    return true;
+    return !Entrees || *Entrees != EntreesActuelles();
 }
 
 void TArc::OpenBD() {

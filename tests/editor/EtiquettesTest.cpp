@@ -1,13 +1,7 @@
-#include <QApplication>
-#include <QGuiApplication>
-#include <QImage>
-#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "SaisieFixture.h"
+#include "AffichageFixture.h"
 #include "elements/TArc.h"
 #include "elements/TFigure.h"
 #include "elements/TPt.h"
@@ -19,10 +13,10 @@
 
 namespace {
 
-class Etiquettes : public SaisieFixture {
+class Etiquettes : public AffichageFixture {
 protected:
     void SetUp() override {
-        SaisieFixture::SetUp();
+        AffichageFixture::SetUp();
         Echap();
         nbCV = 4;
     }
@@ -31,38 +25,6 @@ protected:
         auto* e = new T(p, Active(), Cadre->pFenListe, &TabLElt[cv], args...);
         TabLElt[cv].Append(e);
         return e;
-    }
-
-    // The sheet's pixels as the display holds them, without painting anything.
-    QImage Affiche() {
-        QApplication::processEvents();
-        QWidget* w = Ecran();
-        const QPoint g = w->mapToGlobal(QPoint(0, 0));
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(0, g.x(), g.y(), w->width(), w->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
-
-    // The sheet's pixels once it is repainted whole.
-    QImage Entiere() {
-        Active()->Invalidate(true);
-        return Affiche();
-    }
-
-    // The box of the pixels that differ between two pictures of the sheet, as text; empty when
-    // they are the same.
-    static std::string Differences(const QImage& a, const QImage& b) {
-        if (a.size() != b.size())
-            return "sizes differ";
-        QRect r;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
-                if (a.pixel(x, y) != b.pixel(x, y))
-                    r |= QRect(x, y, 1, 1);
-        if (r.isEmpty())
-            return {};
-        return QString("(%1, %2) to (%3, %4)").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom()).toStdString();
     }
 };
 

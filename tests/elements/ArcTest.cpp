@@ -325,18 +325,28 @@ TEST_F(Arcs, RepaintingTakesTheNeighboursOnTheSidesAsked) {
     const Cas cas[] = {
         {a, false, 1, {ra, rap}},
         {a, true, 1, {ra, rap}},
-        // The element before repaints the arc again, as it repaints whatever follows it.
-        {a, false, 0, {ra, rav, ra, rap}},
-        {a, true, 2, {ra, rap, rav, ra, rap}},
+        // The element before, unchanged, does not repaint the arc again.
+        {a, false, 0, {ra, rav}},
+        {a, true, 2, {ra, rap, rav}},
         {a, false, 3, {ra}},
-        // An arc is repainted with the element before it: its shape follows that element.
-        {avant, false, 0, {rav, ra, rap}},
+        // The element before, unchanged, leaves the arc as it is.
+        {avant, false, 0, {rav}},
     };
     for (const Cas& c : cas) {
         feuille.Invalides.clear();
         c.e->Invalid(dc, c.voisins, c.sens);
         EXPECT_EQ(feuille.Invalides, c.rects) << c.voisins << " " << c.sens;
     }
+    // Once the element before moved, the arc is repainted with it, on its new circle, and so is
+    // the element after the arc, which starts at the arc's new end.
+    avant->Setpp2(TPointf(0, 5));
+    feuille.Invalides.clear();
+    avant->Invalid(dc, false, 0);
+    ASSERT_EQ(feuille.Invalides.size(), 3u);
+    EXPECT_EQ(feuille.Invalides[0], avant->GetRectEcran(dc));
+    EXPECT_EQ(feuille.Invalides[1], a->GetRectEcran(dc));
+    EXPECT_NE(feuille.Invalides[1], ra);
+    EXPECT_EQ(feuille.Invalides[2], apres->GetRectEcran(dc));
     // A copy outside the kite list is no part of the sheet.
     std::unique_ptr<TElt> copie(a->Copie(&TabLElt[0], false));
     feuille.Invalides.clear();
