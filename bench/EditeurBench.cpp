@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +26,7 @@
 #include "elements/Elt.h"
 #include "model/Routine.h"
 #include "platform/owl/TTabControl.h"
+#include "platform/win/Fichiers.h"
 #include "platform/win/WinConst.h"
 #include "resources/BarresProprietes.h"
 #include "resources/Commandes.h"
@@ -232,6 +235,30 @@ void BM_Enregistrer(benchmark::State& state) {
         total += s;
     }
     Conclure(state, "Enregistrer", n, total);
+}
+
+// The floor of saving: the bytes the command writes, written by the program's own protocol
+// (temporary file, one write, fsync, rename) and nothing else.
+void BM_PlancherEnregistrer(benchmark::State& state) {
+    const int n = int(state.range(0));
+    TEditeur& ed = Editeur();
+    ed.Charge(n);
+    ed.Cadre->pFenDesActive->Trt_Menu(CM_ENREGISTRER);
+    std::string octets;
+    {
+        std::ifstream f(ed.Chemin(n), std::ios::binary);
+        octets.assign(std::istreambuf_iterator<char>(f), {});
+    }
+    const std::string copie = (ed.Dossier / "plancher.rou").string();
+    double total = 0;
+    for (auto _ : state) {
+        const auto debut = THorloge::now();
+        EcritFichierSur(copie, [&](int fichier) { EcritTexte(fichier, octets); });
+        const double s = Secondes(debut);
+        state.SetIterationTime(s);
+        total += s;
+    }
+    Conclure(state, "PlancherEnregistrer", n, total);
 }
 
 // Drags an end point of the middle sheet (or of sheet 1) one unit right and back, each step up to
@@ -471,6 +498,7 @@ void Tailles6(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Ouvrir)->Apply(Tailles6);
 BENCHMARK(BM_Enregistrer)->Apply(Tailles6);
+BENCHMARK(BM_PlancherEnregistrer)->Apply(Tailles6);
 BENCHMARK(BM_PasGlisse)->Apply(Tailles6);
 BENCHMARK(BM_PasGlisseArcs)->Apply(Tailles6);
 BENCHMARK(BM_PlancherGlisse)->UseManualTime()->Unit(benchmark::kMillisecond);
