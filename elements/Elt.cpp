@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "elements/BoitePeinture.h"
+#include "elements/ChampsLigne.h"
 #include "elements/TFeuille.h"
 #include "elements/TBD.h"
 #include "elements/Troncature.h"
@@ -277,16 +278,27 @@ void TElt::Enregistrer2(int fichier) {
 
 void TElt::AjouteChampsCommuns(std::string& ligne, int decalFeuille, float decalTemps) {
     const int feuille = pFen ? pFen->NumFeuille : 0;
-    AppendFormat(ligne, "\t%d\t%d\t%d\t%d\t%.6g\t\t%.4g  %.4g\t\t%.4g\t", pListeCV ? pListeCV->Num : 0, Num,
-                 Contrainte, feuille - decalFeuille, Gett2Param() - decalTemps, x.GetParam(), y.GetParam(),
-                 v.GetParam());
+    TChampsLigne champs;
+    champs.Texte = std::move(ligne);
+    champs.Entier("\t", pListeCV ? pListeCV->Num : 0)
+        .Entier("\t", Num)
+        .Entier("\t", Contrainte)
+        .Entier("\t", feuille - decalFeuille)
+        .Nombre("\t", Gett2Param() - decalTemps)
+        .Nombre("\t\t", x.GetParam(), 4)
+        .Nombre("  ", y.GetParam(), 4)
+        .Nombre("\t\t", v.GetParam(), 4);
+    ligne = std::move(champs.Texte);
+    ligne += '\t';
 }
 
 void TElt::AjouteFin(std::string& ligne) {
     ligne += '\t';
     if (pPere && pPere->pListeCV)
-        AppendFormat(ligne, "\t%d\t%d", pPere->pListeCV->Num,
-                     pPere->pListeCV->GetIndex(pPere) - pPere->pListeCV->IndexBase);
+        ligne += TChampsLigne()
+                     .Entier("\t", pPere->pListeCV->Num)
+                     .Entier("\t", pPere->pListeCV->GetIndex(pPere) - pPere->pListeCV->IndexBase)
+                     .Texte;
     ligne += '\n';
 }
 

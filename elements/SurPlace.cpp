@@ -1,6 +1,7 @@
 #include "elements/SurPlace.h"
 
 #include "elements/BoitePeinture.h"
+#include "elements/ChampsLigne.h"
 #include "elements/TBD.h"
 #include "elements/TFeuille.h"
 #include "elements/Troncature.h"
@@ -56,7 +57,7 @@ TRect RectSurPlace(TElt& elt, int dx, int dy) {
 }
 
 std::string ChampsDroiteGauche(bool gauche, float duree) {
-    return FormatString("\t\t%d\t\t%.6g", gauche ? 1 : 0, duree);
+    return TChampsLigne().Entier("\t\t", gauche ? 1 : 0).Nombre("\t\t", duree).Texte;
 }
 
 void MontreDroiteGaucheDuree(TElt& elt, bool gauche) {

@@ -2,6 +2,7 @@
 
 #include "elements/BoitePeinture.h"
 #include "elements/CadrePeinture.h"
+#include "elements/ChampsLigne.h"
 #include "elements/TBD.h"
 #include "elements/TConstructeurCV.h"
 #include "elements/TrajetDroit.h"
@@ -134,6 +135,14 @@ void TAllerA::DirectX() {
 
 void TAllerA::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
     EcritLigne(fichier, "ALLERA ", decalFeuille, decalTemps,
-               FormatString("\t%.6g\t%.6g\t%.6g\t%.6g\t%.6g\t%.6g\t%.6g\t%.6g", Duree, VecteurZ.x, VecteurZ.y,
-                            VecteurZ.z, VecteurY.x, VecteurY.y, VecteurY.z, z));
+               TChampsLigne()
+                   .Nombre("\t", Duree)
+                   .Nombre("\t", VecteurZ.x)
+                   .Nombre("\t", VecteurZ.y)
+                   .Nombre("\t", VecteurZ.z)
+                   .Nombre("\t", VecteurY.x)
+                   .Nombre("\t", VecteurY.y)
+                   .Nombre("\t", VecteurY.z)
+                   .Nombre("\t", z)
+                   .Texte);
 }

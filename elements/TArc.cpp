@@ -5,6 +5,7 @@
 
 #include "elements/BoitePeinture.h"
 #include "elements/CadrePeinture.h"
+#include "elements/ChampsLigne.h"
 #include "elements/Outils.h"
 #include "elements/TBD.h"
 #include "elements/TConstructeurCV.h"
@@ -473,5 +474,5 @@ void TArc::DirectX() {
 // The end written is where the arc now ends, as the reading of the file will put it.
 void TArc::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
     MetAJour();
-    EcritLigne(fichier, "ARC     ", decalFeuille, decalTemps, FormatString("%.6g\t\t%.6g", Rayon, Angle));
+    EcritLigne(fichier, "ARC     ", decalFeuille, decalTemps, TChampsLigne().Nombre("", Rayon).Nombre("\t\t", Angle).Texte);
 }

@@ -1,5 +1,6 @@
 #include "elements/TArcRevo.h"
 
+#include "elements/ChampsLigne.h"
 #include "elements/Outils.h"
 #include "elements/TBD.h"
 #include "elements/TConstructeurCV.h"
@@ -71,5 +72,5 @@ void TArcRevo::DirectX() {
 void TArcRevo::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
     MetAJour();
     EcritLigne(fichier, "ARCREVO ", decalFeuille, decalTemps,
-               FormatString("%.6g\t%.6g\t%.6g", Rayon, Angle, AngleRevo));
+               TChampsLigne().Nombre("", Rayon).Nombre("\t", Angle).Nombre("\t", AngleRevo).Texte);
 }

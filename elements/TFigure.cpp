@@ -4,6 +4,7 @@
 
 #include "elements/BoitePeinture.h"
 #include "elements/CadrePeinture.h"
+#include "elements/ChampsLigne.h"
 #include "elements/TBD.h"
 #include "elements/TConstructeurCV.h"
 #include "elements/TFeuille.h"
@@ -307,5 +308,5 @@ void TFigure::DirectX() {
 void TFigure::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
     Getp2();
     EcritLigne(fichier, "FIGURE  ", decalFeuille, decalTemps,
-               FormatString("\t%.6g\t%s\t%d", Duree, OctetsNom.c_str(), Transformation));
+               TChampsLigne().Nombre("\t", Duree).Mot("\t", OctetsNom).Entier("\t", Transformation).Texte);
 }

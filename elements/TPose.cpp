@@ -5,6 +5,7 @@
 
 #include "elements/BoitePeinture.h"
 #include "elements/CadrePeinture.h"
+#include "elements/ChampsLigne.h"
 #include "elements/Outils.h"
 #include "elements/SurPlace.h"
 #include "elements/TBD.h"
@@ -204,7 +205,7 @@ void TPose::Transforme(TPointf o, TPointf n, int mode) {
 // The point written is where the predecessor now ends, not where it ended when last read.
 void TPose::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
     Getp2();
-    EcritLigne(fichier, "POSE   ", decalFeuille, decalTemps, FormatString("\t\t%.6g\t\t%d", Duree, TypePose));
+    EcritLigne(fichier, "POSE   ", decalFeuille, decalTemps, TChampsLigne().Nombre("\t\t", Duree).Entier("\t\t", TypePose).Texte);
 }
 
 // The kite sinks until the time on the ground begins.

@@ -1,5 +1,6 @@
 #include "elements/TRot.h"
 
+#include "elements/ChampsLigne.h"
 #include "elements/Outils.h"
 #include "elements/SurPlace.h"
 #include "elements/TBD.h"
@@ -110,7 +111,7 @@ TElt* TRot::Copie(TListeCV* liste, bool memeNum) {
 // The point written is where the predecessor now ends, not where it ended when last read.
 void TRot::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
     Getp2();
-    EcritLigne(fichier, "ROT   ", decalFeuille, decalTemps, FormatString("\t\t%.6g\t%.6g", Duree, AngleRevo));
+    EcritLigne(fichier, "ROT   ", decalFeuille, decalTemps, TChampsLigne().Nombre("\t\t", Duree).Nombre("\t", AngleRevo).Texte);
 }
 
 void TRot::DirectX() {

@@ -1,5 +1,6 @@
 #include "elements/TSegRevo.h"
 
+#include "elements/ChampsLigne.h"
 #include "elements/TConstructeurCV.h"
 #include "platform/win/Strings.h"
 #include "elements/Outils.h"
@@ -60,5 +61,5 @@ void TSegRevo::DirectX() {
 }
 
 void TSegRevo::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
-    EcritLigne(fichier, "SEGREVO ", decalFeuille, decalTemps, FormatString("\t%.6g", AngleRevo));
+    EcritLigne(fichier, "SEGREVO ", decalFeuille, decalTemps, TChampsLigne().Nombre("\t", AngleRevo).Texte);
 }

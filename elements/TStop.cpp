@@ -1,5 +1,6 @@
 #include "elements/TStop.h"
 
+#include "elements/ChampsLigne.h"
 #include "elements/SurPlace.h"
 #include "elements/TConstructeurCV.h"
 #include "platform/win/Strings.h"
@@ -97,7 +98,7 @@ TElt* TStop::Copie(TListeCV* liste, bool memeNum) {
 // The point written is where the predecessor now ends, not where it ended when last read.
 void TStop::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
     Getp2();
-    EcritLigne(fichier, "STOP   ", decalFeuille, decalTemps, FormatString("\t\t%.6g", Duree));
+    EcritLigne(fichier, "STOP   ", decalFeuille, decalTemps, TChampsLigne().Nombre("\t\t", Duree).Texte);
 }
 
 void TStop::DirectX() {

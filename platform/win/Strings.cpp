@@ -1,5 +1,6 @@
 #include "platform/win/Strings.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 
@@ -36,4 +37,18 @@ void AppendFormat(std::string& texte, const char* format, ...) {
         std::vsnprintf(texte.data() + debut, static_cast<size_t>(length) + 1, format, args);
     }
     va_end(args);
+}
+
+// to_chars with a precision writes what printf writes for "%.*g" in the C locale, infinities and
+// not-a-numbers included ("inf", "-nan").
+void AppendGeneral(std::string& texte, double value, int precision) {
+    char tampon[400];
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, value, std::chars_format::general, precision);
+    texte.append(tampon, r.ptr);
+}
+
+void AppendInt(std::string& texte, long long value) {
+    char tampon[24];
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, value);
+    texte.append(tampon, r.ptr);
 }

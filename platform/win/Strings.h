@@ -6,3 +6,7 @@
 std::string FormatString(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // printf-style formatting appended to texte.
 void AppendFormat(std::string& texte, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// value appended as "%.<precision>g" writes it in the C locale, in one pass with no format to parse.
+void AppendGeneral(std::string& texte, double value, int precision);
+// value appended as "%d" writes it.
+void AppendInt(std::string& texte, long long value);

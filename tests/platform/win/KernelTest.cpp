@@ -1,6 +1,14 @@
 #include <QCursor>
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <vector>
+
 #include "platform/win/Cursor.h"
 #include "platform/win/Strings.h"
 #include "platform/win/TickCount.h"
@@ -24,6 +32,42 @@ TEST(FormatString, FormatsLikePrintfWhateverTheLength) {
     const std::string longText(5000, 'a');
     EXPECT_EQ(FormatString("%s.", longText.c_str()), longText + ".");
     EXPECT_EQ(FormatString("%s", ""), "");
+}
+
+// The numbers of a saved line are written without printf: the text must be printf's to the byte.
+// A million values: every float bit pattern at random (the fields are floats), doubles at random,
+// the edges of the float range, the halves where rounding ties, and whole numbers.
+TEST(FormatString, NumbersAreWrittenAsPrintfWritesThem) {
+    std::mt19937_64 hasard(29);
+    std::vector<double> valeurs = {0.0, -0.0, 0.5, 1.5, 2.5, 999999.5, 9999995.0, 0.00001, 1e-5, 123456.5,
+                                   std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                   std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN(),
+                                   std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
+                                   std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::lowest()};
+    while (valeurs.size() < 1000000) {
+        const uint64_t bits = hasard();
+        valeurs.push_back(std::bit_cast<float>(static_cast<uint32_t>(bits)));
+        valeurs.push_back(std::bit_cast<double>(bits));
+        valeurs.push_back(static_cast<double>(static_cast<int64_t>(bits) >> 40) / 64.0);
+        valeurs.push_back(static_cast<float>(static_cast<int32_t>(bits >> 32) % 200000) / 1000.0f);
+    }
+    int differents = 0;
+    char attendu[512];
+    // The two precisions the files use, in turn for each group of four.
+    for (std::size_t i = 0; i < valeurs.size(); ++i) {
+        const int precision = (i / 4) % 2 ? 4 : 6;
+        std::snprintf(attendu, sizeof attendu, "%.*g", precision, valeurs[i]);
+        std::string texte = "x";
+        AppendGeneral(texte, valeurs[i], precision);
+        if (texte != std::string("x") + attendu && differents++ < 10)
+            ADD_FAILURE() << attendu << " written " << texte.substr(1);
+    }
+    EXPECT_EQ(differents, 0);
+    for (const long long n : {0LL, -1LL, 7LL, -2147483648LL, 2147483647LL, 1234567890123LL}) {
+        std::string texte;
+        AppendInt(texte, n);
+        EXPECT_EQ(texte, FormatString("%lld", n));
+    }
 }
 
 TEST(Cursor, SystemIdsAndMissingResourcesGiveQtCursors) {
