@@ -311,7 +311,15 @@ TEST_F(Application, ARoutineGivenOnTheCommandLineIsOpenedAtStart) {
     const std::string routine = std::string(VOLTIGE_DATA_DIR) + "/Exemple.rou";
     std::string fichier, titre;
     int kites = 0, scene = 0;
-    QTimer::singleShot(300, [&] {
+    // Read once the start has opened the routine, however loaded the machine is.
+    QElapsedTimer limite;
+    limite.start();
+    QTimer sonde;
+    sonde.setInterval(20);
+    QObject::connect(&sonde, &QTimer::timeout, [&] {
+        if (FichierRoutine.empty() && limite.elapsed() < 60000)
+            return;
+        sonde.stop();
         fichier = FichierRoutine;
         titre = App()->pFenCadreEditeur->GetCaption();
         kites = nbCV;
@@ -319,6 +327,7 @@ TEST_F(Application, ARoutineGivenOnTheCommandLineIsOpenedAtStart) {
         TInteractionSeam::QueueAnswer(IDOK);
         App()->pFenCadreEditeur->Close();
     });
+    sonde.start();
     std::string copie = routine;
     char nom[] = "voltige";
     char* arguments[] = {nom, copie.data(), nullptr};
