@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "editor/AstucesChamps.h"
 #include "model/Routine.h"
+#include "platform/owl/TDialog.h"
 #include "platform/win/Strings.h"
 
 TEditTBD::TEditTBD(TWindow* parent, int resId) : TEdit(parent, resId, Longueur) {
@@ -14,6 +16,8 @@ void TEditTBD::SetText(const char* texte) {
     TEdit::SetText(Ajuste(texte).c_str());
     TexteAffiche = GetText();
     SelectionneTout();
+    const auto* barre = dynamic_cast<const TDialog*>(GetParentO());
+    SetTip(AstuceChamp(barre ? barre->GetResourceName() : std::string(), GetId(), texte ? texte : ""));
 }
 
 bool TEditTBD::IsModifie() const {

@@ -54,6 +54,7 @@ public:
 
     // The outer size in pixels of a dialog built from the template, without building it.
     static TSize GetTemplateSize(const char* resourceName);
+    const std::string& GetResourceName() const { return ResourceName; }
 
     // The next scripted Execute runs this once its dialog is set up.
     static void QueueScript(std::function<void(TDialog&)> script);

@@ -1,5 +1,6 @@
 #include "platform/owl/TEdit.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -105,7 +106,20 @@ bool TEdit::TextFits(const char* text) const {
 }
 
 void TEdit::SetReadOnly(bool readOnly) {
-    static_cast<QLineEdit*>(GetHandle())->setReadOnly(readOnly);
+    auto* edit = static_cast<QLineEdit*>(GetHandle());
+    edit->setReadOnly(readOnly);
+    // Only the field's own background is set: the rest still comes from the bar.
+    QPalette colours;
+    if (readOnly) {
+        const QPalette normal = QApplication::palette(edit);
+        for (const QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            colours.setColor(groupe, QPalette::Base, normal.color(groupe, QPalette::Window));
+    }
+    edit->setPalette(colours);
+}
+
+void TEdit::SetTip(const std::string& tip) {
+    GetHandle()->setToolTip(QString::fromStdString(tip));
 }
 
 bool TEdit::IsReadOnly() const {

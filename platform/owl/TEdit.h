@@ -19,7 +19,10 @@ public:
     void SetSelection(int start, int end);
     // The text would be seen whole in the box at its present width and font.
     bool TextFits(const char* text) const;
+    // A read-only field takes the window's background, as the platform shows what cannot be typed in.
     void SetReadOnly(bool readOnly);
+    // The field's tool tip.
+    void SetTip(const std::string& tip);
     bool IsReadOnly() const;
     // Called when the box receives the keyboard focus; from a click, once the click has placed
     // the caret.

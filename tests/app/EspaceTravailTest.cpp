@@ -19,7 +19,9 @@
 #include "model/Routine.h"
 #include "platform/owl/TButtonGadget.h"
 #include "platform/owl/TControlBar.h"
+#include "editor/TBDElt.h"
 #include "editor/TFenListe.h"
+#include "elements/Elt.h"
 #include "platform/owl/TStatusBar.h"
 #include "platform/owl/UserSettings.h"
 #include "platform/owl/WindowPlacement.h"
@@ -122,7 +124,23 @@ TEST_F(EspaceTravail, FirstStartPutsBothWindowsSideBySideWithinTheScreen) {
                                            << editeur.height();
     EXPECT_TRUE(Ecran().contains(demo)) << demo.x() << "," << demo.y() << " " << demo.width() << "x" << demo.height();
     EXPECT_FALSE(editeur.intersects(demo));
-    EXPECT_GE(App->pFenCadreEditeur->pFenListe->GetClientRect().Height(), 6 * 24);
+
+    // The sample routine's bars: at least six shown from top to bottom in the pane (they are wider
+    // than it and scroll sideways).
+    App->pFenCadreEditeur->TabFenDessin[0]->OuvrirRoutine(std::string(VOLTIGE_DATA_DIR) + "/Exemple.rou");
+    QApplication::processEvents();
+    QWidget* volet = App->pFenCadreEditeur->pFenListe->GetHandle();
+    const TRect client = App->pFenCadreEditeur->pFenListe->GetClientRect();
+    int entieres = 0;
+    for (int k = 0; k < nbCV; ++k)
+        for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant())
+            if (auto* barre = dynamic_cast<TBDElt*>(e->pBD); barre && barre->GetHandle()->isVisible()) {
+                const QWidget* w = barre->GetHandle();
+                const int haut = w->mapTo(volet->window(), QPoint(0, 0)).y();
+                const int hautVolet = volet->mapTo(volet->window(), QPoint(0, 0)).y();
+                entieres += haut >= hautVolet && haut + w->height() <= hautVolet + client.Height();
+            }
+    EXPECT_GE(entieres, 6);
     for (TControlBar* barre : {App->pFenCadreEditeur->ControlBar, App->pFenCadreDemo->pBarreOutils}) {
         const QRect dans = barre->GetHandle()->rect();
         for (TGadget* g : barre->GetGadgets()) {

@@ -1,0 +1,81 @@
+#include "editor/AstucesChamps.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/win/Strings.h"
+#include "resources/BarresProprietes.h"
+
+namespace {
+
+// The field's scale: a logical unit of the flight area is 0.3 m.
+constexpr double MetresParUnite = 0.3;
+
+bool Nombre(const std::string& texte, double& valeur) {
+    char* fin = nullptr;
+    valeur = std::strtod(texte.c_str(), &fin);
+    return fin != texte.c_str() && *fin == '\0' && std::isfinite(valeur);
+}
+
+// A decimal number written the French way.
+std::string Decimal(double valeur, int chiffres) {
+    std::string s = FormatString("%.*f", chiffres, valeur);
+    for (char& c : s)
+        if (c == '.')
+            c = ',';
+    return s;
+}
+
+std::string Longueur(const char* quoi, const std::string& texte) {
+    std::string astuce = FormatString("%s, en unités (1 unité = 0,3 m)", quoi);
+    double v = 0;
+    if (Nombre(texte, v))
+        astuce += " : " + Decimal(v * MetresParUnite, 1) + " m";
+    return astuce;
+}
+
+std::string Temps(const char* quoi, const std::string& texte) {
+    std::string astuce = FormatString("%s, en centièmes de seconde", quoi);
+    double v = 0;
+    if (Nombre(texte, v))
+        astuce += " : " + MinutesSecondes(v);
+    return astuce;
+}
+
+} // namespace
+
+std::string MinutesSecondes(double centiemes) {
+    const long long total = std::llround(std::fabs(centiemes));
+    return FormatString("%s%lld:%02lld.%02lld", centiemes < 0 && total > 0 ? "-" : "", total / 6000,
+                        total / 100 % 60, total % 100);
+}
+
+std::string AstuceChamp(const std::string& modele, int id, const std::string& texte) {
+    switch (id) {
+    case IdBDX:
+        return Longueur("x : abscisse", texte);
+    case IdBDY:
+        return Longueur("y : hauteur", texte);
+    case IdBDZ:
+        return Longueur("z : profondeur", texte);
+    case IdBDT:
+        return Temps("t : temps à la fin de l'élément", texte);
+    case IdBDVitesse: {
+        std::string astuce = "vit : vitesse, en unités par centième de seconde";
+        double v = 0;
+        if (Nombre(texte, v))
+            astuce += " : " + Decimal(v * MetresParUnite * 100, 1) + " m/s";
+        return astuce;
+    }
+    case IdBDDuree:
+        if (modele == "BD_ARC" || modele == "BD_ARCREVO")
+            return Longueur("rayon", texte);
+        return Temps("durée", texte);
+    case IdBDAngle:
+    case IdBDAngleRevo:
+    case IdBDAngleReduit:
+        return "angle, en degrés";
+    default:
+        return {};
+    }
+}
