@@ -87,6 +87,11 @@ HRESULT IDirect3DRMInterpolator::SetIndex(D3DVALUE index) {
     return D3DRM_OK;
 }
 
+void IDirect3DRMInterpolator::CopyKeys(const IDirect3DRMInterpolator& source) {
+    PositionKeys = source.PositionKeys;
+    OrientationKeys = source.OrientationKeys;
+}
+
 HRESULT IDirect3DRMInterpolator::AttachObject(IDirect3DRMObject* object) {
     auto* frame = dynamic_cast<IDirect3DRMFrame3*>(object);
     if (!frame || frame == &KeyFrame)

@@ -32,6 +32,9 @@ public:
     // The recorded tracks, in scene coordinates.
     const std::map<float, QVector3D>& GetPositionKeys() const { return PositionKeys; }
     const std::map<float, QQuaternion>& GetOrientationKeys() const { return OrientationKeys; }
+    const std::vector<IDirect3DRMFrame3*>& GetAttached() const { return Attached; }
+    // Both tracks become source's (a copy of a scene).
+    void CopyKeys(const IDirect3DRMInterpolator& source);
 
 protected:
     ~IDirect3DRMInterpolator() override;

@@ -15,8 +15,9 @@ namespace {
 
 // Which folders the sources of each layer may include; kept the same as the architecture page.
 const std::map<std::string, std::set<std::string>> Permises = {
-    {"app", {"app", "editor", "timeline", "music", "demo3d", "files", "elements", "model", "resources", "platform"}},
-    {"editor", {"editor", "timeline", "music", "demo3d", "files", "elements", "model", "resources", "platform"}},
+    {"app", {"app", "editor", "export", "timeline", "music", "demo3d", "files", "elements", "model", "resources", "platform"}},
+    {"editor", {"editor", "export", "timeline", "music", "demo3d", "files", "elements", "model", "resources", "platform"}},
+    {"export", {"export", "demo3d", "files", "elements", "model", "music", "resources", "platform"}},
     {"demo3d", {"demo3d", "elements", "model", "resources", "platform"}},
     {"files", {"files", "elements", "model", "platform"}},
     {"elements", {"elements", "model", "platform"}},

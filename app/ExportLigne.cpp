@@ -1,0 +1,151 @@
+#include "app/ExportLigne.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/AffichageVirtuel.h"
+#include "app/TApp.h"
+#include "demo3d/Globals.h"
+#include "demo3d/TD3DDemo.h"
+#include "editor/TFenCadre2.h"
+#include "export/ExportVideo.h"
+#include "model/Routine.h"
+#include "platform/win/Interaction.h"
+
+namespace {
+
+constexpr const char* OptionExport = "--exporter-video";
+
+// Standard error carries the reasons of a failure and nothing else: Qt's notes on the platform
+// without windows are not for the user.
+void TaireQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+int Echec(const std::string& raison) {
+    std::fprintf(stderr, "voltige: %s\n", raison.c_str());
+    return 1;
+}
+
+struct TLigneExport {
+    std::string Fichier;
+    std::string Routine;
+    int Largeur = 1280;
+    int Hauteur = 720;
+    int Ips = 30;
+};
+
+// A whole positive number, and nothing after it.
+bool Entier(const std::string& texte, int& n) {
+    if (texte.empty() || texte.size() > 6 || texte.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    n = std::atoi(texte.c_str());
+    return n > 0;
+}
+
+// The options and the routine; the reason of a mistake, or empty.
+std::string Lire(int argc, char** argv, TLigneExport& ligne) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool valeur = a == OptionExport || a == "--taille" || a == "--ips";
+        if (valeur && i + 1 >= argc)
+            return "l'option " + a + " attend une valeur";
+        if (a == OptionExport) {
+            ligne.Fichier = argv[++i];
+        } else if (a == "--taille") {
+            const std::string t = argv[++i];
+            const std::size_t x = t.find('x');
+            if (x == std::string::npos || !Entier(t.substr(0, x), ligne.Largeur) ||
+                !Entier(t.substr(x + 1), ligne.Hauteur))
+                return "la taille « " + t + " » n'est pas de la forme 1280x720";
+        } else if (a == "--ips") {
+            if (!Entier(argv[++i], ligne.Ips))
+                return std::string("« ") + argv[i] + " » n'est pas un nombre d'images par seconde";
+        } else if (a.size() > 1 && a[0] == '-') {
+            return "option inconnue : " + a;
+        } else if (!ligne.Routine.empty()) {
+            return "une seule routine à la fois";
+        } else {
+            ligne.Routine = a;
+        }
+    }
+    if (ligne.Fichier.empty())
+        return "l'option --exporter-video attend le fichier vidéo à écrire";
+    if (ligne.Routine.empty())
+        return "la routine (.rou) à exporter manque";
+    return {};
+}
+
+// What the program said while it opened the routine, its message boxes, told on standard error;
+// false when it said nothing.
+bool DireMessages() {
+    bool dit = false;
+    for (const TInteractionSeam::TRecord& r : TInteractionSeam::Records())
+        if (r.kind == "MessageBox") {
+            std::fprintf(stderr, "voltige: %s\n", r.text.c_str());
+            dit = true;
+        }
+    TInteractionSeam::ClearRecords();
+    return dit;
+}
+
+} // namespace
+
+bool DemandeExportVideo(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], OptionExport) == 0)
+            return true;
+    return false;
+}
+
+int ExporterVideoEnLigne(int argc, char** argv) {
+    TLigneExport ligne;
+    if (const std::string faute = Lire(argc, argv, ligne); !faute.empty())
+        return Echec(faute);
+    // No window is shown; OpenGL draws off the screen all the same. The music is read, never played.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    qInstallMessageHandler(TaireQt);
+    TAffichageVirtuel affichage;
+    if (!affichage.Assurer())
+        return Echec("aucun affichage X pour dessiner les images (OpenGL), et Xvfb ne démarre pas");
+    // Nothing waits on a dialog: what a dialog would have said is printed.
+    TInteractionSeam::SetScripted(true);
+    TApp app;
+    app.InitMainWindow();
+    app.GetMainWindow()->Create();
+    QCoreApplication::processEvents();
+    app.pFenCadreEditeur->OuvrirNomme(ligne.Routine);
+    const bool dit = DireMessages();
+    if (FichierRoutine != ligne.Routine)
+        return dit ? 1 : Echec("la routine « " + ligne.Routine + " » n'a pu être ouverte");
+    bool complete = nbCV > 0;
+    for (int k = 0; k < nbCV; ++k)
+        complete = complete && TabLElt[k].nbNoeud() >= 2;
+    if (!complete || !Globals.bInitialized || !Globals.pDemo)
+        return Echec("la routine « " + ligne.Routine + " » n'a pas de démonstration : un cerf-volant n'a pas de trajectoire");
+
+    TParametresVideo p;
+    p.Fichier = ligne.Fichier;
+    p.Largeur = ligne.Largeur;
+    p.Hauteur = ligne.Hauteur;
+    p.Ips = ligne.Ips;
+    p.Fin = Globals.pDemo->TempsFin;
+    p.Musique = _FichierMusique;
+    TExportVideo video(p);
+    if (!video.Demarrer(*Globals.pDemo))
+        return Echec(video.Erreur());
+    while (video.Etape())
+        if (video.EnAttente())
+            video.Attendre(100);
+    if (!video.Reussi())
+        return Echec(video.Erreur());
+    return 0;
+}
