@@ -120,7 +120,6 @@ int ExporterVideoEnLigne(int argc, char** argv) {
     TInteractionSeam::SetScripted(true);
     TApp app;
     app.InitMainWindow();
-    app.GetMainWindow()->Create();
     QCoreApplication::processEvents();
     app.pFenCadreEditeur->OuvrirNomme(ligne.Routine);
     const bool dit = DireMessages();

@@ -5,6 +5,7 @@
 #include "demo3d/TD3DDemo.h"
 #include "demo3d/TFenApp.h"
 #include "demo3d/TFenCadre.h"
+#include "editor/ExportVideoDemo.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
 #include "elements/Elt.h"
@@ -48,6 +49,7 @@ void TApp::InitMainWindow() {
     pFenCadreDemo->AssignMenu("mnu");
     pFenCadreEditeur->Create();
     PlaceFenetres(*pFenCadreEditeur, *pFenCadreDemo);
+    InstalleExportVideo();
 }
 
 // Frames are drawn only when the picture can change, and a moving picture at the display's

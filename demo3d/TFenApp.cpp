@@ -76,6 +76,11 @@ void TFenApp::Paint(TDC& dc, bool, TRect&) {
 }
 
 bool TFenApp::EvCommand(unsigned id) {
+    if (id == CM_EXPORTERVIDEO) {
+        if (ExporterVideo)
+            ExporterVideo(*this);
+        return true;
+    }
     if ((id >= CM_LECTURE && id <= CM_REGLAGESDEFAUT) || (id >= CM_TEAM1 && id < CM_TEAM1 + NbTeams) ||
         (id >= CM_TEMPSDEBUT && id <= CM_FIN)) {
         Trt_Menu(id);

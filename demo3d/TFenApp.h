@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "demo3d/OptionsDemo.h"
 #include "platform/owl/TWindow.h"
 #include "platform/win/WinTypes.h"
@@ -32,6 +34,9 @@ public:
     unsigned DerniereCommande;
     // The "&Options" menu's choice of what is drawn besides the kites; copied into every new scene.
     TOptionsDemo Options;
+    // "Exporter la vidéo…", carried out by the layer that writes videos; unset, the command does
+    // nothing.
+    inline static std::function<void(TFenApp&)> ExporterVideo;
 
 private:
     void Lecture(unsigned id);

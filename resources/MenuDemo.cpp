@@ -30,6 +30,8 @@ void RegisterMenuDemo() {
                                               Item("Soleil G&auche", CM_SOLEILGAUCHE),
                                               Item("Soleil D&roite", CM_SOLEILDROITE),
                                               Item("&Réglages par défaut", CM_REGLAGESDEFAUT),
+                                              Separateur(),
+                                              Item("&Exporter la vidéo…", CM_EXPORTERVIDEO),
                                           }),
                                     Popup("&Options",
                                           {

@@ -30,6 +30,8 @@ inline constexpr unsigned CM_GLISSIERETEMPS = 134;
 // The keyboard's playback: play or pause in turn, and the routine's end.
 inline constexpr unsigned CM_LECTUREPAUSE = 135;
 inline constexpr unsigned CM_FIN = 136;
+// The video of the demonstration, from the layer that writes it.
+inline constexpr unsigned CM_EXPORTERVIDEO = 137;
 
 // Registers the demonstration's menu "mnu".
 void RegisterMenuDemo();

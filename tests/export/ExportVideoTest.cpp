@@ -132,6 +132,36 @@ TEST_F(ExportVideo, TheFileLastsTheRangeAndTheSoundTheMusicOverIt) {
     EXPECT_EQ(Fichiers(), QStringList{"court.webm"});
 }
 
+// The export draws a copy of the scene: keys, camera and options changed once it has started do
+// not reach the file, which is the one the scene as it was gives.
+TEST_F(ExportVideo, ChangesToTheSceneAfterTheStartDoNotReachTheFile) {
+    EXIGER_OPENGL();
+    ASSERT_TRUE(Construire(1, 400));
+    pDemo->Options = OptionsAucune;
+    Cle(0, 0, -60, 30, 0);
+    Cle(0, 200, 60, 70, 0);
+    pDemo->Go();
+    TExportVideo tel(Parametres("tel.mp4", 320, 160, 0, 200));
+    ASSERT_TRUE(Exporter(tel, *pDemo)) << tel.Erreur();
+    TExportVideo change(Parametres("change.mp4", 320, 160, 0, 200));
+    ASSERT_TRUE(change.Demarrer(*pDemo)) << change.Erreur();
+    change.Etape();
+    Cle(0, 100, 0, 90, 0);
+    pDemo->AngleCamera = 1;
+    pDemo->Options.bSol = true;
+    pDemo->Go();
+    while (change.Etape())
+        if (change.EnAttente())
+            change.Attendre(100);
+    ASSERT_TRUE(change.Reussi()) << change.Erreur();
+    const std::vector<QImage> a = Images(Sortie.filePath("tel.mp4"), QDir(Racine.filePath("a")));
+    const std::vector<QImage> b = Images(Sortie.filePath("change.mp4"), QDir(Racine.filePath("b")));
+    ASSERT_EQ(a.size(), 50u);
+    ASSERT_EQ(b.size(), a.size());
+    for (std::size_t n : {0u, 25u, 49u})
+        EXPECT_LT(Ecart(a[n], b[n]), 1.0) << n;
+}
+
 // An export cancelled partway, or dropped unfinished, leaves no file, not even its temporary one.
 TEST_F(ExportVideo, ACancelledExportLeavesNoFile) {
     EXIGER_OPENGL();
