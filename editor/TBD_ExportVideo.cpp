@@ -123,11 +123,11 @@ std::string Reel(QWidget* parent, const TD3DDemo& demo, int tempsDebut, TChoixVi
     auto* numeros = new QCheckBox(QStringLiteral("Numéros des cerfs-volants"));
     auto* traces = new QCheckBox(QStringLiteral("Traces"));
     auto* appel = new QCheckBox(QStringLiteral("Prochain appel (quand il y a des appels)"));
-    temps->setChecked(choix.bTemps);
-    mesure->setChecked(choix.bMesure);
-    numeros->setChecked(choix.bNumeros);
-    traces->setChecked(choix.bTraces);
-    appel->setChecked(choix.bAppel);
+    temps->setChecked(choix.Incrustations.bTemps);
+    mesure->setChecked(choix.Incrustations.bMesure);
+    numeros->setChecked(choix.Incrustations.bNumeros);
+    traces->setChecked(choix.Incrustations.bTraces);
+    appel->setChecked(choix.Incrustations.bAppel);
     auto* incrustations = new QVBoxLayout;
     for (QCheckBox* c : {temps, mesure, numeros, traces, appel})
         incrustations->addWidget(c);
@@ -158,11 +158,11 @@ std::string Reel(QWidget* parent, const TD3DDemo& demo, int tempsDebut, TChoixVi
     choix.bPlage = plage->isChecked();
     choix.Fin = finPlage->value();
     choix.Camera = camera->currentIndex() == 1 ? TCameraVideo::Pilotes : TCameraVideo::Vue;
-    choix.bTemps = temps->isChecked();
-    choix.bMesure = mesure->isChecked();
-    choix.bNumeros = numeros->isChecked();
-    choix.bTraces = traces->isChecked();
-    choix.bAppel = appel->isChecked();
+    choix.Incrustations.bTemps = temps->isChecked();
+    choix.Incrustations.bMesure = mesure->isChecked();
+    choix.Incrustations.bNumeros = numeros->isChecked();
+    choix.Incrustations.bTraces = traces->isChecked();
+    choix.Incrustations.bAppel = appel->isChecked();
     return choix.Fichier;
 }
 
@@ -180,11 +180,11 @@ TChoixVideo TChoixVideo::Lus() {
     c.bPlage = s->value("plage", c.bPlage).toBool();
     c.Fin = std::max(0, s->value("fin", c.Fin).toInt());
     c.Camera = s->value("camera").toString() == "pilotes" ? TCameraVideo::Pilotes : TCameraVideo::Vue;
-    c.bTemps = s->value("temps", c.bTemps).toBool();
-    c.bMesure = s->value("mesure", c.bMesure).toBool();
-    c.bNumeros = s->value("numeros", c.bNumeros).toBool();
-    c.bTraces = s->value("traces", c.bTraces).toBool();
-    c.bAppel = s->value("appel", c.bAppel).toBool();
+    c.Incrustations.bTemps = s->value("temps", c.Incrustations.bTemps).toBool();
+    c.Incrustations.bMesure = s->value("mesure", c.Incrustations.bMesure).toBool();
+    c.Incrustations.bNumeros = s->value("numeros", c.Incrustations.bNumeros).toBool();
+    c.Incrustations.bTraces = s->value("traces", c.Incrustations.bTraces).toBool();
+    c.Incrustations.bAppel = s->value("appel", c.Incrustations.bAppel).toBool();
     return c;
 }
 
@@ -197,11 +197,11 @@ void TChoixVideo::Ecrire() const {
     s->setValue("plage", bPlage);
     s->setValue("fin", Fin);
     s->setValue("camera", Camera == TCameraVideo::Pilotes ? "pilotes" : "vue");
-    s->setValue("temps", bTemps);
-    s->setValue("mesure", bMesure);
-    s->setValue("numeros", bNumeros);
-    s->setValue("traces", bTraces);
-    s->setValue("appel", bAppel);
+    s->setValue("temps", Incrustations.bTemps);
+    s->setValue("mesure", Incrustations.bMesure);
+    s->setValue("numeros", Incrustations.bNumeros);
+    s->setValue("traces", Incrustations.bTraces);
+    s->setValue("appel", Incrustations.bAppel);
 }
 
 TParametresVideo ParametresVideo(const TChoixVideo& choix, const TD3DDemo& demo, int tempsDebut) {
@@ -218,11 +218,7 @@ TParametresVideo ParametresVideo(const TChoixVideo& choix, const TD3DDemo& demo,
             p.Fin = std::min<double>(choix.Fin, demo.TempsFin);
     }
     p.Camera = choix.Camera;
-    p.bTemps = choix.bTemps;
-    p.bMesure = choix.bMesure;
-    p.bNumeros = choix.bNumeros;
-    p.bTraces = choix.bTraces;
-    p.bAppel = choix.bAppel;
+    p.Incrustations = choix.Incrustations;
     p.Musique = _FichierMusique;
     return p;
 }

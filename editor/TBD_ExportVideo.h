@@ -18,11 +18,7 @@ struct TChoixVideo {
     bool bPlage = false;
     int Fin = 0;
     TCameraVideo Camera = TCameraVideo::Vue;
-    bool bTemps = true;
-    bool bMesure = true;
-    bool bNumeros = true;
-    bool bTraces = false;
-    bool bAppel = true;
+    TIncrustationsVideo Incrustations;
 
     static TChoixVideo Lus();
     void Ecrire() const;

@@ -68,7 +68,7 @@ bool TExportVideo::Demarrer(const TD3DDemo& demo) {
             son = &Son;
         }
     }
-    Scene = std::make_unique<TSceneVideo>(demo, P.Largeur, P.Hauteur, P.Camera, P.bNumeros, P.bTraces);
+    Scene = std::make_unique<TSceneVideo>(demo, P.Largeur, P.Hauteur, P.Camera, P.Incrustations.bNumeros, P.Incrustations.bTraces);
     if (!Scene->Valide()) {
         Raison = FormatString("l'image de %d × %d ne peut être dessinée (OpenGL)", P.Largeur, P.Hauteur);
         Scene.reset();
@@ -195,12 +195,12 @@ double TExportVideo::SecondesRestantes() const {
 // clouds as over the ground.
 void TExportVideo::Incruster(QImage& image, double t) const {
     std::vector<std::string> lignes;
-    if (P.bTemps)
+    if (P.Incrustations.bTemps)
         lignes.push_back(TexteTempsVideo(t));
-    if (P.bMesure && P.Mesure)
+    if (P.Incrustations.bMesure && P.Mesure)
         if (std::string m = P.Mesure(t); !m.empty())
             lignes.push_back(m);
-    if (P.bAppel && P.Appel)
+    if (P.Incrustations.bAppel && P.Appel)
         if (std::string a = P.Appel(t); !a.empty())
             lignes.push_back(a);
     if (lignes.empty())

@@ -8,6 +8,16 @@
 // A text of the routine at a time (hundredths of a second); empty where there is none.
 using TTexteAuTemps = std::function<std::string(double t)>;
 
+// What is written over the picture: the time as mm:ss.cc, the bar and beat, the kites' numbers and
+// traces, the next call.
+struct TIncrustationsVideo {
+    bool bTemps = true;
+    bool bMesure = true;
+    bool bNumeros = true;
+    bool bTraces = false;
+    bool bAppel = true;
+};
+
 // What a video export writes: the export dialog's choices, which the command line takes at
 // their defaults.
 struct TParametresVideo {
@@ -19,13 +29,7 @@ struct TParametresVideo {
     double Debut = 0;
     double Fin = 0;
     TCameraVideo Camera = TCameraVideo::Vue;
-    // The overlays: the time as mm:ss.cc, the bar and beat, the kites' numbers and traces, the
-    // next call.
-    bool bTemps = true;
-    bool bMesure = true;
-    bool bNumeros = true;
-    bool bTraces = false;
-    bool bAppel = true;
+    TIncrustationsVideo Incrustations;
     // The music of the routine; empty for none.
     std::string Musique;
     // "bar.beat" at a time, once a tempo is known; the next call and its time, once calls exist.

@@ -26,13 +26,12 @@ protected:
         p.Ips = 25;
         p.Debut = debut;
         p.Fin = fin;
-        p.bTemps = p.bNumeros = p.bTraces = false;
+        p.Incrustations = {false, false, false, false, false};
         return p;
     }
     // The whole export, as the command line runs it.
-    static bool Exporter(TExportVideo& e, const TD3DDemo& demo) {
-        if (!e.Demarrer(demo))
-            return false;
+    static bool Exporter(TExportVideo& e, const TD3DDemo& demo) { return e.Demarrer(demo) && Finir(e); }
+    static bool Finir(TExportVideo& e) {
         while (e.Etape())
             if (e.EnAttente())
                 e.Attendre(100);
@@ -150,10 +149,7 @@ TEST_F(ExportVideo, ChangesToTheSceneAfterTheStartDoNotReachTheFile) {
     pDemo->AngleCamera = 1;
     pDemo->Options.bSol = true;
     pDemo->Go();
-    while (change.Etape())
-        if (change.EnAttente())
-            change.Attendre(100);
-    ASSERT_TRUE(change.Reussi()) << change.Erreur();
+    ASSERT_TRUE(Finir(change)) << change.Erreur();
     const std::vector<QImage> a = Images(Sortie.filePath("tel.mp4"), QDir(Racine.filePath("a")));
     const std::vector<QImage> b = Images(Sortie.filePath("change.mp4"), QDir(Racine.filePath("b")));
     ASSERT_EQ(a.size(), 50u);
