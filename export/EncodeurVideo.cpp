@@ -14,15 +14,19 @@ extern "C" {
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/mci/SoundFile.h"
 #include "platform/win/Strings.h"
 
 namespace {
 
 // Both codecs of sound take this rate.
 constexpr int FrequenceSon = 48000;
+// Frames of music read at a time.
+constexpr int TailleLecture = 4096;
 
 std::string TexteErreur(int code) {
     char texte[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -84,6 +88,7 @@ struct TEncodeurVideo::TEtat {
     SwrContext* Reechantillonnage = nullptr;
     AVAudioFifo* Fifo = nullptr;
     const TSonVideo* Source = nullptr;
+    std::vector<std::int16_t> Lecture;
     // Source frames given to the resampler, and sound frames sent to the encoder.
     std::int64_t TramesLues = 0;
     std::int64_t TramesEnvoyees = 0;
@@ -211,6 +216,7 @@ bool TEncodeurVideo::Ouvrir(const std::string& chemin, const TFormatVideo& forma
         if (!codecSon)
             return Echec(FormatString("l'encodeur %s n'est pas disponible", format.NomSon));
         E->Source = son;
+        E->Lecture.resize(std::size_t(TailleLecture) * std::size_t(son->Canaux));
         E->Son = avcodec_alloc_context3(codecSon);
         // Mono stays mono; anything wider is mixed down to stereo.
         av_channel_layout_default(&E->Son->ch_layout, son->Canaux == 1 ? 1 : 2);
@@ -281,8 +287,11 @@ bool TEncodeurVideo::EncoderSonJusqua(std::int64_t trame, bool fin) {
     const int taille = E->TrameSon->nb_samples;
     while (E->TramesLues < trame || (fin && av_audio_fifo_size(E->Fifo) > 0) || av_audio_fifo_size(E->Fifo) >= taille) {
         if (av_audio_fifo_size(E->Fifo) < taille && E->TramesLues < trame) {
-            const int n = int(std::min<std::int64_t>(trame - E->TramesLues, 4096));
-            const uint8_t* entree = reinterpret_cast<const uint8_t*>(s.Echantillons + E->TramesLues * s.Canaux);
+            const int n = int(std::min<std::int64_t>(trame - E->TramesLues, TailleLecture));
+            // A file cut short reads as silence past its end.
+            std::fill(E->Lecture.begin(), E->Lecture.end(), 0);
+            s.Fichier->Read(s.Debut + E->TramesLues, E->Lecture.data(), n);
+            const uint8_t* entree = reinterpret_cast<const uint8_t*>(E->Lecture.data());
             const int place = swr_get_out_samples(E->Reechantillonnage, n);
             uint8_t** sortie = nullptr;
             if (av_samples_alloc_array_and_samples(&sortie, nullptr, E->Son->ch_layout.nb_channels, place,

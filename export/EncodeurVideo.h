@@ -7,10 +7,13 @@
 
 #include "export/FormatVideo.h"
 
-// The samples of the music over the exported range, interleaved 16-bit, as the sound layer
-// decodes them.
+class SoundFile;
+
+// The music over the exported range, read by the sound layer from its frame Debut on: the
+// encoder's thread alone reads it.
 struct TSonVideo {
-    const std::int16_t* Echantillons = nullptr;
+    SoundFile* Fichier = nullptr;
+    std::int64_t Debut = 0;
     std::int64_t nbTrames = 0;
     int Canaux = 0;
     int Frequence = 0;
@@ -27,7 +30,7 @@ public:
     TEncodeurVideo(const TEncodeurVideo&) = delete;
     TEncodeurVideo& operator=(const TEncodeurVideo&) = delete;
 
-    // son may be null (no music): the file has no sound. The samples must live until the end.
+    // son may be null (no music): the file has no sound. Its file must stay open until the end.
     bool Ouvrir(const std::string& chemin, const TFormatVideo& format, int largeur, int hauteur, int ips,
                 const TSonVideo* son);
     // The next frame, of the size opened; the sound up to its end goes with it.

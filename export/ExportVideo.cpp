@@ -47,13 +47,8 @@ bool TExportVideo::Demarrer(const TD3DDemo& demo) {
             P.Mesure = [carte](double t) { return carte.TexteMesure(t).toStdString(); };
     const TSonVideo* son = nullptr;
     if (!P.Musique.empty()) {
-        const MCIERROR e = Musique.Load(P.Musique);
-        if (e == MciErrorFileNotFound) {
-            Raison = FormatString("la musique « %s » est introuvable", P.Musique.c_str());
-            return false;
-        }
-        if (e) {
-            Raison = FormatString("la musique « %s » ne peut être lue", P.Musique.c_str());
+        if (const MCIERROR e = Musique.Open(P.Musique)) {
+            Raison = FormatString("la musique « %s » ne peut être lue : %s", P.Musique.c_str(), MciErrorText(e));
             return false;
         }
         // The music starts with the routine: the range's part of it, as long as the video at most.
@@ -61,7 +56,8 @@ bool TExportVideo::Demarrer(const TD3DDemo& demo) {
         const std::int64_t fin =
             std::min(Musique.Frames(), debut + std::int64_t(nbImages) * Musique.Rate() / P.Ips);
         if (fin > debut) {
-            Son.Echantillons = Musique.Data() + debut * Musique.Channels();
+            Son.Fichier = &Musique;
+            Son.Debut = debut;
             Son.nbTrames = fin - debut;
             Son.Canaux = Musique.Channels();
             Son.Frequence = Musique.Rate();

@@ -197,7 +197,7 @@ TEST_F(ExportVideo, RefusalsSayWhyAndWriteNothing) {
         {"v.mp4", 321, 160, 25, 400, "", "n'est pas une taille de vidéo"},
         {"v.mp4", 320, 160, 0, 400, "", "n'est pas une fréquence de vidéo"},
         {"v.mp4", 320, 160, 25, 0, "", "la plage à exporter est vide"},
-        {"v.mp4", 320, 160, 25, 400, "absente.wav", "est introuvable"},
+        {"v.mp4", 320, 160, 25, 400, "absente.wav", "le fichier n'existe pas"},
         {"dossier/absent/v.mp4", 320, 160, 25, 400, "", "le dossier n'existe pas"},
     };
     for (const TCas& c : cas) {
