@@ -208,7 +208,7 @@ void TFenDessin::Paint(TDC& dc, bool, TRect&) {
             PaintSiVisible(dc, e, true);
     }
     if (pFenCadre && pFenCadre->Chronologie)
-        pFenCadre->Chronologie->RoutineTouchee();
+        pFenCadre->Chronologie->FeuillePeinte();
 }
 
 void TFenDessin::InvalidateRect(const TRect& rect, bool erase) {

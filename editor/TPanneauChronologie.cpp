@@ -112,6 +112,10 @@ void TPanneauChronologie::RoutineTouchee() {
     Chronologie->RoutineTouchee();
 }
 
+void TPanneauChronologie::FeuillePeinte() {
+    Chronologie->FeuillePeinte();
+}
+
 void TPanneauChronologie::ChoisitElt(TElt* e) {
     MontreElement(Cadre, e);
 }

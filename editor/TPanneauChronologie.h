@@ -24,8 +24,9 @@ public:
     bool EstMontree() const { return Montree; }
     // The menu item: shows or hides it, and keeps the choice.
     void Bascule();
-    // The routine may have changed.
+    // The routine may have changed: a sheet was invalidated, or painted.
     void RoutineTouchee();
+    void FeuillePeinte();
     TChronologie* GetChronologie() const { return Chronologie; }
 
     void ChoisitElt(TElt* e) override;

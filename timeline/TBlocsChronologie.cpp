@@ -1,7 +1,6 @@
 #include "timeline/TBlocsChronologie.h"
 
 #include <algorithm>
-#include <map>
 
 #include "elements/Elt.h"
 #include "elements/TFeuille.h"
@@ -10,7 +9,11 @@ void TBlocsChronologie::Lit() {
     Nb = std::clamp(static_cast<int>(nbCV), 0, NbMaxCV);
     LiensSynchro.clear();
     DebutsFeuilles.clear();
-    std::map<int, float> debuts;
+    // The earliest start on each sheet, by number.
+    std::vector<float>& debuts = DebutParFeuille;
+    std::vector<char>& vues = FeuilleVue;
+    debuts.clear();
+    vues.clear();
     bool premier = true;
     TempsDebut = TempsFin = 0;
     for (int k = 0; k < NbMaxCV; ++k) {
@@ -40,16 +43,21 @@ void TBlocsChronologie::Lit() {
             FinMax[k].push_back(finMax);
             if (e->pPere && e->pPere->pListeCV)
                 LiensSynchro.push_back({k, e->pPere->pListeCV->Num, fin});
-            auto [it, nouveau] = debuts.try_emplace(feuille, debut);
-            if (!nouveau)
-                it->second = std::min(it->second, debut);
+            const auto f = static_cast<std::size_t>(std::max(feuille, 0));
+            if (f >= debuts.size()) {
+                debuts.resize(f + 1, 0);
+                vues.resize(f + 1, 0);
+            }
+            debuts[f] = vues[f] ? std::min(debuts[f], debut) : debut;
+            vues[f] = 1;
             TempsDebut = std::min(TempsDebut, std::min(debut, fin));
             TempsFin = std::max(TempsFin, fin);
             debut = fin;
         }
     }
-    for (const auto& [num, temps] : debuts)
-        DebutsFeuilles.push_back({num, temps});
+    for (std::size_t f = 0; f < debuts.size(); ++f)
+        if (vues[f])
+            DebutsFeuilles.push_back({static_cast<int>(f), debuts[f]});
 }
 
 int TBlocsChronologie::PremierVisible(int k, float t) const {

@@ -39,7 +39,7 @@ public:
         int CV1;
     };
 
-    // Reads the kites in use of TabLElt.
+    // Reads the kites in use of TabLElt, in the room of the reading before.
     void Lit();
 
     int NbCV() const { return Nb; }
@@ -71,4 +71,6 @@ private:
     std::vector<TDebutFeuille> DebutsFeuilles;
     float TempsDebut = 0;
     float TempsFin = 0;
+    std::vector<float> DebutParFeuille;
+    std::vector<char> FeuilleVue;
 };

@@ -112,10 +112,17 @@ TChronologie::TChronologie(TEditionChronologie& edition, QWidget* parent) : QWid
 TChronologie::~TChronologie() = default;
 
 void TChronologie::RoutineTouchee() {
+    ChangementAnnonce = true;
     if (VerificationPrevue)
         return;
     VerificationPrevue = true;
     QTimer::singleShot(0, this, [this] { Verifie(); });
+}
+
+void TChronologie::FeuillePeinte() {
+    if (!ChangementAnnonce)
+        RoutineTouchee();
+    ChangementAnnonce = false;
 }
 
 void TChronologie::Verifie() {
@@ -123,13 +130,13 @@ void TChronologie::Verifie() {
     SuitMusique();
     if (!isVisible())
         return;
-    TBlocsChronologie lus;
-    lus.Lit();
+    // Read into the reading before last, whose room is kept.
+    Lus.Lit();
     std::vector<TBlocsChronologie::TZone> zones;
     bool tout = false;
-    const bool change = lus.Compare(Blocs, zones, tout);
+    const bool change = Lus.Compare(Blocs, zones, tout);
     if (change)
-        Blocs = std::move(lus);
+        std::swap(Blocs, Lus);
     if (tout) {
         Toile->update();
     } else {

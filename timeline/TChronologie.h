@@ -36,6 +36,8 @@ public:
     // Something in the routine may have changed: it is looked at once the event loop turns, and
     // the blocks concerned drawn again.
     void RoutineTouchee();
+    // A sheet was painted: a paint that no change announced (an undo, a sheet shown) may show one.
+    void FeuillePeinte();
     // Looks at once.
     void Verifie();
 
@@ -85,6 +87,7 @@ private:
 
     TEditionChronologie& Ed;
     TBlocsChronologie Blocs;
+    TBlocsChronologie Lus;
     TAnalyseMusique Analyse;
     TCarteTempo Carte;
     // The music the tempo map was set for (its file name).
@@ -95,6 +98,7 @@ private:
     QTimer Surveillance;
     QTimer Lecteur;
     bool VerificationPrevue = false;
+    bool ChangementAnnonce = false;
     bool MajChamps = false;
     bool ErreurDite = false;
     TElt* CourantPeint = nullptr;

@@ -157,9 +157,9 @@ TEST_F(ChronologieTest, DraggingAnEndSetsItsTimeSnappedToTheBeats) {
     EXPECT_TRUE(RoutineModifiee());
     Feuille(1)->Enregistrer();
     EXPECT_EQ(Contenu(Routine), avant);
-    Chrono()->Verifie();
+    // The timeline follows the undo by itself.
     EXPECT_NE(Elt(0, 2)->Contrainte, ContrainteTemps);
-    EXPECT_FLOAT_EQ(Chrono()->GetBlocs().DuCV(0)[1].Fin, Elt(0, 2)->Gett2Param());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Chrono()->GetBlocs().DuCV(0)[1].Fin == Elt(0, 2)->Gett2Param(); }, 5000));
     EXPECT_NE(Chrono()->GetBlocs().DuCV(0)[1].Fin, 450);
 }
 
@@ -183,10 +183,9 @@ TEST_F(ChronologieTest, TheCorrectedTempoIsKeptWithTheRoutine) {
     EXPECT_DOUBLE_EQ(Toile()->GetEchelle(), 2.0);
     EXPECT_DOUBLE_EQ(Toile()->GetGauche(), 300);
 
-    // A time typed elsewhere: the block follows at the next look.
+    // A time set elsewhere: the block follows.
     Elt(0, 3)->Sett2(700);
-    Chrono()->Verifie();
-    EXPECT_FLOAT_EQ(Chrono()->GetBlocs().DuCV(0)[3].Fin, 700);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Chrono()->GetBlocs().DuCV(0)[3].Fin == 700; }, 5000));
 }
 
 // A music that cannot be decoded is said once; the rows still work.
