@@ -30,8 +30,9 @@ std::string FinMusique(double ecart) {
                         ecart > 0 ? "avant" : "après");
 }
 
+// The time in seconds, as the team leader counts it: "t = 15,35 s, feuille 2".
 std::string Moment(const TConstat& c) {
-    return FormatString("t = %ld, feuille %d", std::lround(c.Temps), c.Feuille);
+    return FormatString("t = %s s, feuille %d", Decimal(c.Temps / 100.0, 2).c_str(), c.Feuille);
 }
 
 std::string Texte(const TVerification& v, const TConstat& c) {

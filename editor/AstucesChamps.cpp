@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "demo3d/RapportVerification.h"
 #include "platform/win/Strings.h"
 #include "resources/BarresProprietes.h"
 
@@ -15,15 +16,6 @@ bool Nombre(const std::string& texte, double& valeur) {
     char* fin = nullptr;
     valeur = std::strtod(texte.c_str(), &fin);
     return fin != texte.c_str() && *fin == '\0' && std::isfinite(valeur);
-}
-
-// A decimal number written the French way.
-std::string Decimal(double valeur, int chiffres) {
-    std::string s = FormatString("%.*f", chiffres, valeur);
-    for (char& c : s)
-        if (c == '.')
-            c = ',';
-    return s;
 }
 
 std::string Longueur(const char* quoi, const std::string& texte) {

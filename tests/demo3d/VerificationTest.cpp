@@ -232,6 +232,12 @@ TEST_F(Verification, LinesThatComeTogetherAreACrossing) {
     EXPECT_EQ(c[0].CV2, 1);
     EXPECT_NEAR(c[0].Temps, 126.4, 0.2);
     EXPECT_TRUE(De(*v, TGenreConstat::TraverseLignes).empty());
+    // The report gives the moment in seconds.
+    bool ligne = false;
+    for (const TLigneRapport& l : RapportVerification(*v))
+        ligne = ligne || l.Texte.rfind("croisement de lignes CV1 / CV2 à t = 1,26 s, feuille 1", 0) == 0 ||
+                l.Texte.rfind("croisement de lignes CV1 / CV2 à t = 1,27 s, feuille 1", 0) == 0;
+    EXPECT_TRUE(ligne);
 
     // Flying the same way, they never cross.
     TearDown();

@@ -88,9 +88,9 @@ TEST_F(VerificationRoutine, TheReportListsTwistsAndApproachesAndShowsTheirElemen
                           "CV2 : aucune vrille",
                           "CV3 : +1 vrille",
                           "Rapprochements à moins de 1 m, bout d'aile à bout d'aile :",
-                          "CV1 - CV2 à 0,0 m : t = 100, feuille 2",
-                          "CV1 - CV3 à 0,6 m : t = 206, feuille 2",
-                          "croisement de lignes CV1 / CV2 à t = 102, feuille 2",
+                          "CV1 - CV2 à 0,0 m : t = 1,00 s, feuille 2",
+                          "CV1 - CV3 à 0,6 m : t = 2,06 s, feuille 2",
+                          "croisement de lignes CV1 / CV2 à t = 1,02 s, feuille 2",
                           "Vitesses de 3 à 25 m/s, sans saut de plus de 10 m/s",
                           "Aucune sortie de la fenêtre",
                       }));
