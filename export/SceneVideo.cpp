@@ -20,7 +20,7 @@ namespace {
 // A pilot's eyes, 1.7 m above the ground at 0.3 m a unit.
 constexpr float HauteurYeux = 5.7f;
 // From the pilots the flight window, 200 units wide and 100 away, fills the picture.
-constexpr float ChampPilotes = 1.1f;
+constexpr float ChampPilotes = 1.3f;
 
 } // namespace
 

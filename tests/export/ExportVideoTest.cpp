@@ -5,6 +5,8 @@
 #include "demo3d/SceneFixture.h"
 #include "export/ExportVideo.h"
 #include "export/OutilsVideo.h"
+#include "files/TAnnexeRoutine.h"
+#include "music/TCarteTempo.h"
 #include "platform/rm/IDirect3DRMDevice3.h"
 
 namespace {
@@ -156,6 +158,30 @@ TEST_F(ExportVideo, ChangesToTheSceneAfterTheStartDoNotReachTheFile) {
     ASSERT_EQ(b.size(), a.size());
     for (std::size_t n : {0u, 25u, 49u})
         EXPECT_LT(Ecart(a[n], b[n]), 1.0) << n;
+}
+
+// Once the routine's tempo map knows a tempo, the bar and beat are written at the top left, over a
+// dark band; without one nothing is, and the picture is the scene's.
+TEST_F(ExportVideo, TheBarAndBeatAreWrittenOnceATempoIsKnown) {
+    EXIGER_OPENGL();
+    ASSERT_TRUE(Construire(1, 400));
+    pDemo->Options = OptionsAucune;
+    TParametresVideo p = Parametres("sans.mp4", 320, 160, 0, 100);
+    p.Incrustations.bMesure = true;
+    TExportVideo sans(p);
+    ASSERT_TRUE(Exporter(sans, *pDemo)) << sans.Erreur();
+    TCarteTempo carte;
+    carte.Bpm = 120;
+    AnnexeRoutine.EcritSection("tempo", carte.VersSection());
+    p.Fichier = Sortie.filePath("avec.mp4").toStdString();
+    TExportVideo avec(p);
+    const bool ok = Exporter(avec, *pDemo);
+    AnnexeRoutine.Vide();
+    ASSERT_TRUE(ok) << avec.Erreur();
+    const QImage a = Images(Sortie.filePath("sans.mp4"), QDir(Racine.filePath("a")))[10];
+    const QImage b = Images(Sortie.filePath("avec.mp4"), QDir(Racine.filePath("b")))[10];
+    EXPECT_GT(Ecart(a.copy(0, 0, 40, 20), b.copy(0, 0, 40, 20)), 30.0);
+    EXPECT_LT(Ecart(a.copy(0, 80, 320, 80), b.copy(0, 80, 320, 80)), 1.0);
 }
 
 // An export cancelled partway, or dropped unfinished, leaves no file, not even its temporary one.
