@@ -1,0 +1,131 @@
+#include "app/VerificationLigneCommande.h"
+
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "demo3d/RapportVerification.h"
+#include "demo3d/TVerification.h"
+#include "editor/TFenCadre2.h"
+#include "editor/TFenDessin.h"
+#include "elements/Elt.h"
+#include "files/TAnnexeRoutine.h"
+#include "model/ParamVerification.h"
+#include "model/Routine.h"
+#include "model/Terrain.h"
+#include "platform/owl/TApplication.h"
+#include "platform/owl/TStatusBar.h"
+#include "platform/win/Interaction.h"
+#include "platform/win/PourquoiIlisible.h"
+#include "resources/RegisterResources.h"
+
+namespace {
+
+constexpr const char* Usage = "Usage : voltige --verifier [--distance M] ROUTINE.rou";
+constexpr int Rien = 0;
+constexpr int Constats = 1;
+constexpr int Illisible = 2;
+
+// A distance in metres, with a decimal point or comma.
+bool LitDistance(std::string texte, float* distance) {
+    for (char& c : texte)
+        if (c == ',')
+            c = '.';
+    char* fin = nullptr;
+    const float d = std::strtof(texte.c_str(), &fin);
+    if (fin == texte.c_str() || *fin || !std::isfinite(d) || d < 0)
+        return false;
+    *distance = d;
+    return true;
+}
+
+// The frame's elements close their bars and go before the frame.
+void VideRoutine() {
+    for (int k = 0; k < NbMaxCV; ++k)
+        for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant())
+            e->CloseBD();
+    ReinitialiseRoutine();
+}
+
+} // namespace
+
+bool EstVerification(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--verifier") == 0)
+            return true;
+    return false;
+}
+
+int VerifieEnLigne(int argc, char** argv) {
+    std::string chemin;
+    std::optional<float> distance;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        float d = 0;
+        if (a == "--verifier")
+            continue;
+        if (a == "--distance" && i + 1 < argc && LitDistance(argv[i + 1], &d)) {
+            distance = d;
+            ++i;
+        } else if (a.rfind("--", 0) != 0 && chemin.empty()) {
+            chemin = a;
+        } else {
+            std::cerr << "voltige : argument incorrect « " << a << " »\n" << Usage << '\n';
+            return Illisible;
+        }
+    }
+    if (chemin.empty()) {
+        std::cerr << Usage << '\n';
+        return Illisible;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    TApplication application;
+    return VerifieRoutineEnLigne(chemin, distance, std::cout, std::cerr);
+}
+
+int VerifieRoutineEnLigne(const std::string& chemin, std::optional<float> distance, std::ostream& out,
+                          std::ostream& err) {
+    if (const std::string raison = PourquoiIlisible(chemin); !raison.empty()) {
+        err << "Impossible d'ouvrir « " << chemin << " » : " << raison << ".\n";
+        return Illisible;
+    }
+    // Nothing asks the user: what the opening would show goes to err.
+    const bool scripte = TInteractionSeam::IsScripted();
+    TInteractionSeam::SetScripted(true);
+    TInteractionSeam::ClearRecords();
+    RegisterResources();
+    ReinitialiseRoutine();
+    AnnexeRoutine.Vide();
+    int resultat = Illisible;
+    {
+        TFenCadre2 cadre(nullptr);
+        cadre.AssignMenu("mnu2");
+        cadre.Create();
+        cadre.pFenDesActive->OuvrirRoutine(chemin);
+        for (const TInteractionSeam::TRecord& r : TInteractionSeam::Records())
+            if (r.kind == "MessageBox")
+                err << r.text << '\n';
+        if (const std::string& statut = cadre.StatusBar->GetText(); statut.rfind("!!!!", 0) == 0)
+            err << statut << '\n';
+        if (FichierRoutine == chemin) {
+            TParamVerification param = ParamVerification;
+            if (distance)
+                param.DistanceMin = *distance;
+            param.Champ = Terrain;
+            param.Musique = _FichierMusique;
+            TVerification verification(TabLElt, nbCV, param);
+            while (verification.Etape()) {
+            }
+            for (const TLigneRapport& ligne : RapportVerification(verification))
+                out << ligne.Texte << '\n';
+            resultat = verification.Constats().empty() ? Rien : Constats;
+        }
+        VideRoutine();
+    }
+    AnnexeRoutine.Vide();
+    TInteractionSeam::SetScripted(scripte);
+    return resultat;
+}
