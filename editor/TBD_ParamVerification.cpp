@@ -14,8 +14,9 @@ constexpr unsigned LongueurEdit = 10;
 // The competition lengths offered, in seconds.
 constexpr float Durees[][2] = {{0, 0}, {60, 180}, {120, 240}};
 
-// A number of the field, with a decimal point or comma; false for none or a negative one.
-bool Lit(const TEdit& edit, float* valeur) {
+} // namespace
+
+bool LitNombre(const TEdit& edit, float* valeur) {
     std::string texte = edit.GetText();
     for (char& c : texte)
         if (c == ',')
@@ -29,8 +30,6 @@ bool Lit(const TEdit& edit, float* valeur) {
     *valeur = v;
     return true;
 }
-
-} // namespace
 
 TBD_ParamVerification::TBD_ParamVerification(TWindow* parent, TParamVerification* param)
     : TDialog(parent, "BD_PARAMVERIFICATION"), Param(param),
@@ -71,7 +70,7 @@ void TBD_ParamVerification::CmOk() {
                           "écart de vitesse"};
     Erreur.clear();
     for (int i = 0; i < 5 && Erreur.empty(); ++i)
-        if (!Lit(*champs[i].first, champs[i].second))
+        if (!LitNombre(*champs[i].first, champs[i].second))
             Erreur = noms[i];
     if (Erreur.empty() && p.VitesseMin > p.VitesseMax)
         Erreur = "vitesse minimale";
@@ -81,7 +80,7 @@ void TBD_ParamVerification::CmOk() {
             p.DureeMax = ::Durees[i][1];
         }
     if (Durees[3]->GetCheck() == BF_CHECKED && Erreur.empty() &&
-        (!Lit(*DureeMin, &p.DureeMin) || !Lit(*DureeMax, &p.DureeMax) || p.DureeMax <= 0 || p.DureeMin > p.DureeMax))
+        (!LitNombre(*DureeMin, &p.DureeMin) || !LitNombre(*DureeMax, &p.DureeMax) || p.DureeMax <= 0 || p.DureeMin > p.DureeMax))
         Erreur = "durée de compétition";
     if (Erreur.empty())
         *Param = p;

@@ -8,6 +8,9 @@
 class TEdit;
 class TRadioButton;
 
+// The number in a dialog's field, with a decimal point or comma; false for none or a negative one.
+bool LitNombre(const TEdit& edit, float* valeur);
+
 // The settings of "Vérifier la routine" ("BD_PARAMVERIFICATION"). OK takes the fields into
 // *param when every one is a number that fits; else *param stays and Erreur names the first
 // field that does not.

@@ -8,6 +8,8 @@
 #include "editor/TFenListe.h"
 #include "editor/THistorique.h"
 #include "editor/TPanneauChronologie.h"
+#include "editor/TVerificationContinue.h"
+#include "editor/TerrainRoutine.h"
 #include "files/TAnnexeRoutine.h"
 #include "elements/Elt.h"
 #include "model/Routine.h"
@@ -85,6 +87,8 @@ TFenCadre2::TFenCadre2(TWindow* parent) : TDecoratedFrame(parent, "Dessin Trajec
     StatusBar = new TStatusBar(this, TGadget::Recessed, 0);
     GadgetCoord = new TTextGadget(0, TGadget::Recessed, TTextGadget::Centre, 10);
     StatusBar->Insert(*GadgetCoord);
+    pVerification = std::make_unique<TVerificationContinue>(*this);
+    SuitTerrainDeLAnnexe();
     Insert(*StatusBar, Bottom);
 
     ControlBar = new TControlBar(this);
@@ -131,6 +135,7 @@ TFenCadre2::TFenCadre2(TWindow* parent) : TDecoratedFrame(parent, "Dessin Trajec
 }
 
 TFenCadre2::~TFenCadre2() {
+    pVerification.reset();
     SurEtatRoutine({});
     // The sheets it keeps out of the table go while the frame holds them still.
     Historique.reset();

@@ -16,6 +16,7 @@ class TStatusBar;
 class TTabControl;
 class TTabItem;
 class TTextGadget;
+class TVerificationContinue;
 
 inline constexpr int NbMaxFeuilles = 200;
 inline constexpr int IdOnglets = 1000;
@@ -85,6 +86,8 @@ public:
     std::unique_ptr<TFont> FontOnglets;
     // The timeline pane under the list pane; made with the window.
     std::unique_ptr<TPanneauChronologie> Chronologie;
+    // The live check and the findings shown of the last check.
+    std::unique_ptr<TVerificationContinue> pVerification;
 
 private:
     TFenDessin* NouvelleFeuille(int num);

@@ -11,6 +11,7 @@
 #include "editor/TPanneauChronologie.h"
 #include "editor/TImpression.h"
 #include "editor/TImprimante.h"
+#include "editor/TVerificationContinue.h"
 #include "elements/Elt.h"
 #include "elements/Troncature.h"
 #include "model/Routine.h"
@@ -207,6 +208,8 @@ void TFenDessin::Paint(TDC& dc, bool, TRect&) {
         for (TElt* e = pEltCourant2; e && e != pEltCourant; e = e->GetEltSuivant())
             PaintSiVisible(dc, e, true);
     }
+    if (pFenCadre && pFenCadre->pVerification)
+        pFenCadre->pVerification->PeintMarques(*this, dc, EltsPeints);
     if (pFenCadre && pFenCadre->Chronologie)
         pFenCadre->Chronologie->FeuillePeinte();
 }

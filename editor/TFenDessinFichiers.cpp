@@ -278,12 +278,14 @@ void TFenDessin::OuvrirRoutine(const std::string& chemin) {
     TFenDessin* active = cadre->pFenDesActive;
     active->OpenBD();
     ChargementFichierEnCours = false;
+    // The sidecar holds the field the demonstration places its pilots on.
+    const TAnnexeRoutine::TEtat annexe = AnnexeRoutine.Lit(chemin);
     active->Demo();
     cadre->SetCursor(TCursor(IDC_ARROW));
     active->MetAJourOnglets();
     PertesOuverture = {chemin, bilan.NbIgnorees};
     std::string rapport = MessageLignesIgnorees(bilan);
-    if (AnnexeRoutine.Lit(chemin) == TAnnexeRoutine::TEtat::Endommagee)
+    if (annexe == TAnnexeRoutine::TEtat::Endommagee)
         rapport += (rapport.empty() ? "" : " ; ") + TAnnexeRoutine::MessageEndommagee(chemin);
     if (!rapport.empty())
         active->MessageErreur(rapport.c_str());

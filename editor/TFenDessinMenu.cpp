@@ -18,6 +18,8 @@
 #include "editor/TBD_Stop.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessinVerification.h"
+#include "editor/TVerificationContinue.h"
+#include "editor/TerrainRoutine.h"
 #include "editor/TFenListe.h"
 #include "editor/THistorique.h"
 #include "editor/TImprimante.h"
@@ -170,6 +172,12 @@ void TFenDessin::Trt_Menu(unsigned id) {
     case CM_TOUTVOIR:
     case CM_TAILLENORMALE:
         TrtVue(id);
+        break;
+    case CM_VERIFICATIONCONTINUE:
+        pFenCadre->pVerification->SetActive(!pFenCadre->pVerification->Active());
+        break;
+    case CM_TERRAIN:
+        ChoisitTerrain(*this);
         break;
     default:
         break;

@@ -1,15 +1,13 @@
 #include "editor/TFenDessinVerification.h"
 
-#include <string>
-#include <vector>
+#include <memory>
 
-#include "demo3d/RapportVerification.h"
 #include "demo3d/TVerification.h"
 #include "editor/TBD_ParamVerification.h"
-#include "editor/TBD_Verification.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
 #include "editor/TFenListe.h"
+#include "editor/TVerificationContinue.h"
 #include "elements/Elt.h"
 #include "model/ParamVerification.h"
 #include "model/Routine.h"
@@ -29,27 +27,22 @@ void VerifieRoutine(TFenDessin& feuille) {
     if (dialogue.Execute() != IDOK)
         return;
     if (!dialogue.Erreur.empty()) {
-        feuille.MessageErreur(FormatString("Vérification : %s incorrecte", dialogue.Erreur.c_str()).c_str());
+        feuille.MessageErreur(FormatString("Vérification : valeur incorrecte (%s)", dialogue.Erreur.c_str()).c_str());
         return;
     }
     ParamVerification = param;
     param.Champ = Terrain;
     param.Musique = _FichierMusique;
-    TVerification verification(TabLElt, nbCV, param);
+    auto verification = std::make_shared<TVerification>(TabLElt, nbCV, param);
     if (!RunWithProgress(
             &cadre, "Vérification de la routine...", "Vérifier la routine",
-            [&] { return verification.Etape(); }, [&] { return verification.Progression(); })) {
+            [&] { return verification->Etape(); }, [&] { return verification->Progression(); })) {
         cadre.StatusBar->SetText("- Vérification annulée -");
         return;
     }
     cadre.StatusBar->SetText("- Vérification de la routine -");
-    const std::vector<TLigneRapport> lignes = RapportVerification(verification);
-    std::vector<std::string> textes;
-    for (const TLigneRapport& l : lignes)
-        textes.push_back(l.Texte);
-    TBD_Verification(&cadre, "BD_VERIFICATION", textes, [&](int i) {
-        MontreElement(cadre, lignes[i].pElt);
-    }).Execute();
+    cadre.pVerification->Publie(verification);
+    cadre.pVerification->MontreRapport();
 }
 
 void MontreElement(TFenCadre2& cadre, TElt* e) {

@@ -118,6 +118,7 @@ void THistorique::Parcourt(bool retablir) {
         PileEtapes.undo();
     ModificationsConnues = NbModifications();
     ApresChangement();
+    SignaleChangementRoutine();
 }
 
 void THistorique::Vide() {

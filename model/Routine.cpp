@@ -29,6 +29,7 @@ namespace {
 bool Modifiee = false;
 uint32 Modifications = 0;
 std::function<void()> ObservateurEtat;
+std::function<void()> ObservateurChangements;
 
 void SignaleEtat() {
     if (ObservateurEtat)
@@ -80,6 +81,7 @@ void MarqueModification() {
     if (ChargementFichierEnCours || MiseAJourVTotaleEnCours)
         return;
     ++Modifications;
+    SignaleChangementRoutine();
     if (Modifiee)
         return;
     Modifiee = true;
@@ -100,6 +102,16 @@ void DefinitRoutineModifiee(bool modifiee) {
 void MarqueRoutineEnregistree() {
     Modifiee = false;
     SignaleEtat();
+    SignaleChangementRoutine();
+}
+
+void SignaleChangementRoutine() {
+    if (ObservateurChangements)
+        ObservateurChangements();
+}
+
+void SurChangementRoutine(std::function<void()> observateur) {
+    ObservateurChangements = std::move(observateur);
 }
 
 void SurEtatRoutine(std::function<void()> observateur) {

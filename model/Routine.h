@@ -64,3 +64,9 @@ void DefinitRoutineModifiee(bool modifiee);
 // Told after every change of the state and after every MarqueRoutineEnregistree; one at a time,
 // empty for none.
 void SurEtatRoutine(std::function<void()> observateur);
+// Told at every MarqueModification, however many (but none while a file is read or the whole
+// routine's times are recomputed), and after every MarqueRoutineEnregistree: what follows the
+// routine as it changes; one at a time, empty for none.
+void SurChangementRoutine(std::function<void()> observateur);
+// A change made outside MarqueModification (an undo or a redo of the history): told as one.
+void SignaleChangementRoutine();

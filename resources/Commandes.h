@@ -57,5 +57,9 @@ inline constexpr unsigned CM_NOUVEAU = 368;
 inline constexpr unsigned CM_QUITTER = 369;
 // "Chronologie", the timeline pane shown or hidden.
 inline constexpr unsigned CM_CHRONOLOGIE = 370;
+// "Terrain…": the field's line length, span and pilots' spacing.
+inline constexpr unsigned CM_TERRAIN = 351;
+// "Vérification continue": the check runs again after each change.
+inline constexpr unsigned CM_VERIFICATIONCONTINUE = 352;
 // The routines of the "Routines récentes" popup, the most recent first, after the Parts' items.
 inline constexpr unsigned CM_ROUTINERECENTE = 270;

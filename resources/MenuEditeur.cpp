@@ -82,6 +82,8 @@ void RegisterMenuEditeur() {
                                        Item("&Calcul temps", CM_CALCULTEMPS),
                                        Separateur(),
                                        Item("Vérifier la routine", CM_VERIFIERROUTINE),
+                                       Item("Vérification continue", CM_VERIFICATIONCONTINUE, true),
+                                       Item("Terrain…", CM_TERRAIN),
                                        Separateur(),
                                        Raccourci("Zoom avant", CM_ZOOMAVANT, "Ctrl++"),
                                        Raccourci("Zoom arrière", CM_ZOOMARRIERE, "Ctrl+-"),

@@ -4,6 +4,7 @@
 #include "resources/BD_FEUILLE.h"
 #include "resources/BD_INSERERFIC.h"
 #include "resources/BD_PARAMVERIFICATION.h"
+#include "resources/BD_TERRAIN.h"
 #include "resources/BD_VERIFICATION.h"
 #include "resources/BarresProprietes.h"
 #include "resources/MenuDemo.h"
@@ -29,5 +30,6 @@ void RegisterResources() {
     RegisterBD_INSERERFIC();
     RegisterBD_VERIFICATION();
     RegisterBD_PARAMVERIFICATION();
+    RegisterBD_TERRAIN();
     RegisterBarresProprietes();
 }

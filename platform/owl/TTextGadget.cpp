@@ -4,8 +4,30 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMouseEvent>
 
 #include <algorithm>
+
+namespace {
+
+// The field's label, calling the gadget's handler on a click.
+class TLabelCliquable : public QLabel {
+public:
+    TLabelCliquable(const QString& text, QWidget* parent, const std::function<void()>& click)
+        : QLabel(text, parent), Click(click) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && Click && rect().contains(event->position().toPoint()))
+            Click();
+        QLabel::mouseReleaseEvent(event);
+    }
+
+private:
+    const std::function<void()>& Click;
+};
+
+} // namespace
 
 TTextGadget::TTextGadget(int id, TBorderStyle border, TAlign align, int numChars, const char* text)
     : TGadget(id, border), Align(align), NumChars(numChars), Text(text ? text : "") {}
@@ -18,13 +40,21 @@ void TTextGadget::SetText(const char* text) {
     }
 }
 
+void TTextGadget::SetClickHandler(std::function<void()> clic) {
+    Click = std::move(clic);
+    if (Handle)
+        Handle->setCursor(Click ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
 void TTextGadget::SetLongestText(const char* text) {
     LongestText = text ? text : "";
     FontChanged();
 }
 
 QWidget* TTextGadget::CreateWidget(QWidget* bar) {
-    auto* label = new QLabel(QString::fromStdString(Text), bar);
+    auto* label = new TLabelCliquable(QString::fromStdString(Text), bar, Click);
+    if (Click)
+        label->setCursor(Qt::PointingHandCursor);
     SetGadgetFrame(label, GetBorderStyle());
     const Qt::Alignment horizontal =
         Align == Left ? Qt::AlignLeft : Align == Right ? Qt::AlignRight : Qt::AlignHCenter;

@@ -2,6 +2,7 @@
 
 #include "platform/owl/TGadget.h"
 
+#include <functional>
 #include <string>
 
 // A text field numChars average characters wide, in the bar's gadget font.
@@ -18,6 +19,8 @@ public:
     void SetLongestText(const char* text);
     const std::string& GetText() const { return Text; }
     int GetNumChars() const { return NumChars; }
+    // A click of the left button on the field calls clic, with a pointing hand over it.
+    void SetClickHandler(std::function<void()> clic);
 
 protected:
     QWidget* CreateWidget(QWidget* bar) override;
@@ -28,4 +31,5 @@ private:
     int NumChars;
     std::string Text;
     std::string LongestText;
+    std::function<void()> Click;
 };

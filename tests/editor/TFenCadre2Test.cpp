@@ -132,6 +132,8 @@ TEST_F(TFrame, MenuHoldsEveryCommandInTheOrderOfTheTable) {
         {1, "&Mise à jour partielle", 334},
         {1, "&Calcul temps", 335},
         {1, "Vérifier la routine", 350},
+        {1, "Vérification continue", 352},
+        {1, "Terrain…", 351},
         {1, "Zoom avant", 360},
         {1, "Zoom arrière", 361},
         {1, "Tout voir", 362},

@@ -124,10 +124,10 @@ TEST_F(VerificationRoutine, ShortRoutinesRefusalsAndCancels) {
     const std::size_t rapports = Demandes("Dialog").size();
     Reglages("loin");
     Cadre->pFenDesActive->Trt_Menu(CM_VERIFIERROUTINE);
-    EXPECT_EQ(Statut(), "!!!! Vérification : distance entre CV incorrecte");
+    EXPECT_EQ(Statut(), "!!!! Vérification : valeur incorrecte (distance entre CV)");
     Reglages("-1");
     Cadre->pFenDesActive->Trt_Menu(CM_VERIFIERROUTINE);
-    EXPECT_EQ(Statut(), "!!!! Vérification : distance entre CV incorrecte");
+    EXPECT_EQ(Statut(), "!!!! Vérification : valeur incorrecte (distance entre CV)");
     EXPECT_FLOAT_EQ(ParamVerification.DistanceMin, 1.5f);
     TInteractionSeam::QueueAnswer(IDCANCEL);
     Cadre->pFenDesActive->Trt_Menu(CM_VERIFIERROUTINE);
