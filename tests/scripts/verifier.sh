@@ -25,7 +25,7 @@ verifie() { # expected exit code, a line the report holds ("" for no report), ar
 }
 # Two kites side by side 3 m apart: their wingtips are 0.6 m apart.
 printf 'TEAM   1 \nPOINT   \t0\t0\t2\t1\t0\t\t-80  10\t\t0.4\t\t\nSEGMENT \t0\t1\t2\t1\t100\t\t-60  10\t\t0.4\t\t\nPOINT   \t1\t0\t2\t1\t0\t\t-80  20\t\t0.4\t\t\nSEGMENT \t1\t1\t2\t1\t100\t\t-60  20\t\t0.4\t\t\n' > "$dossier/cote.rou"
-verifie 1 "CV1 - CV2 à 0,6 m : t = 0, feuille 1" "$dossier/cote.rou"
+verifie 1 "CV1 - CV2 à 0,6 m : t = 0,00 s, feuille 1" "$dossier/cote.rou"
 verifie 0 "Aucun rapprochement à moins de 0,5 m" --distance 0,5 "$dossier/cote.rou"
 verifie 2 "" "$dossier/absente.rou"
 printf 'rien\n' > "$dossier/texte.rou"
