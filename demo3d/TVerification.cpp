@@ -144,7 +144,9 @@ TVerification::TVerification(TListeCV* listes, int nbCV, const TParamVerificatio
         k.bPiste = true;
         k.Elts.reserve(static_cast<std::size_t>(listes[i].nbNoeud()));
         nbElements += listes[i].nbNoeud();
-        TempsFin = std::max(TempsFin, static_cast<TElt*>(listes[i].Dernier())->Gett2Param());
+        // A time that is no number, a damaged file's, ends nothing.
+        if (const float fin = static_cast<TElt*>(listes[i].Dernier())->Gett2Param(); std::isfinite(fin))
+            TempsFin = std::max(TempsFin, fin);
     }
 }
 
@@ -223,10 +225,11 @@ bool TVerification::Etape(int nbElts, int nbEchantillons) {
     }
     for (int n = 0; n < nbEchantillons; ++n) {
         // The end itself is sampled, whatever the step.
-        const float t = std::min(TempsCourant, TempsFin);
+        const float fin = std::min(TempsFin, TempsMaxEchantillons);
+        const float t = std::min(TempsCourant, fin);
         Echantillon(t);
         TempsCourant += PasTemps;
-        if (t >= TempsFin) {
+        if (t >= fin) {
             Conclut();
             return false;
         }
@@ -249,7 +252,8 @@ int TVerification::Progression() const {
         return 100;
     if (!bConstruit)
         return nbElements > 0 ? PartConstruction * nbConstruits / nbElements : 0;
-    const float part = TempsFin > 0 ? std::clamp(TempsCourant / TempsFin, 0.0f, 1.0f) : 1.0f;
+    const float fin = std::min(TempsFin, TempsMaxEchantillons);
+    const float part = fin > 0 ? std::clamp(TempsCourant / fin, 0.0f, 1.0f) : 1.0f;
     return std::min(99, PartConstruction + static_cast<int>((100 - PartConstruction) * part));
 }
 
@@ -325,10 +329,12 @@ void TVerification::Tourne(TKite& k, int iCV, float t) {
     const TV3 ligne = V(k.Pos) - V(Pilotes[iCV]);
     const double l = Norme(ligne);
     double angle = 0;
-    if (l <= 0 || !TourAutour(Vectoriel(y, z), y, z,
+    // A track through no number (a damaged file's) turns nothing.
+    if (!(l > 0) || !std::isfinite(l) || !TourAutour(Vectoriel(y, z), y, z,
                               {static_cast<float>(ligne.x / l), static_cast<float>(ligne.y / l),
                                static_cast<float>(ligne.z / l)},
-                              &angle))
+                              &angle) ||
+        !std::isfinite(angle))
         return;
     if (k.bAngle) {
         k.AngleTotal += Ramene(angle - k.Angle);

@@ -67,6 +67,8 @@ public:
     // Moments of closeness of the same two kites less than this apart are one episode: kites
     // flying side by side at about the distance asked for are reported once.
     static constexpr float EcartRapprochements = 50.0f;
+    // The tracks are sampled up to an hour at most: a time of a damaged file may be far beyond.
+    static constexpr float TempsMaxEchantillons = 360000.0f;
     // A routine that ends less than this before or after its music, in seconds, ends with it.
     static constexpr float ToleranceFinMusique = 1.0f;
 

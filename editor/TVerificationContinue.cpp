@@ -182,7 +182,7 @@ void TVerificationContinue::Publie(std::shared_ptr<TVerification> verification) 
     Marques.clear();
     // The elements are as the check saw them: the routine has not changed since it started.
     for (const TConstat& c : pResultat->Constats())
-        if (c.bLieu && c.pElt)
+        if (c.bLieu && c.pElt && std::isfinite(c.Lieu.x) && std::isfinite(c.Lieu.y))
             Marques.push_back({c.pElt, c.pElt->Gett2Param(), c.pElt->Getp2Param(), c.Lieu, c.Feuille});
     MontreCompte();
     if (Cadre.pFenDesActive)

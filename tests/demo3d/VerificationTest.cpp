@@ -407,6 +407,17 @@ TEST_F(Verification, TheMusicsEndAndTheCompetitionsLength) {
     std::filesystem::remove(musique);
 }
 
+// A damaged file's numbers that are none, or a time far beyond any routine, end the check all
+// the same: no turn is counted through them and the sampling stops an hour in.
+TEST_F(Verification, NumbersThatAreNone) {
+    Depart(0, 0, 50);
+    Segment(0, std::nanf(""), 50, 100);
+    Segment(0, 0, 60, 1e30f);
+    const auto v = Verifier(1);
+    EXPECT_EQ(v->Vrilles(0), 0);
+    EXPECT_FLOAT_EQ(v->TempsFin, 1e30f);
+}
+
 // An element the demonstration cannot fly is a finding of the check, not a message of the sheet.
 TEST_F(Verification, RefusedElementsAreFindings) {
     Depart(0, 0, 50);
