@@ -3,6 +3,8 @@
 #include <QObject>
 
 #include <sndfile.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "music/EstimationTempo.h"
 #include "music/TPisteurTemps.h"
@@ -81,6 +83,8 @@ void TAnalyseMusique::Analyse(const std::string& chemin) {
     const unsigned generation = Generation;
     QObject* contexte = Contexte.get();
     Fil = std::thread([this, chemin, generation, contexte, abandon = Abandon] {
+        // Below the GUI thread, which keeps the core whenever it has something to do.
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
         std::shared_ptr<const TAnalyse> analyse = AnalyseFichier(chemin, *abandon);
         if (*abandon)
             return;

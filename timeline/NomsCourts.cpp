@@ -1,5 +1,7 @@
 #include "timeline/NomsCourts.h"
 
+#include <typeinfo>
+
 #include "elements/T540.h"
 #include "elements/TAllerA.h"
 #include "elements/TArcRevo.h"
@@ -13,33 +15,38 @@
 #include "elements/TSegment.h"
 #include "elements/TStop.h"
 
+namespace {
+
+const char* const NomFigure = "Figure";
+
+struct TNom {
+    const std::type_info& Type;
+    const char* Nom;
+};
+
+// By the element's own kind (an ArcRevo is no Arc here): one look-up of its type, no cast, as the
+// timeline reads every element at each change.
+const TNom Noms[] = {
+    {typeid(TSegment), "Seg"}, {typeid(TArc), "Arc"},       {typeid(TAxel), "Axel"},   {typeid(TSegRevo), "SegRev"},
+    {typeid(TArcRevo), "ArcRev"}, {typeid(TDerapage), "Derap"}, {typeid(T540), "540"},   {typeid(TRot), "Rotat"},
+    {typeid(TStop), "Stop"},   {typeid(TPose), "Posé"},     {typeid(TAllerA), "Aller A"}, {typeid(TFigure), NomFigure},
+    {typeid(TPt), "Pt"},
+};
+
+} // namespace
+
 const char* NomCourt(TElt* e) {
-    // The derived kinds first: an ArcRevo is an Arc, a SegRevo may be a Segment.
-    if (dynamic_cast<TArcRevo*>(e))
-        return "ArcRev";
-    if (dynamic_cast<TSegRevo*>(e))
-        return "SegRev";
-    if (dynamic_cast<TArc*>(e))
-        return "Arc";
-    if (dynamic_cast<TSegment*>(e))
-        return "Seg";
-    if (dynamic_cast<TDerapage*>(e))
-        return "Derap";
-    if (dynamic_cast<TAxel*>(e))
-        return "Axel";
-    if (dynamic_cast<T540*>(e))
-        return "540";
-    if (dynamic_cast<TRot*>(e))
-        return "Rotat";
-    if (dynamic_cast<TStop*>(e))
-        return "Stop";
-    if (dynamic_cast<TPose*>(e))
-        return "Posé";
-    if (dynamic_cast<TAllerA*>(e))
-        return "Aller A";
-    if (auto* f = dynamic_cast<TFigure*>(e))
-        return f->NomCourt.empty() ? "Figure" : f->NomCourt.c_str();
-    if (dynamic_cast<TPt*>(e))
-        return "Pt";
+    const std::type_info& type = typeid(*e);
+    // The same type is the same object within the program; comparing names is the slow way round.
+    for (const TNom& n : Noms)
+        if (&n.Type == &type)
+            return n.Nom;
+    for (const TNom& n : Noms)
+        if (n.Type == type)
+            return n.Nom;
     return "";
+}
+
+TFigure* Figure(TElt* e, const char* nom) {
+    return nom == NomFigure ? static_cast<TFigure*>(e) : nullptr;
 }

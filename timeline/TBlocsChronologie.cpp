@@ -4,11 +4,14 @@
 
 #include "elements/Elt.h"
 #include "elements/TFeuille.h"
+#include "elements/TFigure.h"
+#include "timeline/NomsCourts.h"
 
 void TBlocsChronologie::Lit() {
     Nb = std::clamp(static_cast<int>(nbCV), 0, NbMaxCV);
     LiensSynchro.clear();
     DebutsFeuilles.clear();
+    NomsFigures.clear();
     // The earliest start on each sheet, by number.
     std::vector<float>& debuts = DebutParFeuille;
     std::vector<char>& vues = FeuilleVue;
@@ -38,7 +41,14 @@ void TBlocsChronologie::Lit() {
             const int feuille = e->pFen ? e->pFen->NumFeuille : 0;
             if (fin < debut || (!blocs.empty() && debut < blocs.back().Debut))
                 Ordonne[k] = false;
-            blocs.push_back({debut, fin, e, feuille, e->Contrainte == ContrainteTemps && !e->pPere, e->pPere != nullptr});
+            const char* nom = NomCourt(e);
+            int nomFigure = -1;
+            if (const TFigure* f = Figure(e, nom); f && !f->NomCourt.empty()) {
+                nomFigure = static_cast<int>(NomsFigures.size());
+                NomsFigures.push_back(f->NomCourt);
+            }
+            blocs.push_back({debut, fin, e, feuille, e->Contrainte == ContrainteTemps && !e->pPere, e->pPere != nullptr,
+                             nom, nomFigure});
             finMax = std::max(finMax, fin);
             FinMax[k].push_back(finMax);
             if (e->pPere && e->pPere->pListeCV)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "model/Routine.h"
@@ -18,6 +19,10 @@ public:
         int Feuille;
         bool Fixe;    // its end time is set ("temps")
         bool Synchro; // its end time follows its father's
+        // Its kind's short name, and the figure's own in NomsFigures (-1 for no figure), kept so that
+        // a paint never reads an element deleted since.
+        const char* Nom;
+        int NomFigure;
         bool operator==(const TBloc&) const = default;
     };
     struct TLien {
@@ -43,6 +48,10 @@ public:
     void Lit();
 
     int NbCV() const { return Nb; }
+    // The name to show on a block.
+    const char* Nom(const TBloc& b) const {
+        return b.NomFigure >= 0 ? NomsFigures[static_cast<std::size_t>(b.NomFigure)].c_str() : b.Nom;
+    }
     const std::vector<TBloc>& DuCV(int k) const { return Blocs[k]; }
     const std::vector<TLien>& Liens() const { return LiensSynchro; }
     const std::vector<TDebutFeuille>& Feuilles() const { return DebutsFeuilles; }
@@ -71,6 +80,7 @@ private:
     std::vector<TDebutFeuille> DebutsFeuilles;
     float TempsDebut = 0;
     float TempsFin = 0;
+    std::vector<std::string> NomsFigures;
     std::vector<float> DebutParFeuille;
     std::vector<char> FeuilleVue;
 };

@@ -311,6 +311,12 @@ void TChronologie::SuitHorloge() {
         return;
     const int avant = TempsHorloge;
     TempsHorloge = t;
+    // While the demonstration plays, the view turns its page when the playhead leaves it.
+    const double x = Toile->XDe(t);
+    if (enLecture && t >= 0 && (x < 0 || x > Toile->width() - 10)) {
+        Toile->SetVue(t - Toile->width() / 10.0 / Toile->GetEchelle(), Toile->GetEchelle(), false);
+        return;
+    }
     for (const int x : {avant, t})
         if (x >= 0) {
             const int px = static_cast<int>(std::floor(Toile->XDe(x)));

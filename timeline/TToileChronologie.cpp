@@ -10,7 +10,6 @@
 
 #include "elements/Elt.h"
 #include "model/Routine.h"
-#include "timeline/NomsCourts.h"
 #include "timeline/TChronologie.h"
 #include "timeline/TEditionChronologie.h"
 
@@ -318,8 +317,7 @@ void TToileChronologie::PeintLignes(QPainter& p, const QRect& r) {
             p.setPen(QPen(b.Elt == courant ? CouleurCourant : couleur, b.Elt == courant ? 2 : 0));
             p.setBrush(b.Fin < b.Debut ? QColor(255, 200, 200) : clair);
             p.drawRect(boite);
-            const char* nom = NomCourt(b.Elt);
-            const QString texte = QString::fromUtf8(nom);
+            const QString texte = QString::fromUtf8(blocs.Nom(b));
             if (fm.horizontalAdvance(texte) + 5 <= boite.width()) {
                 p.setPen(QPen(Qt::black, 0));
                 p.drawText(QPointF(boite.left() + 3, y + (hLigne + fm.ascent() - fm.descent()) / 2.0), texte);
@@ -411,6 +409,8 @@ void TToileChronologie::mousePressEvent(QMouseEvent* e) {
         Chrono.Edition().PlaceHorloge(std::max(0, static_cast<int>(std::lround(TDe(pos.x())))));
         return;
     }
+    // The blocks as the routine is now: the elements they name exist.
+    Chrono.Verifie();
     const TTouche t = Touche(pos);
     if (!t.Elt)
         return;
@@ -464,6 +464,11 @@ void TToileChronologie::mouseReleaseEvent(QMouseEvent* e) {
     Tire = nullptr;
     const int t = TempsPour(e->position().x(), e->modifiers() & Qt::ShiftModifier, DebutTire);
     update();
+    // An element deleted while its end was dragged is given up.
+    Chrono.Verifie();
+    int k = 0, i = 0;
+    if (!Chrono.GetBlocs().Cherche(elt, k, i))
+        return;
     if (static_cast<int>(std::lround(elt->Gett2Param())) != t || elt->Contrainte != ContrainteTemps)
         Chrono.Edition().FixeTemps(elt, t);
     Chrono.Verifie();

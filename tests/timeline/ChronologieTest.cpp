@@ -85,6 +85,11 @@ TEST_F(ChronologieTest, TheRulerMovesTheClock) {
     EXPECT_EQ(Chrono->Horloge(), 420);
     const QImage image = Toile()->grab().toImage();
     EXPECT_EQ(image.pixelColor(420, Toile()->HautDe(1) - 2), QColor(220, 30, 30));
+    // Playing past the right edge turns the page.
+    Toile()->SetVue(0, 2.0);
+    Edition.T = 800;
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Chrono->Horloge() == Edition.T; }, 5000));
+    EXPECT_NEAR(Toile()->XDe(Edition.T), Toile()->width() / 10.0, 1);
 }
 
 // The wheel scrolls, Ctrl+wheel zooms about the mouse, "Tout voir" fits the routine.
