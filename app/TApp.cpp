@@ -44,14 +44,11 @@ void TApp::InitMainWindow() {
     SetMainWindow(pFenCadreEditeur);
     pFenCadreEditeur->AssignMenu("mnu2");
 
-    // The demonstration is shown once in its place: its 3D view is built once, at its size.
     pFenCadreDemo = std::make_unique<TFenCadre>("CV");
-    pFenCadreDemo->Attr.Style &= ~WS_VISIBLE;
     pFenCadreDemo->Create();
     pFenCadreDemo->AssignMenu("mnu");
     pFenCadreEditeur->Create();
     PlaceFenetres(*pFenCadreEditeur, *pFenCadreDemo);
-    pFenCadreDemo->Show(SW_SHOW);
     InstalleExportVideo();
 }
 

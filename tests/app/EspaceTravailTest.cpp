@@ -124,6 +124,14 @@ TEST_F(EspaceTravail, FirstStartPutsBothWindowsSideBySideWithinTheScreen) {
                                            << editeur.height();
     EXPECT_TRUE(Ecran().contains(demo)) << demo.x() << "," << demo.y() << " " << demo.width() << "x" << demo.height();
     EXPECT_FALSE(editeur.intersects(demo));
+    // Each frame's status bar ends up at the bottom of its client area, once the layouts settle.
+    for (TDecoratedFrame* cadre : {static_cast<TDecoratedFrame*>(App->pFenCadreEditeur),
+                                   static_cast<TDecoratedFrame*>(App->pFenCadreDemo.get())}) {
+        const QWidget* etat = cadre == App->pFenCadreEditeur ? App->pFenCadreEditeur->StatusBar->GetHandle()
+                                                             : App->pFenCadreDemo->pBarreEtat->GetHandle();
+        const auto enBas = [&] { return etat->geometry().bottom() == etat->parentWidget()->height() - 1; };
+        EXPECT_TRUE(QTest::qWaitFor(enBas, 5000)) << etat->geometry().bottom() << " in " << etat->parentWidget()->height();
+    }
 
     // The sample routine's bars: at least six shown from top to bottom in the pane (they are wider
     // than it and scroll sideways).
