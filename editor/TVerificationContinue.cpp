@@ -13,6 +13,7 @@
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
 #include "editor/TFenDessinVerification.h"
+#include "editor/TPanneauChronologie.h"
 #include "elements/Elt.h"
 #include "elements/EltsFeuille.h"
 #include "model/ParamVerification.h"
@@ -25,6 +26,7 @@
 #include "platform/win/TDC.h"
 #include "platform/win/TPen.h"
 #include "platform/win/WinConst.h"
+#include "timeline/TChronologie.h"
 #include "resources/Commandes.h"
 
 namespace {
@@ -187,6 +189,13 @@ void TVerificationContinue::Publie(std::shared_ptr<TVerification> verification) 
     MontreCompte();
     if (Cadre.pFenDesActive)
         Cadre.pFenDesActive->Invalidate();
+    if (TChronologie* chronologie = Cadre.Chronologie ? Cadre.Chronologie->GetChronologie() : nullptr) {
+        std::vector<TChronologie::TAlerte> alertes;
+        for (const TConstat& c : pResultat->Constats())
+            if (std::isfinite(c.Temps))
+                alertes.push_back({c.Temps, c.CV1});
+        chronologie->MontreAlertes(std::move(alertes));
+    }
 }
 
 void TVerificationContinue::MontreCompte() {

@@ -45,6 +45,8 @@ public:
     // The status bar's field of the count.
     TTextGadget* GadgetAlertes() const { return Gadget; }
     const std::vector<TLigneRapport>& Lignes() const { return LignesRapport; }
+    // The last check shown; null before any.
+    const TVerification* Resultat() const { return pResultat.get(); }
     // Whether a check is waiting, being built or sampled.
     bool EnCours() const { return Attente.isActive() || pEnConstruction || bTravail; }
     // The report of the last check, as the command shows it.

@@ -323,3 +323,8 @@ void TChronologie::SuitHorloge() {
             Toile->update(px - 2, 0, 5, Toile->height());
         }
 }
+
+void TChronologie::MontreAlertes(std::vector<TAlerte> alertes) {
+    ListeAlertes = std::move(alertes);
+    Toile->update();
+}

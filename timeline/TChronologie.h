@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "music/TAnalyseMusique.h"
 #include "music/TCarteTempo.h"
@@ -57,6 +58,14 @@ public:
     void MontreTemps(int t);
 
     bool Aimante() const;
+    // The findings of the routine check: a red tick at each one's time (hundredths) on the ruler
+    // and on its kite's row (-1 for none).
+    struct TAlerte {
+        float Temps;
+        int CV;
+    };
+    void MontreAlertes(std::vector<TAlerte> alertes);
+    const std::vector<TAlerte>& Alertes() const { return ListeAlertes; }
     TEditionChronologie& Edition() { return Ed; }
     const TBlocsChronologie& GetBlocs() const { return Blocs; }
     const TAnalyseMusique& GetAnalyse() const { return Analyse; }
@@ -90,6 +99,7 @@ private:
     TBlocsChronologie Lus;
     TAnalyseMusique Analyse;
     TCarteTempo Carte;
+    std::vector<TAlerte> ListeAlertes;
     // The music the tempo map was set for (its file name).
     QString MusiqueCarte;
     std::string Musique;

@@ -25,6 +25,8 @@ const QColor CouleurOnde(88, 110, 150);
 const QColor CouleurTemps(120, 120, 120);
 const QColor CouleurMesure(40, 40, 40);
 const QColor CouleurTete(220, 30, 30);
+// The routine check's, as its marks on the sheets.
+const QColor CouleurAlerte(200, 0, 0);
 const QColor CouleurCourant(255, 140, 0);
 
 QColor Couleur(int k) {
@@ -124,12 +126,25 @@ void TToileChronologie::paintEvent(QPaintEvent* e) {
         PeintFeuilles(p, r);
     if (r.bottom() >= HautDe(0))
         PeintLignes(p, r);
+    PeintAlertes(p, r);
     if (const int t = Chrono.Horloge(); t >= 0) {
         const double x = std::floor(XDe(t)) + 0.5;
         if (x >= r.left() - 1 && x <= r.right() + 1) {
             p.setPen(QPen(CouleurTete, 0));
             p.drawLine(QPointF(x, 0), QPointF(x, height()));
         }
+    }
+}
+
+void TToileChronologie::PeintAlertes(QPainter& p, const QRect& r) {
+    p.setPen(QPen(CouleurAlerte, 2));
+    for (const TChronologie::TAlerte& a : Chrono.Alertes()) {
+        const double x = std::floor(XDe(a.Temps)) + 0.5;
+        if (x < r.left() - 2 || x > r.right() + 2)
+            continue;
+        p.drawLine(QPointF(x, 0), QPointF(x, HautRegle - 1));
+        if (a.CV >= 0)
+            p.drawLine(QPointF(x, HautDe(a.CV)), QPointF(x, HautDe(a.CV + 1) - 1));
     }
 }
 

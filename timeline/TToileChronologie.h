@@ -72,6 +72,7 @@ private:
     void PeintOnde(QPainter& p, const QRect& r);
     void PeintFeuilles(QPainter& p, const QRect& r);
     void PeintLignes(QPainter& p, const QRect& r);
+    void PeintAlertes(QPainter& p, const QRect& r);
 
     TChronologie& Chrono;
     double Gauche = 0;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "demo3d/TVerification.h"
+#include "editor/TPanneauChronologie.h"
 #include "editor/TVerificationContinue.h"
 #include "files/TAnnexeRoutine.h"
 #include "model/ParamVerification.h"
@@ -13,6 +15,8 @@
 #include "resources/BD_PARAMVERIFICATION.h"
 #include "resources/BD_TERRAIN.h"
 #include "tests/editor/SaisieFixture.h"
+#include "timeline/TChronologie.h"
+#include "timeline/TToileChronologie.h"
 
 namespace {
 
@@ -95,6 +99,30 @@ TEST_F(VerificationContinue, TheCountOpensTheReportAndTheMarksShowWhereFindingsH
     EXPECT_GT(Rouges(lieu), 20);
     Ecran()->grab().save("/tmp/voltige-marques.png");
     EXPECT_EQ(Rouges(TPointf(-50, 80)), 0);
+
+    // The timeline ticks the finding at its time, on the ruler and on kite 1's row.
+    const bool montree = Cadre->Chronologie->EstMontree();
+    if (!montree)
+        Commande(CM_CHRONOLOGIE);
+    TChronologie* chrono = Cadre->Chronologie->GetChronologie();
+    ASSERT_EQ(chrono->Alertes().size(), 1u);
+    EXPECT_EQ(chrono->Alertes()[0].CV, 0);
+    EXPECT_FLOAT_EQ(chrono->Alertes()[0].Temps, Live().Resultat()->Constats()[0].Temps);
+    chrono->Toile->SetVue(0, 1.0);
+    const QImage toile = chrono->Toile->grab().toImage();
+    toile.save("/tmp/voltige-chronologie.png");
+    const int x = static_cast<int>(chrono->Toile->XDe(chrono->Alertes()[0].Temps));
+    const auto rouge = [&](int y) {
+        for (int dx = -1; dx <= 1; ++dx)
+            if (toile.pixelColor(x + dx, y) == QColor(200, 0, 0))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(rouge(TToileChronologie::HautRegle / 2));
+    EXPECT_TRUE(rouge(chrono->Toile->HautDe(0) + 2));
+    EXPECT_FALSE(rouge(chrono->Toile->HautDe(1) + 2));
+    if (!montree)
+        Commande(CM_CHRONOLOGIE);
 
     // With the live check off, a change of the element takes its mark away.
     Commande(CM_VERIFICATIONCONTINUE);
