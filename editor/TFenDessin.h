@@ -62,6 +62,9 @@ public:
     void MetAJourOnglets();
     void OpenBD();
     void CloseBD();
+    // The elements of kite k on this sheet, in the kite's order, taken again from the kite lists
+    // when they changed.
+    const std::vector<TElt*>& EltsDuCV(int k);
     void Demo() override;
 
     // Undo (command 333) and redo (340) of the history's steps, copy (336) and paste (337).

@@ -215,11 +215,16 @@ void TFenDessin::MetAJourOnglets() {
     pFenCadre->SetLabelsOnglets(premier, labels);
 }
 
+const std::vector<TElt*>& TFenDessin::EltsDuCV(int k) {
+    EltsPeints.MetAJour(this, TabLElt, nbCV);
+    return EltsPeints.DuCV(k);
+}
+
+// The sheet's own list of elements: the routine is not walked.
 void TFenDessin::OpenBD() {
     for (int k = 0; k < nbCV; ++k)
-        for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant())
-            if (e->pFen == this)
-                e->OpenBD();
+        for (TElt* e : EltsDuCV(k))
+            e->OpenBD();
     pFenListe->RetraceBD();
 }
 
@@ -259,8 +264,7 @@ TBD* TFenDessin::CreeBD(TElt& elt) {
 
 void TFenDessin::CloseBD() {
     for (int k = 0; k < nbCV; ++k)
-        for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant())
-            if (e->pFen == this)
-                e->CloseBD();
+        for (TElt* e : EltsDuCV(k))
+            e->CloseBD();
     pFenListe->RetraceBD();
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "editor/TBDElt.h"
 #include "editor/TFenCadre2.h"
+#include "editor/TFenDessin.h"
 #include "elements/Elt.h"
 #include "model/Routine.h"
 #include "platform/owl/TScroller.h"
@@ -46,19 +48,44 @@ void TFenListe::RetraceBD() {
     ScrollBD(nullptr);
 }
 
-int TFenListe::Empile(TElt* cible, long* position) {
+std::size_t TFenListe::NbBarres() const {
+    return std::count_if(GetChildren().begin(), GetChildren().end(),
+                         [](TWindow* w) { return dynamic_cast<TBDElt*>(w) != nullptr; });
+}
+
+template <class Elements> int TFenListe::EmpileCV(TElt* cible, long* position, Elements&& elements) {
     const int unite = Scroller->YUnit;
     const int decalage = static_cast<int>(Scroller->YPos) * unite;
     int y = 1;
     for (int k = 0; k < nbCV; ++k) {
-        for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant()) {
+        elements(k, [&](TElt* e) {
             y += e->MoveBD(y - decalage);
             if (e == cible && position)
                 *position = (y - GetClientRect().Height() / 2 + EcartCV) / unite;
-        }
+        });
         y += EcartCV;
     }
     return y;
+}
+
+// A bar is only ever made for an element of the active sheet; one whose element has since gone
+// to another sheet is placed by a walk of every kite.
+int TFenListe::Empile(TElt* cible, long* position) {
+    TFenDessin* feuille = pFenCadre ? pFenCadre->pFenDesActive : nullptr;
+    std::size_t surFeuille = 0;
+    if (feuille)
+        for (int k = 0; k < nbCV; ++k)
+            for (TElt* e : feuille->EltsDuCV(k))
+                surFeuille += e->pBD != nullptr;
+    if (feuille && surFeuille == NbBarres())
+        return EmpileCV(cible, position, [feuille](int k, const auto& place) {
+            for (TElt* e : feuille->EltsDuCV(k))
+                place(e);
+        });
+    return EmpileCV(cible, position, [](int k, const auto& place) {
+        for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant())
+            place(e);
+    });
 }
 
 void TFenListe::ScrollBD(TElt* cible) {

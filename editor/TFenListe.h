@@ -25,6 +25,11 @@ public:
 private:
     // Places every bar for the scroll position (building those that come into view); answers the
     // height of the stack, and in position the scroll position that brings cible's bar to the
-    // middle of the pane.
+    // middle of the pane. The elements visited are the active sheet's, unless some bar belongs
+    // to an element elsewhere.
     int Empile(TElt* cible, long* position);
+    // Each kite's elements in the kite's order, the pane's height grown by each bar.
+    template <class Elements> int EmpileCV(TElt* cible, long* position, Elements&& elements);
+    // The property bars the pane holds.
+    std::size_t NbBarres() const;
 };
