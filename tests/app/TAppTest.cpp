@@ -245,16 +245,8 @@ TEST_F(Application, TheSampleRoutinePlaysFromTheIdleLoopAndATeamRebuildsIt) {
     std::vector<unsigned> coches;
     QElapsedTimer lecture;
     qint64 duree = 0;
-    QTimer::singleShot(100, [&] {
-        App()->pFenCadreEditeur->TabFenDessin[0]->OuvrirRoutine(std::string(VOLTIGE_DATA_DIR) + "/Exemple.rou");
-        App()->pFenCadreEditeur->EvCommand(CM_DEMO);
-        ouverteModifiee = RoutineModifiee();
-        relance = App()->pFenCadreEditeur->StatusBar->GetText();
-        nbKites = Globals.pDemo ? Globals.pDemo->nbCV : 0;
-        App()->pFenCadreDemo->EvCommand(CM_LECTURE);
-        lecture.start();
-    });
-    QTimer::singleShot(1200, [&] {
+    // A second of play after it started, however late a loaded machine starts it.
+    const auto lu = [&] {
         TFenCadre* demo = App()->pFenCadreDemo.get();
         t = Globals.pDemo->T;
         duree = lecture.elapsed();
@@ -275,6 +267,16 @@ TEST_F(Application, TheSampleRoutinePlaysFromTheIdleLoopAndATeamRebuildsIt) {
         teamModifiee = RoutineModifiee();
         TInteractionSeam::QueueAnswer(IDNO);
         App()->pFenCadreEditeur->Close();
+    };
+    QTimer::singleShot(100, [&] {
+        App()->pFenCadreEditeur->TabFenDessin[0]->OuvrirRoutine(std::string(VOLTIGE_DATA_DIR) + "/Exemple.rou");
+        App()->pFenCadreEditeur->EvCommand(CM_DEMO);
+        ouverteModifiee = RoutineModifiee();
+        relance = App()->pFenCadreEditeur->StatusBar->GetText();
+        nbKites = Globals.pDemo ? Globals.pDemo->nbCV : 0;
+        App()->pFenCadreDemo->EvCommand(CM_LECTURE);
+        lecture.start();
+        QTimer::singleShot(1100, lu);
     });
 
     EXPECT_EQ(OwlMainSansArguments(), 0);
