@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSettings>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -17,6 +19,7 @@
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
 #include "editor/TPanneauChronologie.h"
+#include "editor/TVerificationContinue.h"
 #include "elements/Elt.h"
 #include "model/Routine.h"
 #include "platform/owl/TTabControl.h"
@@ -31,7 +34,7 @@
 // for two cores), 1600 pixels wide, the pane 200 high: the analysis of four minutes of music (time
 // to ready, and the longest the event loop was held meanwhile), the repaint of the whole pane and
 // a zoom step on the routine of six kites of 2000 elements with that music, and a drag step on a
-// sheet with the timeline shown against hidden.
+// sheet with the timeline shown against hidden; the live check of the routine is off.
 
 namespace fs = std::filesystem;
 
@@ -68,6 +71,9 @@ public:
         Cadre->Create();
         Cadre->Show(SW_SHOW);
         Cadre->GetHandle()->resize(1600, 1200);
+        // The routine's live check has its own costs, measured by its own benchmarks.
+        if (Cadre->pVerification)
+            Cadre->pVerification->SetActive(false);
         QTest::qWaitForWindowExposed(Cadre->GetHandle());
         Cadre->TabFenDessin[0]->OuvrirRoutine(Routine);
         Attendre();
@@ -87,13 +93,21 @@ public:
     double Analyse(const std::string& musique) {
         _FichierMusique = musique;
         Chrono()->Verifie();
+        // The event loop waits as the program's does, a timer ticking every millisecond: the longest
+        // gap between two ticks is the longest the loop was held.
         double pire = 0;
         auto avant = THorloge::now();
-        while (!Chrono()->GetAnalyse().GetResultat()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-            pire = std::max(pire, Secondes(avant));
+        QEventLoop boucle;
+        QTimer tic;
+        tic.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&tic, &QTimer::timeout, &boucle, [&] {
+            pire = std::max(pire, Secondes(avant) - 0.001);
             avant = THorloge::now();
-        }
+            if (Chrono()->GetAnalyse().GetResultat())
+                boucle.quit();
+        });
+        tic.start(1);
+        boucle.exec();
         Attendre();
         return pire;
     }
