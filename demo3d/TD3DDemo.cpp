@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "demo3d/CommandeMusique.h"
@@ -165,17 +166,38 @@ bool TD3DDemo::blCreateScene() {
     return !Rate(hr, 31);
 }
 
+// The scene is built while the demonstration window is being shown: its messages wait for the
+// event loop.
 bool TD3DDemo::ChargerFrameCV(int iCV, IDirect3DRMObject** ppFrame, int team) {
     *ppFrame = nullptr;
     const std::string fichier = FormatString("CV%d_%d.x", team, iCV + 1);
-    if (pD3DRM->FindFile(fichier.c_str()).empty()) {
-        MessageBox(nullptr, FormatString("fichier CV%d.x inexistant", iCV + 1).c_str(), "Ouvrir fichier CV.x",
-                   MB_OK);
+    const std::string trouve = pD3DRM->FindFile(fichier.c_str());
+    if (trouve.empty()) {
+        MessageBoxLater(FormatString("fichier CV%d.x inexistant", iCV + 1).c_str(), "Ouvrir fichier CV.x", MB_OK);
         return false;
     }
+    std::string message, titre;
+    if (ChargerModele(trouve, iCV, ppFrame, message, titre))
+        return true;
+    // A model of the working folder that is refused gives way to the one the program comes with.
+    const std::string fourni = DossierDonnees + "/" + fichier;
+    std::string messageFourni, titreFourni;
+    std::error_code erreur;
+    const bool remplace = !std::filesystem::equivalent(trouve, fourni, erreur) &&
+                          std::filesystem::is_regular_file(fourni, erreur) &&
+                          ChargerModele(fourni, iCV, ppFrame, messageFourni, titreFourni);
+    if (remplace)
+        message += FormatString("\nLe modèle %s fourni avec le programme le remplace.", fichier.c_str());
+    MessageBoxLater(message.c_str(), titre.c_str(), MB_OK);
+    return remplace;
+}
+
+bool TD3DDemo::ChargerModele(const std::string& chemin, int iCV, IDirect3DRMObject** ppFrame, std::string& message,
+                             std::string& titre) {
+    const std::string fichier = std::filesystem::path(chemin).filename().string();
     const std::vector<IDirect3DRMFrame3*> avant = _lpD3DRMF3World->GetChildren();
     std::vector<IDirect3DRMFrame3*> charges;
-    const HRESULT hr = _lpD3DRMF3World->Load(fichier.c_str(), nullptr, D3DRMLOAD_FROMFILE | D3DRMLOAD_FIRST);
+    const HRESULT hr = _lpD3DRMF3World->Load(chemin.c_str(), nullptr, D3DRMLOAD_FROMFILE | D3DRMLOAD_FIRST);
     for (IDirect3DRMFrame3* f : _lpD3DRMF3World->GetChildren())
         if (std::find(avant.begin(), avant.end(), f) == avant.end())
             charges.push_back(f);
@@ -186,8 +208,8 @@ bool TD3DDemo::ChargerFrameCV(int iCV, IDirect3DRMObject** ppFrame, int team) {
     };
     if (hr != D3DRM_OK) {
         retirer();
-        MessageBox(nullptr, FormatString("Echec chargement CV%d.x : ça va planter!!!", iCV + 1).c_str(),
-                   "CreateScene()", MB_OK);
+        message = FormatString("Echec chargement CV%d.x : ça va planter!!!", iCV + 1);
+        titre = "CreateScene()";
         return false;
     }
     const std::string nom = FormatString("FRAME_CV%d", iCV + 1);
@@ -204,8 +226,8 @@ bool TD3DDemo::ChargerFrameCV(int iCV, IDirect3DRMObject** ppFrame, int team) {
     if (!haut || std::find(charges.begin(), charges.end(), haut) == charges.end()) {
         Liberer(frame);
         retirer();
-        MessageBox(nullptr, FormatString("fichier %s sans frame %s", fichier.c_str(), nom.c_str()).c_str(),
-                   "Ouvrir fichier CV.x", MB_OK);
+        message = FormatString("fichier %s sans frame %s", fichier.c_str(), nom.c_str());
+        titre = "Ouvrir fichier CV.x";
         return false;
     }
     *ppFrame = frame;

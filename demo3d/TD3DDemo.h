@@ -53,6 +53,10 @@ public:
     // Loads kite iCV's model into the scene and answers its moving frame; false, with a
     // message box, when there is none (the kite then stays out of the scene).
     bool ChargerFrameCV(int iCV, IDirect3DRMObject** ppFrame, int team);
+    // Reads the model file chemin and finds kite iCV's frame in it; on failure nothing of it stays
+    // in the scene, and message and titre say why.
+    bool ChargerModele(const std::string& chemin, int iCV, IDirect3DRMObject** ppFrame, std::string& message,
+                       std::string& titre);
     // One frame of playback at the time the tick count gives.
     void Go();
     // The picture may have changed (a command, a new size): the next idle call draws a frame

@@ -1,6 +1,7 @@
 #include "platform/win/Interaction.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -166,6 +167,17 @@ int MessageBox(TWindow* owner, const char* text, const char* caption, unsigned t
     return TInteractionSeam::AskNumber(request, DefaultAnswer(type), [&] {
         return ShowMessageBox(TInteractionSeam::OwnerWidget(owner), text, caption, type, ButtonsOf(type));
     });
+}
+
+void MessageBoxLater(const char* text, const char* caption, unsigned type) {
+    std::string t = text ? text : "", c = caption ? caption : "";
+    if (!QCoreApplication::instance()) {
+        MessageBox(nullptr, t.c_str(), c.c_str(), type);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [t = std::move(t), c = std::move(c), type] { MessageBox(nullptr, t.c_str(), c.c_str(), type); },
+        Qt::QueuedConnection);
 }
 
 int MessageBoxEnregistrer(TWindow* owner, const char* text, const char* caption) {

@@ -46,6 +46,10 @@ public:
 
 // A message box; answers IDOK, IDCANCEL, IDYES or IDNO. owner may be null.
 int MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type);
+// A message box shown once the event loop is back, with no owner: for a message found while a
+// window is being built or shown, where the box's own event loop would run inside the window's
+// construction and reach widgets half made. Its answer is not waited for.
+void MessageBoxLater(const char* text, const char* caption, unsigned type);
 // The question whether to save unsaved changes, with the buttons "Enregistrer", "Ne pas
 // enregistrer" and "Annuler"; answers IDYES, IDNO or IDCANCEL (also Escape's answer). Recorded
 // as a message box of the type MB_YESNOCANCEL | MB_ICONWARNING.

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,20 +13,25 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/TApp.h"
+#include "demo3d/TFenCadre.h"
 #include "editor/TFenCadre2.h"
 #include "files/EcritureElt.h"
 #include "model/Routine.h"
 #include "platform/owl/TRecoveryCopy.h"
 #include "platform/win/Fichiers.h"
+#include "platform/win/Interaction.h"
 
-// Every way the program can be ended from outside (signals of a closed terminal or a logout, the
-// display going away) keeps the unsaved work in the recovery copy and ends without a crash. Each
-// case runs the program in a child process (this test program again, running OwlMain) on a
-// display of its own.
+// The program in child processes (this test program again, running OwlMain) on a display of
+// their own: every way it can be ended from outside (signals of a closed terminal or a logout, the
+// display going away) keeps the unsaved work in the recovery copy and ends without a crash; a
+// model it refuses never keeps it from starting.
 namespace {
 
 const char* const VariableEnfant = "VOLTIGE_FIN_ENFANT";
@@ -134,6 +141,130 @@ TEST(FinProgrammeEnfant, TravailNonEnregistre) {
     char nom[] = "voltige";
     char* argv[] = {nom, nullptr};
     OwlMain(1, argv);
+}
+
+// A model of the working folder that the program refuses, or reads, whatever it holds: the
+// program starts with both windows up, every time. Each start is a child process on a display
+// of its own, whose message boxes are real (their own event loops run) and closed as they come.
+const char* const VariableModele = "VOLTIGE_MODELE_ENFANT";
+constexpr int NbModeles = 50;
+constexpr int NbEnParallele = 8;
+
+std::uint64_t Hasard(std::uint64_t& etat) {
+    etat ^= etat << 13;
+    etat ^= etat >> 7;
+    etat ^= etat << 17;
+    return etat;
+}
+
+// Kite 1's model, made wrong in the i-th way: another kite's model (no FRAME_CV1), cut short,
+// bytes changed, or words of the format put where they do not belong.
+std::string Mutant(int i, const std::string& cv1, const std::string& cv2) {
+    std::uint64_t etat = 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(i) * 7919;
+    std::string s = i % 4 == 0 ? cv2 : cv1;
+    switch (i % 4) {
+    case 1:
+        s.resize(Hasard(etat) % s.size());
+        break;
+    case 2:
+        for (int n = 0; n < 1 + i; ++n)
+            s[Hasard(etat) % s.size()] ^= static_cast<char>(1u << (Hasard(etat) % 8));
+        break;
+    case 3: {
+        const char* mots[] = {"}", "{", "Frame", "Mesh", "-1", "99999999;", ";;", "xof 0303txt 0032"};
+        for (int n = 0; n < 1 + i / 4; ++n)
+            s.insert(Hasard(etat) % s.size(), mots[Hasard(etat) % 8]);
+        break;
+    }
+    default:
+        break;
+    }
+    return s;
+}
+
+TEST(DemarrageModele, ARefusedModelNeverKillsTheProgram) {
+    std::string cv1, cv2;
+    ASSERT_TRUE(LitFichier(std::string(VOLTIGE_DATA_DIR) + "/CV1_1.x", cv1));
+    ASSERT_TRUE(LitFichier(std::string(VOLTIGE_DATA_DIR) + "/CV1_2.x", cv2));
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    QProcess serveur;
+    const int affichage = DemarreAffichage(serveur);
+    ASSERT_GE(affichage, 0) << "Xvfb could not start";
+
+    std::vector<std::string> echecs;
+    for (int premier = 0; premier < NbModeles; premier += NbEnParallele) {
+        std::vector<std::unique_ptr<QProcess>> enfants;
+        std::vector<QString> dossiers;
+        for (int i = premier; i < std::min(NbModeles, premier + NbEnParallele); ++i) {
+            const QString d = dossier.filePath(QString::number(i));
+            ASSERT_TRUE(QDir().mkpath(d));
+            ASSERT_TRUE(EcritFichierSur((d + "/CV1_1.x").toStdString(),
+                                        [&](int fd) { EcritTexte(fd, Mutant(i, cv1, cv2)); }));
+            auto enfant = std::make_unique<QProcess>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(affichage));
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), d + QStringLiteral("/config"));
+            env.insert(QStringLiteral("XDG_DATA_HOME"), d + QStringLiteral("/data"));
+            env.insert(QString::fromLatin1(VariableModele), d);
+            env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:exitcode=%1").arg(CodePlantage));
+            enfant->setProcessEnvironment(env);
+            enfant->setWorkingDirectory(d);
+            enfant->setProcessChannelMode(QProcess::MergedChannels);
+            enfant->start(QCoreApplication::applicationFilePath(),
+                          {QStringLiteral("--gtest_filter=DemarrageModeleEnfant.DeuxFenetres")});
+            enfants.push_back(std::move(enfant));
+            dossiers.push_back(d);
+        }
+        for (std::size_t j = 0; j < enfants.size(); ++j) {
+            QProcess& enfant = *enfants[j];
+            const bool fini = enfant.waitForFinished(120000);
+            const QByteArray sortie = enfant.readAll();
+            const bool deuxFenetres = QFileInfo::exists(dossiers[j] + QStringLiteral("/deux-fenetres"));
+            if (!fini || enfant.exitStatus() != QProcess::NormalExit || enfant.exitCode() != 0 || !deuxFenetres)
+                echecs.push_back("model " + std::to_string(premier + static_cast<int>(j)) + ": " +
+                                 sortie.right(3000).toStdString());
+        }
+    }
+    serveur.kill();
+    serveur.waitForFinished(10000);
+    EXPECT_TRUE(echecs.empty()) << echecs.size() << " starts of " << NbModeles << " failed; the first:\n"
+                                << (echecs.empty() ? std::string() : echecs.front());
+}
+
+// The child's side: the program starts with real message boxes, which are closed as they come;
+// once both windows have been up a moment, it says so and ends.
+TEST(DemarrageModeleEnfant, DeuxFenetres) {
+    const QByteArray dossier = qgetenv(VariableModele);
+    if (dossier.isEmpty())
+        GTEST_SKIP() << "run by DemarrageModele in a process of its own";
+    TInteractionSeam::SetScripted(false);
+    ReinitialiseRoutine();
+    QTimer fermeBoites;
+    QObject::connect(&fermeBoites, &QTimer::timeout, [] {
+        if (auto* boite = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            boite->reject();
+    });
+    fermeBoites.start(200);
+    int vues = 0;
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        auto* app = static_cast<TApp*>(TApplication::GetApplication());
+        if (!app || !app->pFenCadreEditeur || !app->pFenCadreDemo || QApplication::activeModalWidget())
+            return;
+        const bool deux =
+            app->pFenCadreEditeur->GetHandle()->isVisible() && app->pFenCadreDemo->GetHandle()->isVisible();
+        // A few rounds of the loop with both windows up, the queued messages shown and closed.
+        if (!deux || ++vues < 10)
+            return;
+        EcritFichierSur(dossier.toStdString() + "/deux-fenetres", [](int fd) { EcritTexte(fd, "oui"); });
+        QCoreApplication::exit(0);
+    });
+    guet.start(50);
+    char nom[] = "voltige";
+    char* argv[] = {nom, nullptr};
+    EXPECT_EQ(OwlMain(1, argv), 0);
 }
 
 } // namespace

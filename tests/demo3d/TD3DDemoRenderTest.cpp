@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QImage>
 #include <cmath>
 #include <cstdlib>
@@ -101,36 +102,45 @@ TEST_F(Rendu, WithoutTheBackdropTheKitesStillPlay) {
     EXPECT_EQ(GoA(Tick + 500), 50u);
 }
 
-// Kite 2's model cannot be had; kite 1 plays alone.
+// Kite 2's model of the working folder is refused: it flies with the model the program comes
+// with, which the message says; with none to be had, kite 1 plays alone. The message waits for
+// the event loop, the scene being built while its window is shown.
 struct TModeleAbsent {
     const char* nom;
     std::function<void(SceneFixture&)> preparer;
     const char* message;
     const char* titre;
+    bool remplace;
 };
 
 class SansKite2 : public Rendu, public ::testing::WithParamInterface<TModeleAbsent> {};
 
-TEST_P(SansKite2, KiteOnePlaysAlone) {
+TEST_P(SansKite2, KiteTwoFliesWithTheBundledModelOrKiteOnePlaysAlone) {
     EXIGER_OPENGL();
     GetParam().preparer(*this);
     ASSERT_TRUE(ConstruireDeuxKites());
+    EXPECT_TRUE(TInteractionSeam::Records().empty());
+    QCoreApplication::processEvents();
     ASSERT_EQ(TInteractionSeam::Records().size(), 1u);
-    EXPECT_EQ(TInteractionSeam::Records()[0].text, GetParam().message);
+    const std::string attendu = std::string(GetParam().message) +
+                                (GetParam().remplace ? "\nLe modèle CV1_2.x fourni avec le programme le remplace." : "");
+    EXPECT_EQ(TInteractionSeam::Records()[0].text, attendu);
     EXPECT_EQ(TInteractionSeam::Records()[0].caption, GetParam().titre);
     EXPECT_EQ(Journal(), "");
     const QImage image = Image();
     EXPECT_TRUE(Autour(image, Projection(50, 50, 0), Noir));
-    EXPECT_TRUE(FondNuages(image, Projection(-50, 50, 0)));
-    // Nothing of the refused file stays in the scene: only kite 1's own frame is there.
-    int frames = 0;
+    EXPECT_EQ(FondNuages(image, Projection(-50, 50, 0)), !GetParam().remplace);
+    // Nothing of the refused file stays in the scene: only the kites' own frames are there.
+    int frames[2] = {0, 0};
     std::function<void(IDirect3DRMFrame3*)> compter = [&](IDirect3DRMFrame3* f) {
-        frames += f->GetName() == "FRAME_CV1";
+        frames[0] += f->GetName() == "FRAME_CV1";
+        frames[1] += f->GetName() == "FRAME_CV2";
         for (IDirect3DRMFrame3* enfant : f->GetChildren())
             compter(enfant);
     };
     compter(_lpD3DRMF3World);
-    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(frames[0], 1);
+    EXPECT_EQ(frames[1], GetParam().remplace ? 1 : 0);
 }
 
 void Copier(const char* source, const char* cible) {
@@ -150,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     [](SceneFixture& f) {
                                         f.DonneesAvec({"CV1_1.x", "Nuages.bmp"});
                                     },
-                                    "fichier CV2.x inexistant", "Ouvrir fichier CV.x"},
+                                    "fichier CV2.x inexistant", "Ouvrir fichier CV.x", false},
                       // The working directory comes before the data folder.
                       TModeleAbsent{"Unreadable",
                                     [](SceneFixture&) {
@@ -158,18 +168,18 @@ INSTANTIATE_TEST_SUITE_P(
                                         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
                                         f.write("xof 0303txt 0032\nFrame FRAME_CV2 {\n");
                                     },
-                                    "Echec chargement CV2.x : ça va planter!!!", "CreateScene()"},
+                                    "Echec chargement CV2.x : ça va planter!!!", "CreateScene()", true},
                       TModeleAbsent{"WithoutItsFrame", [](SceneFixture&) { Copier("CV1_1.x", "CV1_2.x"); },
-                                    "fichier CV1_2.x sans frame FRAME_CV2", "Ouvrir fichier CV.x"},
+                                    "fichier CV1_2.x sans frame FRAME_CV2", "Ouvrir fichier CV.x", true},
                       TModeleAbsent{"AssertingTheReader",
                                     [](SceneFixture&) { CopierAbime("assertion-triangulation.x"); },
-                                    "Echec chargement CV2.x : ça va planter!!!", "CreateScene()"},
+                                    "Echec chargement CV2.x : ça va planter!!!", "CreateScene()", true},
                       TModeleAbsent{"CrashingTheReader", [](SceneFixture&) { CopierAbime("plantage-lecteur.x"); },
-                                    "Echec chargement CV2.x : ça va planter!!!", "CreateScene()"},
+                                    "Echec chargement CV2.x : ça va planter!!!", "CreateScene()", true},
                       TModeleAbsent{"AskingForGigabytes", [](SceneFixture&) { CopierAbime("allocation-45-go.x"); },
-                                    "Echec chargement CV2.x : ça va planter!!!", "CreateScene()"},
+                                    "Echec chargement CV2.x : ça va planter!!!", "CreateScene()", true},
                       TModeleAbsent{"GrowingWithoutEnd", [](SceneFixture&) { CopierAbime("allocation-2-go.x"); },
-                                    "Echec chargement CV2.x : ça va planter!!!", "CreateScene()"}),
+                                    "Echec chargement CV2.x : ça va planter!!!", "CreateScene()", true}),
     [](const ::testing::TestParamInfo<TModeleAbsent>& info) { return std::string(info.param.nom); });
 
 } // namespace
