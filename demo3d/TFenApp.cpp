@@ -9,6 +9,7 @@
 #include "demo3d/TD3DDemo.h"
 #include "demo3d/TFenCadre.h"
 #include "demo3d/TFeuilleDemo.h"
+#include "elements/Troncature.h"
 #include "model/Routine.h"
 #include "platform/mci/Mci.h"
 #include "platform/owl/TButtonGadget.h"
@@ -18,6 +19,7 @@
 #include "platform/owl/TTextGadget.h"
 #include "platform/rm/IDirect3DRMDevice3.h"
 #include "platform/win/Interaction.h"
+#include "platform/win/SaisieNombre.h"
 #include "platform/win/Strings.h"
 #include "platform/win/WinConst.h"
 #include "resources/MenuDemo.h"
@@ -252,7 +254,16 @@ void TFenApp::SaisirTempsDebut() {
         IDOK)
         return;
     Bip();
-    std::sscanf(texte, "%d", &TempsDebut);
+    long long lu = 0;
+    const TSaisie etat = LitSaisieEntiere(texte, static_cast<long long>(LimiteTemps), lu);
+    if (etat != TSaisie::Lue) {
+        pFenCadre->pBarreEtat->SetText(FormatString(etat == TSaisie::HorsLimites ? "!!!! Valeur hors limites : \"%s\""
+                                                                                  : "!!!! Valeur non numérique : \"%s\"",
+                                                    texte)
+                                           .c_str());
+        return;
+    }
+    TempsDebut = static_cast<int32>(lu);
     if (Globals.pDemo)
         Globals.pDemo->TempsDebut = TempsDebut;
     pFenCadre->pGadgetDebut->SetText(FormatString("%d", TempsDebut).c_str());
@@ -321,8 +332,9 @@ void TFenApp::InitDemo(int nbCV, float tFin) {
     Globals.pDemo->TempsDebut = TempsDebut;
     pFenCadre->pGadgetDebut->SetText(FormatString("%d", TempsDebut).c_str());
     Globals.pDemo->Options = Options;
-    pFenCadre->pGlissiereTemps->SetRange(0, int32(Globals.pDemo->TempsFin));
-    pFenCadre->pGlissiereTemps->SetPosition(int(Globals.pDemo->T));
+    // A routine's times are at most LimiteTemps; a scene's end beyond them stays within the slider's range.
+    pFenCadre->pGlissiereTemps->SetRange(0, Tronque(std::min<double>(Globals.pDemo->TempsFin, LimiteTemps)));
+    pFenCadre->pGlissiereTemps->SetPosition(Tronque(std::min<double>(Globals.pDemo->T, LimiteTemps)));
     if (MusiqueEnCours && !bSansSonSignale && !MciHasAudioOutput("musique")) {
         bSansSonSignale = true;
         pFenCadre->pBarreEtat->SetText("Aucune sortie audio : la démonstration joue sans musique");

@@ -324,38 +324,37 @@ bool TBDElt::IsActif() const {
 
 namespace {
 
-void SignaleNonNombre(TElt* elt, const std::string& texte) {
+// A field that cannot be read shows again what the element holds, and the user is told why.
+bool Refuse(TElt* elt, TEditTBD& champ, const std::string& texte, TSaisie lu, double limite) {
+    champ.Retablit();
     if (elt->pFen)
-        elt->pFen->MessageErreur(FormatString("Valeur non numérique : \"%s\"", texte.c_str()).c_str());
+        elt->pFen->MessageErreur(
+            (lu == TSaisie::HorsLimites
+                 ? FormatString("Valeur hors limites : \"%s\" (de %.0f à %.0f)", texte.c_str(), -limite, limite)
+                 : FormatString("Valeur non numérique : \"%s\"", texte.c_str()))
+                .c_str());
+    return false;
 }
 
 } // namespace
 
-bool TBDElt::LitReel(TEditTBD& champ, float& valeur) {
-    const std::string texte = champ.GetText().substr(0, TEditTBD::Longueur);
-    char* fin = nullptr;
-    const float lu = std::strtof(texte.c_str(), &fin);
-    if (fin == texte.c_str() || !std::isfinite(lu)) {
-        champ.Retablit();
-        SignaleNonNombre(pElt, texte);
-        return false;
-    }
-    valeur = lu;
+bool TBDElt::LitReel(TEditTBD& champ, float& valeur, double limite) {
+    const std::string texte = champ.GetText();
+    double lu = 0.0;
+    if (const TSaisie etat = LitSaisieReelle(texte, limite, lu); etat != TSaisie::Lue)
+        return Refuse(pElt, champ, texte, etat, limite);
+    valeur = static_cast<float>(lu);
     // Every caller applies the number read to its element.
     MarqueModification();
     return true;
 }
 
 bool TBDElt::LitEntier(TEditTBD& champ, int& valeur) {
-    const std::string texte = champ.GetText().substr(0, TEditTBD::Longueur);
-    char* fin = nullptr;
-    const long lu = std::strtol(texte.c_str(), &fin, 10);
-    if (fin == texte.c_str()) {
-        champ.Retablit();
-        SignaleNonNombre(pElt, texte);
-        return false;
-    }
-    valeur = static_cast<int>(std::clamp<long>(lu, INT32_MIN, INT32_MAX));
+    const std::string texte = champ.GetText();
+    long long lu = 0;
+    if (const TSaisie etat = LitSaisieEntiere(texte, static_cast<long long>(LimiteTemps), lu); etat != TSaisie::Lue)
+        return Refuse(pElt, champ, texte, etat, LimiteTemps);
+    valeur = static_cast<int>(lu);
     MarqueModification();
     return true;
 }
@@ -380,7 +379,7 @@ void TBDElt::BasculeContrainte(int autre) {
 void TBDElt::ChangeDuree(TEditTBD& champ, const char* format) {
     if (champ.IsModifie()) {
         float duree = 0.0f;
-        if (!LitReel(champ, duree))
+        if (!LitReel(champ, duree, LimiteTemps))
             return;
         pElt->Duree = duree;
         champ.SetText(std::string(format) == "%d" ? FormatString("%d", Tronque(duree)).c_str()

@@ -5,6 +5,7 @@
 
 #include "elements/TBD.h"
 #include "platform/owl/TDialog.h"
+#include "platform/win/SaisieNombre.h"
 
 class TButton;
 class TEditTBD;
@@ -97,7 +98,11 @@ protected:
     void OuvreEtape(const char* nom);
     // The number typed in champ, as "%f" (a finite one) or "%d" would read it; false, with the
     // element's value shown again and the reason on the status line, when there is none.
-    bool LitReel(TEditTBD& champ, float& valeur);
+    // The field's whole text as a number (a decimal comma reads as the point) of at most limite
+    // in absolute value; otherwise the field shows the element's value again, the status line
+    // says "Valeur non numérique" or "Valeur hors limites", and the answer is false. Times are
+    // whole numbers of at most LimiteTemps.
+    bool LitReel(TEditTBD& champ, float& valeur, double limite = LimiteGeometrie);
     bool LitEntier(TEditTBD& champ, int& valeur);
     // The field handlers do nothing once the bar is closing or while a file is loading.
     bool IsActif() const;

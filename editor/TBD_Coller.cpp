@@ -1,5 +1,7 @@
 #include "editor/TBD_Coller.h"
 
+#include "platform/win/SaisieNombre.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -29,12 +31,10 @@ void TBD_Coller::SetupWindow() {
 }
 
 void TBD_Coller::CmOk() {
-    // The offset is kept when the field does not start with a number.
-    const std::string texte = EditDecalage->GetText();
-    char* fin = nullptr;
-    const long n = std::strtol(texte.c_str(), &fin, 10);
-    if (fin != texte.c_str())
-        Param->Decalage = static_cast<int32>(std::clamp<long>(n, INT32_MIN, INT32_MAX));
+    // The offset is kept when the field does not hold a time.
+    long long n = 0;
+    if (LitSaisieEntiere(EditDecalage->GetText(), static_cast<long long>(LimiteTemps), n) == TSaisie::Lue)
+        Param->Decalage = static_cast<int32>(n);
     for (int i = 0; i < 5; ++i) {
         if (Modes[i]->GetCheck() == BF_CHECKED) {
             Param->ModeColler = IdCollerMemesPoints + i;

@@ -1,5 +1,7 @@
 #include "editor/TBD_Feuille.h"
 
+#include "platform/win/SaisieNombre.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -13,13 +15,11 @@ namespace {
 
 constexpr unsigned LongueurEdit = 10;
 
-// The number an entry starts with, as the C library reads it; the field is kept when there is none.
+// The whole number an entry holds; the field is kept when it holds none.
 void LitNombre(const std::string& texte, int32& champ) {
-    const char* debut = texte.c_str();
-    char* fin = nullptr;
-    const long n = std::strtol(debut, &fin, 10);
-    if (fin != debut)
-        champ = static_cast<int32>(std::clamp<long>(n, INT32_MIN, INT32_MAX));
+    long long n = 0;
+    if (LitSaisieEntiere(texte, INT32_MAX, n) == TSaisie::Lue)
+        champ = static_cast<int32>(n);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "editor/TBD_InsererFic.h"
 
+#include "platform/win/SaisieNombre.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -19,12 +21,10 @@ namespace {
 constexpr unsigned LongueurEdit = 10;
 constexpr int DecalageMax = 100;
 
-// The number an entry starts with, as the C library reads it; the value is kept when there is none.
+// The whole number an entry holds; the value is kept when it holds none.
 int32 LitNombre(const std::string& texte, int32 valeur) {
-    const char* debut = texte.c_str();
-    char* fin = nullptr;
-    const long n = std::strtol(debut, &fin, 10);
-    return fin != debut ? static_cast<int32>(std::clamp<long>(n, INT32_MIN, INT32_MAX)) : valeur;
+    long long n = 0;
+    return LitSaisieEntiere(texte, INT32_MAX, n) == TSaisie::Lue ? static_cast<int32>(n) : valeur;
 }
 
 } // namespace

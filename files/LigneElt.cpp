@@ -7,6 +7,7 @@
 
 #include "elements/Elt.h"
 #include "files/TypesDroits.h"
+#include "platform/win/SaisieNombre.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::string_view SansPlus(std::string_view mot) {
 }
 
 // End points stay well inside what the drawing's integer arithmetic can scale and offset.
-constexpr float CoordonneeMax = 1e6f;
+constexpr float CoordonneeMax = static_cast<float>(LimiteGeometrie);
 // A speed that could not be read is the speed of a run without a fixed time.
 constexpr float VitesseParDefaut = 0.4f;
 // The writer's %.4g of the largest float reads back a little above it.
@@ -114,6 +115,12 @@ bool LitLigneElt(const std::vector<std::string_view>& mots, const TTypeElt& type
             *c = std::clamp(*c, -CoordonneeMax, CoordonneeMax);
             l.Corrigee = true;
         }
+    }
+    // Times as the fields take them: beyond, the demonstration's clock and slider cannot follow.
+    constexpr float TempsMax = static_cast<float>(LimiteTemps);
+    if (std::fabs(l.T) > TempsMax) {
+        l.T = std::clamp(l.T, -TempsMax, TempsMax);
+        l.Corrigee = true;
     }
     // The timing relies on start points at a fixed time.
     if (pointDepart && l.Contrainte != ContrainteTemps) {

@@ -18,7 +18,7 @@ TEST_F(BarreOutilsDemo, EveryStartTimeLeavesTheWholeBarShownAtTheOpeningSize) {
     Montrer();
     const QWidget* barre = Cadre->pBarreOutils->GetHandle();
     const int largeurFenetre = Cadre->GetWindowRect().Width();
-    for (const char* temps : {"0", "1000", "123456", "-2147483648"}) {
+    for (const char* temps : {"0", "1000", "123456", "-1000000000"}) {
         TInteractionSeam::QueueText(temps);
         Commande(CM_TEMPSDEBUT);
         QApplication::processEvents();

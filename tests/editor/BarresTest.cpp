@@ -327,11 +327,56 @@ TEST_F(Barres, TextThatIsNoNumberKeepsTheValueShowsItAgainAndSaysWhy) {
             EXPECT_EQ(TInteractionSeam::CountBeeps(), 1);
         }
     }
-    // A number followed by anything is the number, as the C library reads it.
-    Tape(R, IdBDAngle, "-20deg");
-    EXPECT_FLOAT_EQ(R->AngleRevo, -20.0f);
-    EXPECT_EQ(Texte(R, IdBDAngle), "-20");
-    EXPECT_EQ(Texte(R, IdBDAngleReduit), "-20");
+    // A field reads its whole text: a number followed by anything is no number, nor is a decimal
+    // number in the time's whole-number field.
+    const std::pair<int, const char*> saisies[] = {{IdBDAngle, "-20deg"}, {IdBDX, "1,5,2"}, {IdBDT, "1,5"}, {IdBDT, "1e308"}};
+    for (const auto& [id, saisie] : saisies) {
+        TElt* e = id == IdBDAngle ? static_cast<TElt*>(R) : B;
+        TInteractionSeam::ClearRecords();
+        const float angle = R->AngleRevo;
+        const float t = B->Gett2Param();
+        Tape(e, id, saisie);
+        EXPECT_FLOAT_EQ(R->AngleRevo, angle);
+        EXPECT_FLOAT_EQ(B->Gett2Param(), t);
+        EXPECT_EQ(Statut(), std::string("!!!! Valeur non numérique : \"") + saisie + "\"");
+    }
+}
+
+// A value whose geometry could not be drawn (past a million units or degrees), or a time past
+// 10^9 hundredths, is refused and the element kept; a decimal comma reads as the point.
+TEST_F(Barres, ValuesPastTheFieldsBoundsAreRefusedAndADecimalCommaIsAPoint) {
+    Chaine();
+    struct TCas {
+        TElt* e;
+        int id;
+        const char* saisie;
+        const char* message;
+    };
+    const TCas refus[] = {
+        {B, IdBDX, "9999999999", "!!!! Valeur hors limites : \"9999999999\" (de -1000000 à 1000000)"},
+        {B, IdBDY, "-1000001", "!!!! Valeur hors limites : \"-1000001\" (de -1000000 à 1000000)"},
+        {R, IdBDAngle, "1e7", "!!!! Valeur hors limites : \"1e7\" (de -1000000 à 1000000)"},
+        {B, IdBDT, "9999999999", "!!!! Valeur hors limites : \"9999999999\" (de -1000000000 à 1000000000)"},
+    };
+    for (const TCas& c : refus) {
+        SCOPED_TRACE(c.saisie);
+        const std::string avant = Texte(c.e, c.id);
+        const TPointf p = c.e->Getp2Param();
+        const float t = c.e->Gett2Param();
+        const float angle = R->AngleRevo;
+        Tape(c.e, c.id, c.saisie);
+        EXPECT_EQ(c.e->Getp2Param(), p);
+        EXPECT_FLOAT_EQ(c.e->Gett2Param(), t);
+        EXPECT_FLOAT_EQ(R->AngleRevo, angle);
+        EXPECT_EQ(Texte(c.e, c.id), avant);
+        EXPECT_EQ(Statut(), c.message);
+    }
+    Tape(B, IdBDX, " 12,5 ");
+    EXPECT_FLOAT_EQ(B->Getp2Param().x, 12.5f);
+    Tape(R, IdBDAngle, "-20,25");
+    EXPECT_FLOAT_EQ(R->AngleRevo, -20.25f);
+    Tape(B, IdBDX, "1000000");
+    EXPECT_FLOAT_EQ(B->Getp2Param().x, 1e6f);
 }
 
 TEST_F(Barres, TheConstraintButtonSwitchesTheTimeBetweenComputedAndFixed) {

@@ -61,8 +61,9 @@ TEST_F(RobustesseFichiersTest, DamagedInputsKeepWhatTheyMustAndSaySo) {
         {"inf", debut + "SEGMENT 0 1 3 1 inf 10 10 inf\n", 2, "!!!! Lecture : ligne 2 corrigée, 1 ligne(s) corrigée(s)"},
         {"1e308", debut + "SEGMENT 0 1 2 1 1e308 1e308 10 0.4\n", 2,
          "!!!! Lecture : ligne 2 corrigée, 1 ligne(s) corrigée(s)"},
+        // Times past 10^9 hundredths are brought back to it, as the fields bound them.
         {"-2e9 et 2e9", "POINT 0 0 2 1 -2e9 0 0 0.4\nSEGMENT 0 1 3 1 0 10 10 0.4\nSEGMENT 0 2 2 1 2e9 20 10 0.4\n", 3,
-         ""},
+         "!!!! Lecture : ligne 1 corrigée, 2 ligne(s) corrigée(s)"},
         {"CV 9", debut + "SEGMENT 9 1 3 1 100 10 10 0.4\nSEGMENT 0 2 3 1 100 10 10 0.4\n", 2,
          "!!!! Lecture : ligne 2 illisible, 1 ligne(s) ignorée(s)"},
         {"feuille 201", debut + "SEGMENT 0 1 3 201 100 10 10 0.4\nSEGMENT 0 2 3 1 100 10 10 0.4\n", 2,

@@ -87,13 +87,14 @@ TEST(LigneEltTest, NumbersBeyondRangeAreMended) {
         {"SEGMENT 1 7 3 2 nan 10 30 0.4", true, 0.0f, 10.0f, 0.4f},
         {"SEGMENT 1 7 3 2 100 10 30 inf", true, 100.0f, 10.0f, 0.4f},
         {"SEGMENT 1 7 3 2 100 10 30 -inf", true, 100.0f, 10.0f, 0.4f},
-        {"SEGMENT 1 7 3 2 1e308 10 30 0.4", true, FLT_MAX, 10.0f, 0.4f},
-        {"SEGMENT 1 7 3 2 -1e999 10 30 0.4", true, -FLT_MAX, 10.0f, 0.4f},
+        {"SEGMENT 1 7 3 2 1e308 10 30 0.4", true, 1e9f, 10.0f, 0.4f},
+        {"SEGMENT 1 7 3 2 -1e999 10 30 0.4", true, -1e9f, 10.0f, 0.4f},
         {"SEGMENT 1 7 3 2 1e-999 10 30 0.4", false, 0.0f, 10.0f, 0.4f},
-        // What the writer makes of the largest float.
-        {"SEGMENT 1 7 3 2 3.403e+38 10 30 0.4", false, FLT_MAX, 10.0f, 0.4f},
+        // Times beyond 10^9 hundredths come back to it, even what the writer made of the largest float.
+        {"SEGMENT 1 7 3 2 3.403e+38 10 30 0.4", true, 1e9f, 10.0f, 0.4f},
+        {"SEGMENT 1 7 3 2 1e9 10 30 0.4", false, 1e9f, 10.0f, 0.4f},
         {"SEGMENT 1 7 3 2 100 -4e12 30 0.4", true, 100.0f, -1e6f, 0.4f},
-        {"SEGMENT 1 7 3 2 -2e9 2e9 30 0.4", true, -2e9f, 1e6f, 0.4f},
+        {"SEGMENT 1 7 3 2 -2e9 2e9 30 0.4", true, -1e9f, 1e6f, 0.4f},
     };
     for (const Cas& c : cas) {
         TLigneElt l;
