@@ -23,6 +23,7 @@ namespace {
 // emptied), and the clock this often while it runs.
 constexpr int PeriodeSurveillance = 250;
 constexpr int PeriodeLecture = 33;
+constexpr int PeriodeImage = 16;
 
 QString NomMusique(const std::string& chemin) {
     const auto barre = chemin.find_last_of('/');
@@ -116,7 +117,8 @@ void TChronologie::RoutineTouchee() {
     if (VerificationPrevue)
         return;
     VerificationPrevue = true;
-    QTimer::singleShot(0, this, [this] { Verifie(); });
+    // At most once a frame: the changes of a drag's steps between two frames are seen together.
+    QTimer::singleShot(PeriodeImage, Qt::PreciseTimer, this, [this] { Verifie(); });
 }
 
 void TChronologie::FeuillePeinte() {

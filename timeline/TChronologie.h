@@ -34,8 +34,8 @@ public:
     explicit TChronologie(TEditionChronologie& edition, QWidget* parent = nullptr);
     ~TChronologie() override;
 
-    // Something in the routine may have changed: it is looked at once the event loop turns, and
-    // the blocks concerned drawn again.
+    // Something in the routine may have changed: it is looked at within a frame, and the blocks
+    // concerned drawn again.
     void RoutineTouchee();
     // A sheet was painted: a paint that no change announced (an undo, a sheet shown) may show one.
     void FeuillePeinte();
