@@ -13,6 +13,7 @@
 #include "model/Routine.h"
 #include "platform/owl/TRecoveryCopy.h"
 #include "platform/owl/TTextGadget.h"
+#include "platform/win/Fichiers.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
 #include "platform/win/WinConst.h"
@@ -68,6 +69,7 @@ bool TApp::IdleAction(long) {
 }
 
 void TApp::Demarrage() {
+    SupprimeTemporairesPerimes(TRecoveryCopy::Path());
     if (TRecoveryCopy::Exists()) {
         const std::string original = TRecoveryCopy::Original();
         const std::string question = FormatString(

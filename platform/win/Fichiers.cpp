@@ -1,11 +1,15 @@
 #include "platform/win/Fichiers.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
+#include <ctime>
 #include <cstdlib>
 #include <vector>
 
@@ -83,6 +87,27 @@ std::string Cible(const std::string& chemin) {
     return chemin;
 }
 
+// When the process began: a temporary file of a save older than that was left by a process that
+// ended during its save, and no save of this one is writing it.
+const std::time_t DebutProcessus = std::time(nullptr);
+
+// A name that mkostemp makes of base: base, a dot, six letters or digits.
+bool EstTemporaireDe(const std::string& nom, const std::string& base) {
+    if (nom.size() != base.size() + 7 || nom.compare(0, base.size(), base) != 0 || nom[base.size()] != '.')
+        return false;
+    return std::all_of(nom.begin() + static_cast<std::ptrdiff_t>(base.size()) + 1, nom.end(),
+                       [](unsigned char c) { return std::isalnum(c); });
+}
+
+// The rename of a save is kept over a power loss only once its folder is written.
+void SynchroniseDossier(const std::string& cible) {
+    const std::string::size_type barre = cible.find_last_of('/');
+    const std::string dossier = barre == std::string::npos ? "." : barre == 0 ? "/" : cible.substr(0, barre);
+    TDescripteur d(::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (d.Get() >= 0)
+        ::fsync(d.Get());
+}
+
 mode_t ModeNouveau() {
     const mode_t masque = ::umask(0);
     ::umask(masque);
@@ -142,6 +167,7 @@ bool Ecrit(const std::string& chemin, const std::function<void(int)>& ecrit, mod
     }
     std::string octets;
     Compose(ecrit, octets);
+    SupprimeTemporairesPerimes(cible);
 
     // The temporary file and the rename go by the path's own bytes: a name that is no UTF-8 (a
     // routine from an 8-bit system) is written where it was read.
@@ -156,6 +182,7 @@ bool Ecrit(const std::string& chemin, const std::function<void(int)>& ecrit, mod
         ::unlink(temporaire.c_str());
         return false;
     }
+    SynchroniseDossier(cible);
     return true;
 }
 
@@ -163,6 +190,26 @@ bool Ecrit(const std::string& chemin, const std::function<void(int)>& ecrit, mod
 
 bool EcritFichierSur(const std::string& chemin, const std::function<void(int)>& ecrit) {
     return Ecrit(chemin, ecrit, 0);
+}
+
+void SupprimeTemporairesPerimes(const std::string& chemin) {
+    const std::string cible = Cible(chemin);
+    const std::string::size_type barre = cible.find_last_of('/');
+    const std::string dossier = barre == std::string::npos ? "." : barre == 0 ? "/" : cible.substr(0, barre);
+    const std::string base = barre == std::string::npos ? cible : cible.substr(barre + 1);
+    DIR* d = ::opendir(dossier.c_str());
+    if (!d)
+        return;
+    while (const dirent* entree = ::readdir(d)) {
+        const std::string nom = entree->d_name;
+        if (!EstTemporaireDe(nom, base))
+            continue;
+        const std::string temporaire = dossier + "/" + nom;
+        struct stat etat;
+        if (::lstat(temporaire.c_str(), &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_mtime < DebutProcessus)
+            ::unlink(temporaire.c_str());
+    }
+    ::closedir(d);
 }
 
 bool EcritFichierPrive(const std::string& chemin, const std::function<void(int)>& ecrit) {

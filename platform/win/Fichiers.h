@@ -18,6 +18,11 @@ bool EcritFichierSur(const std::string& chemin, const std::function<void(int)>& 
 // the mode of the file it replaces.
 bool EcritFichierPrive(const std::string& chemin, const std::function<void(int)>& ecrit);
 
+// Removes the temporary files that saves of chemin left beside it when their process ended
+// before the rename (a kill, a crash): chemin.XXXXXX, older than this process. Every save does it
+// first; the recovery copy's folder is seen to at start.
+void SupprimeTemporairesPerimes(const std::string& chemin);
+
 // Writes all of texte to the file number fichier: a file being composed by EcritFichierSur, or a
 // descriptor; false on failure.
 bool EcritTexte(int fichier, std::string_view texte);
