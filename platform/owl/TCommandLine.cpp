@@ -68,7 +68,21 @@ bool TCommandLine::Parse(int argc, char** argv) {
         Exit = 1;
         return false;
     }
-    FilePath = files.isEmpty() ? std::string() : files.front().toLocal8Bit().toStdString();
+    // The path as the bytes given: a name that is not text in the locale's encoding (a file of an
+    // 8-bit system) would not survive a round trip through a QString.
+    FilePath.clear();
+    if (!files.isEmpty()) {
+        bool apresTirets = false;
+        for (int i = 1; i < argc; ++i) {
+            const std::string argument = argv[i];
+            if (!apresTirets && argument == "--") {
+                apresTirets = true;
+                continue;
+            }
+            if (apresTirets || argument.size() < 2 || argument[0] != '-')
+                FilePath = argument;
+        }
+    }
     std::fflush(stdout);
     return true;
 }

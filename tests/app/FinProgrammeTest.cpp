@@ -27,6 +27,7 @@
 #include "platform/owl/TRecoveryCopy.h"
 #include "platform/win/Fichiers.h"
 #include "platform/win/Interaction.h"
+#include "platform/win/WinConst.h"
 
 // The program in child processes (this test program again, running OwlMain) on a display of
 // their own: every way it can be ended from outside (signals of a closed terminal or a logout, the
@@ -141,6 +142,31 @@ TEST(FinProgrammeEnfant, TravailNonEnregistre) {
     char nom[] = "voltige";
     char* argv[] = {nom, nullptr};
     OwlMain(1, argv);
+}
+
+// A path given on the command line is opened as the bytes given, text in the locale or not.
+TEST(LigneDeCommande, APathIsOpenedAsTheBytesGiven) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const std::string chemin = dossier.path().toStdString() + "/caf\xe9.rou";
+    std::string exemple;
+    ASSERT_TRUE(LitFichier(std::string(VOLTIGE_DATA_DIR) + "/Exemple.rou", exemple));
+    ASSERT_TRUE(EcritFichierSur(chemin, [&](int fd) { EcritTexte(fd, exemple); }));
+    ReinitialiseRoutine();
+    TRecoveryCopy::Discard();
+    std::string ouverte;
+    QTimer::singleShot(100, [&] {
+        QTest::qWaitFor([] { return !FichierRoutine.empty() || !TInteractionSeam::Records().empty(); }, 20000);
+        ouverte = FichierRoutine;
+        TInteractionSeam::QueueAnswer(IDOK);
+        static_cast<TApp*>(TApplication::GetApplication())->pFenCadreEditeur->Close();
+    });
+    std::string programme = "voltige", argument = chemin;
+    char* argv[] = {programme.data(), argument.data(), nullptr};
+    EXPECT_EQ(OwlMain(2, argv), 0);
+    EXPECT_EQ(ouverte, chemin);
+    for (const TInteractionSeam::TRecord& r : TInteractionSeam::Records())
+        EXPECT_NE(r.caption, " Ouvrir routine") << r.text;
 }
 
 // A model of the working folder that the program refuses, or reads, whatever it holds: the
