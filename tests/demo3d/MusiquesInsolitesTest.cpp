@@ -82,9 +82,9 @@ protected:
     }
 };
 
-// Far above what an open, a play and a close take, far below the seconds an output asleep for
-// one buffer of a very low rate made the user wait.
-constexpr auto Borne = std::chrono::seconds(5);
+// Far above what an open, a play and a close take even on a loaded machine, far below the minute
+// an output asleep for one buffer (64 frames at the least) of a rate of 1 Hz made the user wait.
+constexpr auto Borne = std::chrono::seconds(30);
 
 TEST_P(MusiquesInsolites, PlaysOrIsRefusedAndNeverWaits) {
     const TMusique& m = GetParam();

@@ -32,8 +32,7 @@ TEST_F(CommandesDemo, TheFirstPaintBuildsADefaultPausedSceneWithoutMusic) {
 
     // A second paint does not build again.
     TD3DDemo* scene = Globals.pDemo.get();
-    App->Invalidate();
-    QTest::qWait(20);
+    App->GetHandle()->repaint();
     EXPECT_EQ(Globals.pDemo.get(), scene);
     Commande(CM_LECTURE);
     Demo().Go();

@@ -14,6 +14,10 @@ namespace {
 
 using FenetreDemo = FenDemoFixture;
 
+// What the display server does with a window comes when a loaded machine lets it: far longer than
+// it ever takes, only so that a failure ends.
+constexpr int AttenteFenetre = 60000;
+
 TEST_F(FenetreDemo, LayoutMenuAndBarsAsBuilt) {
     Ouvrir();
     EXPECT_EQ(Cadre->GetCaption(), "CV");
@@ -71,7 +75,7 @@ TEST_F(FenetreDemo, AnyWidthGivesAViewHalfAsHigh) {
     for (int largeur : {640, 333, 801, 400}) {
         const TRect w = Cadre->GetWindowRect();
         Cadre->MoveWindow(w.left, w.top, largeur, 500);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return App->GetClientRect().Height() == largeur / 2; }, 1000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return App->GetClientRect().Height() == largeur / 2; }, AttenteFenetre))
             << largeur;
         const TRect c = App->GetClientRect();
         EXPECT_EQ(c.Width(), largeur);
@@ -88,12 +92,11 @@ TEST_F(FenetreDemo, MinimisingStopsRenderingAndRestoringRebuildsTheDevice) {
     Montrer();
     EXIGER_SCENE();
     IDirect3DRMDevice3* avant = Demo().pDevice;
+    // The window manager answers when it pleases: each state is waited for, not given a time.
     Cadre->GetHandle()->showMinimized();
-    QTest::qWait(10);
-    EXPECT_EQ(Globals.bActive, 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Globals.bActive == 0; }, AttenteFenetre));
     Cadre->GetHandle()->showNormal();
-    QTest::qWait(10);
-    EXPECT_EQ(Globals.bActive, 1);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Globals.bActive == 1; }, AttenteFenetre));
     EXPECT_NE(Demo().pDevice, avant);
 }
 

@@ -23,6 +23,9 @@ namespace {
 
 constexpr int Rate = 8000;
 constexpr int Seconds = 20;
+// The player asks for buffers of 128 frames at 8000 Hz: 16 ms each.
+constexpr int FramesParTampon = 128;
+constexpr uint32 MsParTampon = FramesParTampon * 1000 / Rate;
 
 // Each frame of the generated music names its own index: left 1 + i % 32000, right 1 + i / 32000,
 // so that the samples the output wrote tell which part of the file was played. Silence is (0, 0).
@@ -77,6 +80,18 @@ protected:
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", Sortie.c_str(), 1);
         unsetenv("SDL_DISKAUDIODELAY");
+        // The output keeps the machine's pace, a loaded one's too: each buffer it asks for moves the
+        // tick count on by exactly the length of a buffer, so that what it writes depends on the
+        // commands alone, never on how late the machine lets it run. The test's own thread reads
+        // the tick count without moving it, and moves it with Avance.
+        const std::thread::id essai = std::this_thread::get_id();
+        SetTickCountSource([this, essai] {
+            std::lock_guard<std::mutex> garde(VerrouHorloge);
+            const uint32 tick = Maintenant;
+            if (std::this_thread::get_id() != essai)
+                Maintenant += MsParTampon;
+            return tick;
+        });
     }
     void TearDown() override {
         mciSendString("close musique", nullptr, 0, nullptr);
@@ -99,10 +114,14 @@ protected:
     // silent, for a while.
     void AttendSortie(std::uintmax_t octets = 16384) const {
         const std::uintmax_t depart = Taille();
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (Taille() < depart + octets && std::chrono::steady_clock::now() < limite)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ASSERT_GE(Taille(), depart + octets) << "the output stopped writing";
+    }
+    void Avance(uint32 ms) {
+        std::lock_guard<std::mutex> garde(VerrouHorloge);
+        Maintenant += ms;
     }
     std::uintmax_t Taille() const {
         std::error_code e;
@@ -142,6 +161,8 @@ protected:
 
     fs::path Dossier, Musique, Sortie;
     std::vector<std::pair<std::string, std::optional<std::string>>> Anciennes;
+    std::mutex VerrouHorloge;
+    uint32 Maintenant = 1000;
 };
 
 std::int64_t Position() {
@@ -323,8 +344,6 @@ TEST_F(MciTest, BadOptionsLeaveTheDeviceUsable) {
 // the first frame is still the one asked for.
 TEST_F(MciTest, MusicFollowsTheTickCountNotTheOutput) {
     setenv("SDL_DISKAUDIODELAY", "0", 1);
-    // The player asks for buffers of 128 frames at 8000 Hz.
-    constexpr int FramesParTampon = 128;
     constexpr int Tampons = 2 * Rate / FramesParTampon;
     for (const double vitesse : {1.05, 0.95}) {
         SCOPED_TRACE(vitesse);
@@ -385,15 +404,18 @@ TEST_F(MciTest, WithoutAudioOutputTheMusicKeepsTimeSilently) {
     EXPECT_EQ(0, MciOutputLatencyMs("musique"));
 
     ASSERT_EQ(0u, Envoie("play musique from 1500"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Avance(100);
+    EXPECT_EQ(1600, Position());
     ASSERT_EQ(0u, Envoie("stop musique"));
-    const std::int64_t arret = Position();
-    EXPECT_GE(arret, 1600);
-    EXPECT_LT(arret, 1500 + Seconds * 1000);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(arret, Position());
+    EXPECT_EQ(1600, Position());
+    Avance(20);
+    EXPECT_EQ(1600, Position());
     EXPECT_EQ(0u, Envoie("play musique"));
-    EXPECT_GE(Position(), arret);
+    Avance(30);
+    EXPECT_EQ(1630, Position());
+    // The end of the music is where the position stays.
+    Avance(Seconds * 1000);
+    EXPECT_EQ(Seconds * 1000, Position());
     EXPECT_EQ(0u, Envoie("close musique wait"));
     EXPECT_FALSE(fs::exists(Sortie));
 }
