@@ -23,6 +23,7 @@
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
 #include "editor/TBDElt.h"
+#include "editor/TVerificationContinue.h"
 #include "elements/Elt.h"
 #include "model/Routine.h"
 #include "platform/owl/TTabControl.h"
@@ -307,6 +308,39 @@ void BM_PasGlisse(benchmark::State& state) {
     PasGlisse(state, TGenreBanc::Segments, "PasGlisse");
 }
 
+// The drag step with "Vérification continue" off, to set against BM_PasGlisse, where it is on (the
+// default): each step there puts the check off and cancels the one under way.
+void BM_PasGlisseSansVerification(benchmark::State& state) {
+    TVerificationContinue& verification = *Editeur().Cadre->pVerification;
+    verification.SetActive(false);
+    PasGlisse(state, TGenreBanc::Segments, "PasGlisseSansVerification");
+    verification.SetActive(true);
+}
+
+// The live check after one change, from the change to the count shown: the delay after the
+// change, the tracks built in slices on the editor's thread, sampled in the worker. The editor
+// waits for nothing meanwhile: the longest turn of its event loop is the longest it stalls.
+void BM_VerificationContinue(benchmark::State& state) {
+    TEditeur& ed = Editeur();
+    ed.Charge(int(state.range(0)));
+    TVerificationContinue& verification = *ed.Cadre->pVerification;
+    while (verification.EnCours())
+        QApplication::processEvents();
+    double bloqueMax = 0;
+    for (auto _ : state) {
+        const auto debut = THorloge::now();
+        MarqueModification();
+        while (verification.EnCours()) {
+            const auto tour = THorloge::now();
+            QApplication::processEvents();
+            bloqueMax = std::max(bloqueMax, Secondes(tour) * 1000);
+        }
+        state.SetIterationTime(Secondes(debut));
+    }
+    state.counters["bloque_max_ms"] = bloqueMax;
+    state.counters["alertes"] = verification.NbAlertes();
+}
+
 // The same on the routine rich in arcs, where the dragged element is an arc among arcs.
 void BM_PasGlisseArcs(benchmark::State& state) {
     PasGlisse(state, TGenreBanc::Arcs, "PasGlisseArcs");
@@ -501,6 +535,8 @@ BENCHMARK(BM_Enregistrer)->Apply(Tailles6);
 BENCHMARK(BM_PlancherEnregistrer)->Apply(Tailles6);
 BENCHMARK(BM_PasGlisse)->Apply(Tailles6);
 BENCHMARK(BM_PasGlisseArcs)->Apply(Tailles6);
+BENCHMARK(BM_PasGlisseSansVerification)->Apply(Tailles6);
+BENCHMARK(BM_VerificationContinue)->Arg(2000)->Arg(8000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlancherGlisse)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Size, kind of routine, sheet 1 (1) or the middle sheet (0).

@@ -182,6 +182,6 @@ void BM_VerificationMixte(benchmark::State& state) {
                                                        benchmark::Counter::kIsIterationInvariantRate |
                                                            benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_VerificationMixte)->Arg(120)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VerificationMixte)->Arg(120)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 } // namespace
