@@ -10,6 +10,7 @@
 #include "editor/TFenDessin.h"
 #include "elements/Elt.h"
 #include "files/EcritureElt.h"
+#include "files/FiguresRecuperation.h"
 #include "model/Routine.h"
 #include "platform/owl/TRecoveryCopy.h"
 #include "platform/owl/TTextGadget.h"
@@ -77,7 +78,8 @@ void TApp::Demarrage() {
             "enregistrées.\nUne copie en a été gardée : l'ouvrir ?",
             TRecoveryCopy::WrittenAt().c_str(), original.empty() ? "sans nom" : original.c_str());
         if (MessageBox(pFenCadreEditeur, question.c_str(), "Récupération", MB_YESNO | MB_ICONQUESTION) == IDYES)
-            pFenCadreEditeur->OuvrirRecuperation(TRecoveryCopy::Path(), original);
+            pFenCadreEditeur->OuvrirRecuperation(TRecoveryCopy::Path(), TRecoveryCopy::Folder(), original,
+                                                 TRecoveryCopy::OriginalFingerprint());
         TRecoveryCopy::Discard();
     }
     // The routine of the command line is opened as "Ouvrir" would.
@@ -88,7 +90,7 @@ void TApp::Demarrage() {
 
 void TApp::TerminationRequested(int signal) {
     if (RoutineModifiee())
-        TRecoveryCopy::Write(FichierRoutine, EcritRoutine);
+        TRecoveryCopy::Write(FichierRoutine, EcritRoutine, FiguresRecuperation(), EmpreinteRoutine.EtatActuel());
     if (pFenAppDemo)
         pFenAppDemo->FermeDemo();
     TApplication::TerminationRequested(signal);

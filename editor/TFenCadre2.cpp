@@ -236,9 +236,11 @@ void TFenCadre2::OuvrirNomme(const std::string& chemin) {
     pFenDesActive->OuvrirRoutine(chemin);
 }
 
-void TFenCadre2::OuvrirRecuperation(const std::string& copie, const std::string& original) {
-    pFenDesActive->OuvrirRoutine(copie);
+void TFenCadre2::OuvrirRecuperation(const std::string& copie, const std::string& dossierFigures,
+                                    const std::string& original, const std::string& empreinte) {
+    pFenDesActive->OuvrirRoutine(copie, dossierFigures);
     FichierRoutine = original;
+    EmpreinteRoutine = {original, empreinte};
     // The copy holds the routine; its tempo and settings are still the original's.
     if (!original.empty())
         AnnexeRoutine.Lit(original);

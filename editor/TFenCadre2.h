@@ -43,7 +43,10 @@ public:
     void OuvrirNomme(const std::string& chemin);
     // Opens the recovery copy of unsaved work as the routine of the file original (empty for a
     // routine never saved), with its changes still to save.
-    void OuvrirRecuperation(const std::string& copie, const std::string& original);
+    // The recovery copy copie, with its figures in dossierFigures, as the unsaved routine of the
+    // file original, which was in the state empreinte when last read or written.
+    void OuvrirRecuperation(const std::string& copie, const std::string& dossierFigures, const std::string& original,
+                            const std::string& empreinte);
 
     void TabSelChange();
     // Appends a sheet without activating it; false when the table is full.

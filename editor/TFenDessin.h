@@ -104,9 +104,10 @@ public:
     // The print preview of the same pages.
     void Apercu(int nbParPage);
     // The elements of a figure file, in a new list the caller owns; empty when it cannot be read.
-    TListeCV* OuvrirFigure(const char* nom) override;
-    // Replaces the routine by the file chemin, as "Ouvrir" does once a file is chosen.
-    void OuvrirRoutine(const std::string& chemin);
+    TListeCV* OuvrirFigure(const char* nom, std::string* octets = nullptr) override;
+    // Replaces the routine by the file chemin, as "Ouvrir" does once a file is chosen. A recovery
+    // copy gives the folder where it keeps its figures.
+    void OuvrirRoutine(const std::string& chemin, const std::string& dossierFigures = {});
     // Reads one line into the routine (liste null) or into the figure list liste; false for a
     // damaged line, which changes nothing.
     bool CreeElement(const char* ligne, TListeCV* liste);

@@ -115,6 +115,25 @@ void EcritAnnexe(TWindow* fenetre, const std::string& chemin) {
                    " Enregistrer routine", MB_OK);
 }
 
+// False when the routine's file has changed since the routine was read from it or written to it,
+// by another program or another run, and the user keeps it.
+bool AccepteFichierChange(TWindow* fenetre, const std::string& chemin, const char* titre) {
+    const std::string connue = EmpreinteRoutine.EtatActuel();
+    const std::string empreinte = EmpreinteFichier(chemin);
+    if (connue.empty() || empreinte.empty() || empreinte == connue)
+        return true;
+    const std::string texte = FormatString("Le fichier « %s » a été modifié depuis que la routine en a été lue ou "
+                                           "y a été enregistrée.\nL'écraser ?",
+                                           chemin.c_str());
+    return MessageBox(fenetre, texte.c_str(), titre, MB_OKCANCEL | MB_ICONWARNING) == IDOK;
+}
+
+// The routine now stands as written in FichierRoutine.
+void MarqueEcrite() {
+    EmpreinteRoutine = {FichierRoutine, EmpreinteFichier(FichierRoutine)};
+    MarqueRoutineEnregistree();
+}
+
 void MontreFichier(TFenCadre2* cadre) {
     cadre->SetCaption(FormatString("Dessin Trajectoires : %s", FichierRoutine.c_str()).c_str());
 }
@@ -171,12 +190,13 @@ void TFenDessin::Enregistrer() {
         EnregistrerSous();
         return;
     }
-    if (RefuseFigure(this, FichierRoutine) || !AcceptePertes(this, FichierRoutine, " Enregistrer routine"))
+    if (RefuseFigure(this, FichierRoutine) || !AcceptePertes(this, FichierRoutine, " Enregistrer routine") ||
+        !AccepteFichierChange(this, FichierRoutine, " Enregistrer routine"))
         return;
     bool ailleurs = false;
     if (Ecrit(this, FichierRoutine, EcritRoutine, " Enregistrer routine", &ailleurs)) {
         EcritAnnexe(this, FichierRoutine);
-        MarqueRoutineEnregistree();
+        MarqueEcrite();
         return;
     }
     // A file the user may not write is saved elsewhere at once; a folder that takes no file, when
@@ -194,15 +214,15 @@ void TFenDessin::EnregistrerSous() {
     if (RefuseFigure(this, chemin) || !AccepteEcrasement(this, chemin, "Enregistrer routine") ||
         !AcceptePertes(this, chemin, "Enregistrer routine"))
         return;
-    FichierRoutine = chemin;
+    FichierRoutine = CheminAbsolu(chemin);
     MontreFichier(pFenCadre);
     bool ailleurs = false;
     if (Ecrit(this, chemin, EcritRoutine, " Enregistrer routine", &ailleurs)) {
         EcritAnnexe(this, chemin);
-        MarqueRoutineEnregistree();
-    }
-    else if (ailleurs)
+        MarqueEcrite();
+    } else if (ailleurs) {
         EnregistrerSous();
+    }
 }
 
 void TFenDessin::EnregistrerFeuille() {

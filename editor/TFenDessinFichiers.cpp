@@ -13,10 +13,12 @@
 #include "editor/TFenListe.h"
 #include "editor/THistorique.h"
 #include "elements/Elt.h"
+#include "elements/TFigure.h"
 #include "files/CheminFigure.h"
 #include "files/Encodage.h"
 #include "files/FichierTexte.h"
 #include "files/TAnnexeRoutine.h"
+#include "files/FiguresRecuperation.h"
 #include "platform/win/Fichiers.h"
 #include "files/LectureElt.h"
 #include "files/LimitesFigures.h"
@@ -96,6 +98,21 @@ bool EstEnLecture(const std::string& chemin) {
     return std::find(FichiersEnLecture.begin(), FichiersEnLecture.end(), complet) != FichiersEnLecture.end();
 }
 
+// While a recovery copy is read, the folder that keeps its figures (TRecoveryCopy::Folder()).
+std::string DossierFiguresRecuperees;
+
+// A recovered element keeps the number it had, which the user saw; those made after it follow the
+// highest. A figure's own elements carry its number, negated.
+void GardeNumero(TElt* e, int num) {
+    if (num < 0)
+        return;
+    e->Num = num;
+    if (auto* figure = dynamic_cast<TFigure*>(e))
+        for (TElt* f = static_cast<TElt*>(figure->pListeFigure->Init2()); f; f = f->GetEltSuivant())
+            f->Num = -num;
+    TElt::NbElt = std::max(TElt::NbElt, num + 1);
+}
+
 // Finds the file of a FIGURE line and puts its path in the line's word; false, with a report on
 // the status line, when the line is not to be built. A line of the routine names an existing file;
 // within a figure the figure reports a file it cannot open itself. A file already being read would
@@ -109,17 +126,24 @@ bool TrouveFigure(TLigneElt& l, bool dansRoutine, TFenDessin& feuille) {
         return false;
     }
     const std::string seul = VersUtf8(NomSansDossier(l.Mot));
-    std::string chemin =
-        CheminFigure(l.Mot, FichiersEnLecture.empty() ? std::string() : FichiersEnLecture.back());
+    std::string voisin = FichiersEnLecture.empty() ? std::string() : FichiersEnLecture.back();
+    if (dansRoutine && !DossierFiguresRecuperees.empty())
+        voisin = DossierFiguresRecuperees + "/" + DossierFigureRecuperee(l.CV, TabLElt[l.CV].nbNoeud()) + "/" +
+                 NomSansDossier(l.Mot);
+    std::string chemin = CheminFigure(l.Mot, voisin);
     if (chemin.empty()) {
         if (dansRoutine) {
             feuille.MessageErreur(
                 FormatString(" Figure %d  : fichier '%s' inexistant", l.Num, seul.c_str()).c_str());
+            if (PertesEnCours)
+                PertesEnCours->Introuvable(seul);
             return false;
         }
         chemin = seul;
     }
     if (EstEnLecture(chemin)) {
+        if (PertesEnCours)
+            PertesEnCours->Refusee(seul);
         feuille.MessageErreur(
             FormatString(" Figure %d  : la figure '%s' se contient elle-même", l.Num, seul.c_str()).c_str());
         return false;
@@ -225,6 +249,8 @@ bool TFenDessin::CreeElement(const char* ligne, TListeCV* liste) {
         if (type->LitSynchro)
             Synchronise(e, l.CVPere, TabLElt, l.IndexPere, feuille);
         nbCV = std::max(nbCV, l.CV + 1);
+        if (!DossierFiguresRecuperees.empty())
+            GardeNumero(e, l.Num);
     }
     LigneCorrigee = l.Corrigee;
     return true;
@@ -243,7 +269,7 @@ void TFenDessin::Ouvrir() {
 }
 
 // This sheet may be one of the surplus sheets removed at the end: past that point only the frame is used.
-void TFenDessin::OuvrirRoutine(const std::string& chemin) {
+void TFenDessin::OuvrirRoutine(const std::string& chemin, const std::string& dossierFigures) {
     TFenCadre2* cadre = pFenCadre;
     std::string octets;
     // The routine being edited stays when the file cannot be read.
@@ -256,8 +282,10 @@ void TFenDessin::OuvrirRoutine(const std::string& chemin) {
         return;
     }
     cadre->SetCursor(TCursor(IDC_WAIT));
-    FichierRoutine = chemin;
-    cadre->SetCaption(FormatString("Dessin Trajectoires : %s", chemin.c_str()).c_str());
+    // Saved where it came from, whatever folder the program works in later.
+    FichierRoutine = CheminAbsolu(chemin);
+    EmpreinteRoutine = {FichierRoutine, EmpreinteFichier(chemin)};
+    cadre->SetCaption(FormatString("Dessin Trajectoires : %s", FichierRoutine.c_str()).c_str());
     _FichierMusique.clear();
     MusiqueLue = {};
     Team = 1;
@@ -266,11 +294,16 @@ void TFenDessin::OuvrirRoutine(const std::string& chemin) {
     VideRoutine(cadre);
 
     TBilanLecture bilan;
+    TPertesLecture pertes;
     {
+        TRecueilPertes recueil(pertes);
         TEnLecture enLecture(chemin);
+        DossierFiguresRecuperees = dossierFigures;
         LitLignes(octets, BlocRoutine, [this](const char* ligne) { return LitLigne(*this, ligne, nullptr); },
                   bilan);
+        DossierFiguresRecuperees.clear();
     }
+    pertes.Lignes = bilan.Ignorees;
 
     while (cadre->NbFeuilles > std::max(NbFenDesOuvertes, 1) + 1)
         cadre->SupprFeuille(cadre->NbFeuilles);
@@ -292,15 +325,28 @@ void TFenDessin::OuvrirRoutine(const std::string& chemin) {
     // The surplus sheets removed are no steps.
     cadre->Historique->Vide();
     MarqueRoutineEnregistree();
+    if (!pertes.Vide())
+        MessageBox(cadre, MessageNonCharge(chemin, pertes).c_str(),
+                   dossierFigures.empty() ? " Ouvrir routine" : "Récupération", MB_OK | MB_ICONWARNING);
 }
 
-TListeCV* TFenDessin::OuvrirFigure(const char* nom) {
+TListeCV* TFenDessin::OuvrirFigure(const char* nom, std::string* lus) {
     auto* liste = new TListeCV;
     std::string octets;
+    const std::string seul = VersUtf8(NomSansDossier(nom ? nom : ""));
     if (!LitFichier(nom ? nom : "", octets)) {
-        MessageBox(this, "Problème d'ouverture figure '!!! ", " Ouvrir Figure", MB_OK);
+        // Within a routine being read, the figure is named with the others the reading lost.
+        std::error_code erreur;
+        if (!PertesEnCours)
+            MessageBox(this, "Problème d'ouverture figure '!!! ", " Ouvrir Figure", MB_OK);
+        else if (std::filesystem::exists(nom ? nom : "", erreur))
+            PertesEnCours->Refusee(seul);
+        else
+            PertesEnCours->Introuvable(seul);
         return liste;
     }
+    if (lus)
+        *lus = octets;
     TBilanLecture bilan;
     {
         TEnLecture enLecture(nom);
@@ -318,6 +364,8 @@ TListeCV* TFenDessin::OuvrirFigure(const char* nom) {
     const std::string rapport = MessageLignesIgnorees(bilan);
     if (!rapport.empty())
         MessageErreur(rapport.c_str());
+    if (PertesEnCours && bilan.NbIgnorees > 0)
+        PertesEnCours->FiguresAbimees.emplace_back(seul, bilan);
     return liste;
 }
 

@@ -144,9 +144,10 @@ TLigneLue TFenDessin::CreeElementInsere(const char* ligne, TListeCV* listes) {
     if (type == &TypeFigure) {
         l.Chemin = CheminFigure(l.Mot, FichierInsere);
         if (l.Chemin.empty()) {
-            MessageErreur(FormatString(" Figure %d  : fichier '%s' inexistant", l.Num,
-                                       VersUtf8(NomSansDossier(l.Mot)).c_str())
-                              .c_str());
+            const std::string seul = VersUtf8(NomSansDossier(l.Mot));
+            MessageErreur(FormatString(" Figure %d  : fichier '%s' inexistant", l.Num, seul.c_str()).c_str());
+            if (PertesEnCours)
+                PertesEnCours->Introuvable(seul);
             return TLigneLue::Lue;
         }
     }
@@ -205,17 +206,23 @@ void TFenDessin::OuvrirFeuille() {
     TFenDessin* active = cadre->pFenDesActive;
     NumFActive = active->NumFeuille;
     TBilanLecture bilan;
+    TPertesLecture pertes;
     FichierInsere = donnees.FileName;
-    LitLignes(
-        octets, BlocInsertion, [this, &listes](const char* ligne) { return CreeElementInsere(ligne, listes); },
-        bilan);
+    {
+        TRecueilPertes recueil(pertes);
+        LitLignes(
+            octets, BlocInsertion, [this, &listes](const char* ligne) { return CreeElementInsere(ligne, listes); },
+            bilan);
+    }
     FichierInsere.clear();
+    pertes.Lignes = bilan.Ignorees;
     param.NbCVFichier = 0;
     for (int k = 0; k < NbMaxCV; ++k)
         if (!listes[k].IsVide())
             param.NbCVFichier = k + 1;
 
-    if (TBD_InsererFic(active, "BD_INSERERFIC", &param).Execute() != IDOK) {
+    const bool insere = TBD_InsererFic(active, "BD_INSERERFIC", &param).Execute() == IDOK;
+    if (!insere) {
         for (int i = 0; i < NbFenDesOuvertes; ++i)
             cadre->SupprFeuille();
     } else {
@@ -276,4 +283,7 @@ void TFenDessin::OuvrirFeuille() {
     const std::string rapport = MessageLignesIgnorees(bilan);
     if (!rapport.empty())
         cadre->pFenDesActive->MessageErreur(rapport.c_str());
+    if (insere && !pertes.Vide())
+        MessageBox(cadre->pFenDesActive, MessageNonCharge(donnees.FileName, pertes).c_str(), " Inserer Fichier ",
+                   MB_OK | MB_ICONWARNING);
 }

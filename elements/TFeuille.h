@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "model/TPointf.h"
 #include "platform/win/WinTypes.h"
 
@@ -38,7 +40,8 @@ public:
     virtual float GetEchIE() const = 0;
 
     // The elements of a figure file, in a new list the caller owns; empty when it cannot be read.
-    virtual TListeCV* OuvrirFigure(const char* nom) = 0;
+    // octets, when given, receives the file's bytes as they were read.
+    virtual TListeCV* OuvrirFigure(const char* nom, std::string* octets) = 0;
     // A property bar for elt in the list pane, or null when the pane shows none.
     virtual TBD* CreeBD(TElt& elt) = 0;
 

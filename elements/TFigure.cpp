@@ -61,9 +61,11 @@ TFigure::TFigure(const TPoint& p, TFeuille* pFen, TFenListe* pFenListe, TListeCV
                  const char* fichier, bool)
     : TFigure(p, pFen, pFenListe, pListeCV, true) {
     Chemin = fichier ? fichier : "";
+    auto octets = std::make_shared<std::string>();
     if (pFen)
-        if (TListeCV* lue = pFen->OuvrirFigure(Chemin.c_str()))
+        if (TListeCV* lue = pFen->OuvrirFigure(Chemin.c_str(), octets.get()))
             pListeFigure.reset(lue);
+    Octets = std::move(octets);
     // Only the figure itself keeps a number: those its elements took while read are given back.
     NbElt -= pListeFigure->nbNoeud();
     Nomme(SansDossier(Chemin), SansDossier(Chemin));
@@ -262,6 +264,7 @@ TElt* TFigure::Copie(TListeCV* liste, bool memeNum) {
     copie->Ecart = Ecart;
     copie->Transformation = Transformation;
     copie->Chemin = Chemin;
+    copie->Octets = Octets;
     copie->NomFichier = NomFichier;
     copie->OctetsNom = OctetsNom;
     copie->NomCourt = NomCourt;

@@ -54,6 +54,9 @@ public:
     bool IsPoigneeVisible() const;
 
     std::unique_ptr<TListeCV> pListeFigure;
+    // The figure file as it was read, shared by the copies: what the figure is made of, whatever
+    // becomes of the file.
+    std::shared_ptr<const std::string> Octets;
     // The file name before its first '.', at most 7 characters.
     std::string NomCourt;
     std::string Chemin;

@@ -1,11 +1,14 @@
 #include "files/FichierTexte.h"
 
+#include <algorithm>
+
 #include "files/Encodage.h"
 #include "files/LigneElt.h"
 #include "files/TTypeElt.h"
 #include "platform/win/Strings.h"
 
 TPertesOuverture PertesOuverture;
+TPertesLecture* PertesEnCours = nullptr;
 
 namespace {
 
@@ -41,6 +44,7 @@ void ParcourtLignes(std::string_view octets, std::size_t taille,
 void TBilanLecture::Ignore(int numero) {
     if (NbIgnorees++ == 0)
         PremiereIgnoree = numero;
+    Ignorees.push_back(numero);
 }
 
 void TBilanLecture::Corrige(int numero) {
@@ -83,6 +87,73 @@ std::string MessageLignesIgnorees(const TBilanLecture& bilan) {
                             bilan.NbCorrigees);
     return FormatString("Lecture : ligne %d illisible, %d ligne(s) ignorée(s), %d ligne(s) corrigée(s)",
                         bilan.PremiereIgnoree, bilan.NbIgnorees, bilan.NbCorrigees);
+}
+
+namespace {
+
+constexpr std::size_t NbNumerosMontres = 20;
+
+void AjouteUnique(std::vector<std::string>& noms, const std::string& nom) {
+    if (std::find(noms.begin(), noms.end(), nom) == noms.end())
+        noms.push_back(nom);
+}
+
+std::string Liste(const std::vector<std::string>& noms) {
+    std::string texte;
+    for (const std::string& n : noms)
+        texte += (texte.empty() ? "" : ", ") + n;
+    return texte;
+}
+
+// "1 ligne ignorée : 71", "3 lignes ignorées : 4, 9, 71"; past twenty numbers, the rest is counted.
+std::string LignesIgnorees(const std::vector<int>& lignes) {
+    const std::size_t nb = lignes.size();
+    std::string texte = FormatString(nb == 1 ? "%zu ligne ignorée : " : "%zu lignes ignorées : ", nb);
+    for (std::size_t i = 0; i < nb && i < NbNumerosMontres; ++i)
+        texte += FormatString(i == 0 ? "%d" : ", %d", lignes[i]);
+    if (nb > NbNumerosMontres)
+        texte += FormatString(" et %zu autres", nb - NbNumerosMontres);
+    return texte;
+}
+
+std::string Figures(const std::vector<std::string>& noms, const char* un, const char* plusieurs) {
+    return FormatString(noms.size() == 1 ? un : plusieurs, noms.size()) + " : " + Liste(noms);
+}
+
+} // namespace
+
+void TPertesLecture::Introuvable(const std::string& nom) {
+    AjouteUnique(Introuvables, nom);
+}
+
+void TPertesLecture::Refusee(const std::string& nom) {
+    AjouteUnique(Refusees, nom);
+}
+
+bool TPertesLecture::Vide() const {
+    return Lignes.empty() && Introuvables.empty() && Refusees.empty() && FiguresAbimees.empty();
+}
+
+std::string MessagePertes(const TPertesLecture& pertes) {
+    std::vector<std::string> parties;
+    if (!pertes.Introuvables.empty())
+        parties.push_back(Figures(pertes.Introuvables, "%zu figure introuvable", "%zu figures introuvables"));
+    if (!pertes.Refusees.empty())
+        parties.push_back(Figures(pertes.Refusees, "%zu figure refusée", "%zu figures refusées"));
+    if (!pertes.Lignes.empty())
+        parties.push_back(LignesIgnorees(pertes.Lignes));
+    for (const auto& [nom, bilan] : pertes.FiguresAbimees)
+        parties.push_back("dans " + nom + ", " + LignesIgnorees(bilan.Ignorees));
+    std::string texte;
+    for (const std::string& p : parties)
+        texte += (texte.empty() ? "" : " ; ") + p;
+    return texte;
+}
+
+std::string MessageNonCharge(const std::string& chemin, const TPertesLecture& pertes) {
+    const auto dossier = chemin.find_last_of('/');
+    const std::string nom = dossier == std::string::npos ? chemin : chemin.substr(dossier + 1);
+    return FormatString("Tout n'a pas pu être chargé de « %s » :\n", VersUtf8(nom).c_str()) + MessagePertes(pertes);
 }
 
 bool ContientLigneConnue(std::string_view octets) {

@@ -17,6 +17,6 @@ public:
     TElt* GetEltSynchro() const override { return nullptr; }
     bool IsImpression() const override { return false; }
     float GetEchIE() const override { return 1.0f; }
-    TListeCV* OuvrirFigure(const char*) override { return new TListeCV; }
+    TListeCV* OuvrirFigure(const char*, std::string*) override { return new TListeCV; }
     TBD* CreeBD(TElt&) override { return nullptr; }
 };

@@ -19,6 +19,7 @@ int32 nbCV = 1;
 int32 Team = 1;
 std::string _FichierMusique;
 std::string FichierRoutine;
+TEmpreinteRoutine EmpreinteRoutine;
 bool ChargementFichierEnCours = false;
 bool MiseAJourVTotaleEnCours = false;
 int32 NbFenDesOuvertes = 0;
@@ -65,6 +66,7 @@ void ReinitialiseRoutine() {
     Team = 1;
     _FichierMusique.clear();
     FichierRoutine.clear();
+    EmpreinteRoutine = {};
     ChargementFichierEnCours = false;
     MiseAJourVTotaleEnCours = false;
     NbFenDesOuvertes = 0;

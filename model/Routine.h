@@ -30,6 +30,15 @@ extern int32 nbCV;
 extern int32 Team;
 extern std::string _FichierMusique;
 extern std::string FichierRoutine;
+// The state (size and time of change) of the file Fichier when the routine was last read from it
+// or written to it. A save over FichierRoutine, when it is that file and has changed since, asks first.
+struct TEmpreinteRoutine {
+    std::string Fichier;
+    std::string Etat;
+    // Etat when Fichier is FichierRoutine, else empty.
+    std::string EtatActuel() const { return Fichier == FichierRoutine ? Etat : std::string(); }
+};
+extern TEmpreinteRoutine EmpreinteRoutine;
 extern bool ChargementFichierEnCours;
 extern bool MiseAJourVTotaleEnCours;
 extern int32 NbFenDesOuvertes;

@@ -11,6 +11,8 @@
 #include <climits>
 #include <ctime>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -214,4 +216,18 @@ void SupprimeTemporairesPerimes(const std::string& chemin) {
 
 bool EcritFichierPrive(const std::string& chemin, const std::function<void(int)>& ecrit) {
     return Ecrit(chemin, ecrit, S_IRUSR | S_IWUSR);
+}
+
+std::string CheminAbsolu(const std::string& chemin) {
+    std::error_code erreur;
+    const std::filesystem::path absolu = std::filesystem::absolute(chemin, erreur);
+    return erreur || chemin.empty() ? chemin : absolu.lexically_normal().string();
+}
+
+std::string EmpreinteFichier(const std::string& chemin) {
+    struct stat etat;
+    if (::stat(chemin.c_str(), &etat) != 0 || !S_ISREG(etat.st_mode))
+        return {};
+    return std::to_string(etat.st_size) + " " + std::to_string(etat.st_mtim.tv_sec) + "." +
+           std::to_string(etat.st_mtim.tv_nsec);
 }

@@ -9,6 +9,13 @@
 // The whole content of a file; false when it cannot be opened or read.
 bool LitFichier(const std::string& chemin, std::string& octets);
 
+// chemin from the root, as the current folder makes it now ("." and ".." resolved, links kept).
+std::string CheminAbsolu(const std::string& chemin);
+
+// What tells one state of a file from the next: its size and the time of its last change, as text;
+// empty when there is no such file.
+std::string EmpreinteFichier(const std::string& chemin);
+
 // Writes the file chemin with ecrit, which writes through EcritTexte to the file number it is
 // given, numbers in the C locale. What it writes is gathered in memory, then written beside the
 // target at once, and replaces it only once complete; on any failure (a target marked read-only

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,12 @@
 #include "demo3d/TD3DDemo.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
+#include "elements/Elt.h"
+#include "elements/TFigure.h"
 #include "model/Routine.h"
 #include "files/EcritureElt.h"
+#include "platform/owl/TClientDC.h"
+#include "resources/Commandes.h"
 #include "platform/owl/TRecoveryCopy.h"
 #include "platform/win/Fichiers.h"
 #include "platform/win/Interaction.h"
@@ -183,6 +189,150 @@ TEST_F(DemarrageFin, ARoutineOnTheCommandLineAsksBeforeReplacingRecoveredWork) {
     EXPECT_EQ(fichier, "/routines/ballet.rou");
     EXPECT_EQ(team, 3);
     EXPECT_TRUE(modifiee);
+}
+
+// Where the user works: a folder for the routine and its figure, one for a figure inserted from
+// elsewhere, one the program is started from the next time, holding a routine of the same name.
+class Recuperation : public DemarrageFin {
+protected:
+    void SetUp() override {
+        DemarrageFin::SetUp();
+        char modele[] = "/tmp/voltige-recuperation-XXXXXX";
+        Racine = mkdtemp(modele);
+        for (const char* d : {"a", "f", "b"})
+            std::filesystem::create_directory(Racine / d);
+        Depart = std::filesystem::current_path();
+        const std::string carre = "POINT 0 0 2 1 0 0 0 0.4\nSEGMENT 0 1 2 1 100 10 0 0.4\nSEGMENT 0 2 2 1 200 10 10 0.4\n"
+                                  "SEGMENT 0 3 2 1 300 0 10 0.4\n";
+        Ecrit("a/carre.fig", carre);
+        Ecrit("f/zig.fig", "POINT 0 0 2 1 0 0 0 0.4\nSEGMENT 0 1 2 1 150 20 10 0.4\nSEGMENT 0 2 2 1 250 40 0 0.4\n");
+        Ecrit("a/r.rou", "TEAM   2 \n"
+                         "POINT 0 0 2 1 0 -80 50 0.4\n"
+                         "SEGMENT 0 1 3 1 100 -40 50 0.4\n"
+                         "FIGURE 0 2 5 1 400 -30 50 0.4 300 carre.fig 552\n"
+                         "SEGMENT 0 3 3 1 900 20 50 0.4\n"
+                         "SEGMENT 0 4 3 1 1500 60 60 0.4\n"
+                         "POINT 1 5 2 1 0 -80 20 0.4\n"
+                         "SEGMENT 1 6 3 1 900 20 20 0.4 0 3\n"
+                         "SEGMENT 1 7 3 1 1300 60 20 0.4\n");
+        Ecrit("b/r.rou", "TEAM   1 \nPOINT 0 0 2 1 0 0 0 0.4\n");
+    }
+    void TearDown() override {
+        std::filesystem::current_path(Depart);
+        std::filesystem::remove_all(Racine);
+        DemarrageFin::TearDown();
+    }
+    void Ecrit(const std::string& nom, const std::string& octets) const {
+        ASSERT_TRUE(EcritFichierSur((Racine / nom).string(), [&](int f) { EcritTexte(f, octets); }));
+    }
+    std::string Lit(const std::string& nom) const {
+        std::string octets;
+        EXPECT_TRUE(LitFichier((Racine / nom).string(), octets)) << nom;
+        return octets;
+    }
+    static TFenDessin* Feuille() { return App()->pFenCadreEditeur->pFenDesActive; }
+    // A left click on the logical point p of the active sheet.
+    static void Clic(const TPointf& p) {
+        TClientDC dc(*Feuille());
+        Feuille()->SetEchelle(dc);
+        const TPoint d = Feuille()->LPtoDP(p);
+        QTest::mouseClick(Feuille()->GetHandle(), Qt::LeftButton, {}, QPoint(d.x, d.y));
+    }
+    // The routine read and the editor ready for the keyboard.
+    static bool Charge() {
+        QWidget* cadre = App()->pFenCadreEditeur->GetHandle();
+        if (TabLElt[1].nbNoeud() == 0 || !cadre->isVisible())
+            return false;
+        cadre->activateWindow();
+        return QTest::qWaitForWindowActive(cadre);
+    }
+
+    std::filesystem::path Racine;
+    std::filesystem::path Depart;
+};
+
+// Started from the routine's folder on its relative name, a figure inserted from another folder,
+// the program is made to end; started again from elsewhere, it recovers the routine element for
+// element, its figures and links with it, and Ctrl+S writes it where it came from.
+TEST_F(Recuperation, TheRecoveredRoutineIsTheOneBeingEditedAndIsSavedWhereItCameFrom) {
+    std::filesystem::current_path(Racine / "a");
+    std::string attendu;
+    QTimer::singleShot(100, [&] {
+        QTest::qWaitFor(Charge, 20000);
+        // The segment after the figure is taken, and the figure of the other folder goes before it.
+        Clic(TPointf(20.5f, 50.5f));
+        EXPECT_EQ(TFenDessin::pEltCourant, TabLElt[0].GetPt(3));
+        TInteractionSeam::QueueText((Racine / "f/zig.fig").string());
+        Feuille()->Trt_Menu(CM_INSERERFIGURE);
+        EXPECT_EQ(TabLElt[0].nbNoeud(), 6);
+        EcritFichierSur((Racine / "attendu.rou").string(), EcritRoutine);
+        raise(SIGTERM);
+    });
+    EXPECT_EQ(Lance({"r.rou"}), 0);
+    attendu = Lit("attendu.rou");
+    ASSERT_NE(attendu.find("\tzig.fig\t552"), std::string::npos) << attendu;
+    ASSERT_NE(attendu.find("\tcarre.fig\t552"), std::string::npos) << attendu;
+    ASSERT_TRUE(TRecoveryCopy::Exists());
+    EXPECT_EQ(TRecoveryCopy::Original(), (Racine / "a/r.rou").string());
+
+    std::filesystem::current_path(Racine / "b");
+    // The figure files go: the copy holds them.
+    std::filesystem::remove(Racine / "f/zig.fig");
+    std::filesystem::remove(Racine / "a/carre.fig");
+    ReinitialiseRoutine();
+    TInteractionSeam::Reset();
+    std::string fichier;
+    int nbFigures = 0;
+    QTimer::singleShot(100, [&] {
+        QTest::qWaitFor(Charge, 20000);
+        fichier = FichierRoutine;
+        for (TElt* e = static_cast<TElt*>(TabLElt[0].Init2()); e; e = e->GetEltSuivant())
+            if (auto* f = dynamic_cast<TFigure*>(e); f && f->pListeFigure->nbNoeud() > 1)
+                ++nbFigures;
+        QTest::keyClick(Feuille()->GetHandle(), Qt::Key_S, Qt::ControlModifier);
+        App()->pFenCadreEditeur->Close();
+    });
+    TInteractionSeam::QueueAnswer(IDYES);
+    TInteractionSeam::QueueAnswer(IDOK);
+    EXPECT_EQ(Lance({}), 0);
+    EXPECT_EQ(fichier, (Racine / "a/r.rou").string());
+    EXPECT_EQ(nbFigures, 2);
+    EXPECT_EQ(Lit("a/r.rou"), attendu);
+    EXPECT_EQ(Lit("b/r.rou"), "TEAM   1 \nPOINT 0 0 2 1 0 0 0 0.4\n");
+    // Nothing was lost, nothing to say.
+    EXPECT_TRUE(Questions("Récupération").size() == 1u);
+    EXPECT_TRUE(Questions(" Ouvrir routine").empty());
+}
+
+// The routine's file changed after the work was last saved: the save after the recovery asks.
+TEST_F(Recuperation, SavingOverAFileChangedSinceAsksFirst) {
+    std::filesystem::current_path(Racine / "a");
+    QTimer::singleShot(100, [&] {
+        QTest::qWaitFor(Charge, 20000);
+        MarqueModification();
+        raise(SIGTERM);
+    });
+    EXPECT_EQ(Lance({"r.rou"}), 0);
+    ASSERT_TRUE(TRecoveryCopy::Exists());
+    Ecrit("a/r.rou", "TEAM   3 \nPOINT 0 0 2 1 0 0 0 0.4\nSEGMENT 0 1 3 1 100 10 10 0.4\n");
+
+    ReinitialiseRoutine();
+    TInteractionSeam::Reset();
+    QTimer::singleShot(100, [&] {
+        QTest::qWaitFor(Charge, 20000);
+        TInteractionSeam::QueueAnswer(IDCANCEL);
+        QTest::keyClick(Feuille()->GetHandle(), Qt::Key_S, Qt::ControlModifier);
+        TInteractionSeam::QueueAnswer(IDNO);
+        App()->pFenCadreEditeur->Close();
+    });
+    TInteractionSeam::QueueAnswer(IDYES);
+    EXPECT_EQ(Lance({}), 0);
+    const std::vector<TInteractionSeam::TRecord> question = Questions(" Enregistrer routine");
+    ASSERT_EQ(question.size(), 1u);
+    EXPECT_EQ(question[0].text, "Le fichier « " + (Racine / "a/r.rou").string() +
+                                    " » a été modifié depuis que la routine en a été lue ou y a été enregistrée.\n"
+                                    "L'écraser ?");
+    EXPECT_EQ(Lit("a/r.rou"), "TEAM   3 \nPOINT 0 0 2 1 0 0 0 0.4\nSEGMENT 0 1 3 1 100 10 10 0.4\n");
 }
 
 TEST_F(DemarrageFin, SigtermWithNothingUnsavedLeavesNoCopy) {

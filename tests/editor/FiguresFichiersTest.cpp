@@ -7,6 +7,8 @@
 #include "elements/TAllerA.h"
 #include "elements/TFigure.h"
 #include "model/Routine.h"
+#include "platform/win/WinConst.h"
+#include "resources/Commandes.h"
 #include "tests/editor/FichiersFixture.h"
 
 namespace {
@@ -142,15 +144,18 @@ TEST_F(FiguresFichiers, FigureLinesThatCannotBeBuiltLeaveTheRestOfTheRoutine) {
         const char* nom;
         int transformation;
         const char* statut;
+        const char* perte;
     };
     const TCas cas[] = {
-        {"absente.fig", 552, "!!!!  Figure 2  : fichier 'absente.fig' inexistant"},
-        {"D:\\figures\\absente.fig", 553, "!!!!  Figure 2  : fichier 'absente.fig' inexistant"},
-        {"boucle.fig", 551, "!!!! Lecture : ligne 3 illisible, 1 ligne(s) ignorée(s)"},
-        {"boucle.fig", 0, "!!!! Lecture : ligne 3 illisible, 1 ligne(s) ignorée(s)"},
+        {"absente.fig", 552, "!!!!  Figure 2  : fichier 'absente.fig' inexistant", "1 figure introuvable : absente.fig"},
+        {"D:\\figures\\absente.fig", 553, "!!!!  Figure 2  : fichier 'absente.fig' inexistant",
+         "1 figure introuvable : absente.fig"},
+        {"boucle.fig", 551, "!!!! Lecture : ligne 3 illisible, 1 ligne(s) ignorée(s)", "1 ligne ignorée : 3"},
+        {"boucle.fig", 0, "!!!! Lecture : ligne 3 illisible, 1 ligne(s) ignorée(s)", "1 ligne ignorée : 3"},
     };
     Ecrit(Chemin("boucle.fig"), Boucle);
     for (const TCas& c : cas) {
+        TInteractionSeam::ClearRecords();
         const std::string routine = Chemin("r.rou");
         Ecrit(routine, RoutineAvecFigure(c.nom, c.transformation));
         Feuille(1)->OuvrirRoutine(routine);
@@ -158,8 +163,42 @@ TEST_F(FiguresFichiers, FigureLinesThatCannotBeBuiltLeaveTheRestOfTheRoutine) {
         ASSERT_EQ(TabLElt[0].nbNoeud(), 3) << c.nom;
         EXPECT_EQ(PremiereFigure(TabLElt[0]), nullptr);
         EXPECT_EQ(Elt(0, 2)->Getp2Param(), TPointf(60, 20));
-        EXPECT_TRUE(Demandes("MessageBox").empty());
+        // Told once the reading is done, where the next status message cannot hide it.
+        ASSERT_EQ(Demandes("MessageBox").size(), 1u) << c.nom;
+        EXPECT_EQ(Demandes("MessageBox")[0].text, std::string("Tout n'a pas pu être chargé de « r.rou » :\n") + c.perte);
+        EXPECT_EQ(Demandes("MessageBox")[0].caption, " Ouvrir routine");
     }
+}
+
+// What a reading leaves out stays said once it is done, in one message box, whatever the status
+// line shows next: figures not found (each named once), then the lines skipped.
+TEST_F(FiguresFichiers, WhatTheOpenAndInsertCommandsLeaveOutIsListedInOneBox) {
+    const std::string routine = Chemin("pertes.rou");
+    Ecrit(routine, "POINT 0 0 2 1 0 -50 20 0.4\n"
+                   "FIGURE 0 1 5 1 300 -20 50 0.4 300 hexa.fig 552\n"
+                   "SEGMENT 0 2 2 1 400 10 50 0.4\n"
+                   "FIGURE 0 3 5 1 700 30 40 0.4 300 zig.fig 552\n"
+                   "SEGMENT 0 4 2 x\n"
+                   "FIGURE 0 5 5 1 900 40 70 0.4 200 hexa.fig 552\n"
+                   "SEGMENT 0 6 2 1 1000 60 20 0.4\n");
+    const std::string perdu = "2 figures introuvables : hexa.fig, zig.fig ; 1 ligne ignorée : 5";
+    TInteractionSeam::QueueText(routine);
+    Cadre->pFenDesActive->Trt_Menu(CM_OUVRIR);
+    ASSERT_EQ(TabLElt[0].nbNoeud(), 3);
+    ASSERT_EQ(Demandes("MessageBox").size(), 1u);
+    EXPECT_EQ(Demandes("MessageBox")[0].text, "Tout n'a pas pu être chargé de « pertes.rou » :\n" + perdu);
+    EXPECT_EQ(Demandes("MessageBox")[0].caption, " Ouvrir routine");
+    EXPECT_EQ(Demandes("MessageBox")[0].type, static_cast<unsigned>(MB_OK | MB_ICONWARNING));
+
+    TInteractionSeam::ClearRecords();
+    TInteractionSeam::QueueText(routine);
+    TInteractionSeam::QueueAnswer(IDOK);
+    Cadre->pFenDesActive->Trt_Menu(CM_INSERERFICHIER);
+    ASSERT_EQ(Demandes("Dialog").size(), 1u);
+    EXPECT_EQ(TabLElt[0].nbNoeud(), 6);
+    ASSERT_EQ(Demandes("MessageBox").size(), 1u);
+    EXPECT_EQ(Demandes("MessageBox")[0].text, "Tout n'a pas pu être chargé de « pertes.rou » :\n" + perdu);
+    EXPECT_EQ(Demandes("MessageBox")[0].caption, " Inserer Fichier ");
 }
 
 TEST_F(FiguresFichiers, FigureThatContainsItselfIsRefusedWhereItNamesItself) {
@@ -173,6 +212,9 @@ TEST_F(FiguresFichiers, FigureThatContainsItselfIsRefusedWhereItNamesItself) {
     Ecrit(Chemin("a.rou"), RoutineAvecFigure("a.fig"));
     Feuille(1)->OuvrirRoutine(Chemin("a.rou"));
     EXPECT_EQ(Statut(), "!!!!  Figure 2  : la figure 'a.fig' se contient elle-même");
+    ASSERT_EQ(Demandes("MessageBox").size(), 1u);
+    EXPECT_EQ(Demandes("MessageBox")[0].text, "Tout n'a pas pu être chargé de « a.rou » :\n1 figure refusée : a.fig");
+    TInteractionSeam::ClearRecords();
     ASSERT_EQ(TabLElt[0].nbNoeud(), 4);
     TFigure* a = Figure(0, 2);
     ASSERT_NE(a, nullptr);
@@ -190,9 +232,12 @@ TEST_F(FiguresFichiers, FigureThatContainsItselfIsRefusedWhereItNamesItself) {
     EXPECT_EQ(c->pListeFigure->nbNoeud(), 2);
     EXPECT_EQ(PremiereFigure(*c->pListeFigure), nullptr);
     EXPECT_EQ(TElt::NbElt, 4);
-    EXPECT_TRUE(Demandes("MessageBox").empty());
+    ASSERT_EQ(Demandes("MessageBox").size(), 1u);
+    EXPECT_EQ(Demandes("MessageBox")[0].text, "Tout n'a pas pu être chargé de « b.rou » :\n1 figure refusée : b.fig");
+    TInteractionSeam::ClearRecords();
 
-    // Within a figure, a file that cannot be read makes an empty figure, which says so itself.
+    // Within a figure, a file that cannot be read makes an empty figure, named with the losses of
+    // the routine's reading; read alone, it says so itself.
     Ecrit(Chemin("d.rou"), RoutineAvecFigure("d.fig"));
     Feuille(1)->OuvrirRoutine(Chemin("d.rou"));
     TFigure* d = Figure(0, 2);
@@ -200,6 +245,10 @@ TEST_F(FiguresFichiers, FigureThatContainsItselfIsRefusedWhereItNamesItself) {
     TFigure* e = PremiereFigure(*d->pListeFigure);
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->pListeFigure->IsVide());
+    ASSERT_EQ(Demandes("MessageBox").size(), 1u);
+    EXPECT_EQ(Demandes("MessageBox")[0].text, "Tout n'a pas pu être chargé de « d.rou » :\n1 figure introuvable : e.fig");
+    TInteractionSeam::ClearRecords();
+    delete Feuille(1)->OuvrirFigure(Chemin("e.fig").c_str());
     ASSERT_EQ(Demandes("MessageBox").size(), 1u);
     EXPECT_EQ(Demandes("MessageBox")[0].text, "Problème d'ouverture figure '!!! ");
     EXPECT_EQ(Demandes("MessageBox")[0].caption, " Ouvrir Figure");

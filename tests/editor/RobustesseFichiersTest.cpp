@@ -198,17 +198,19 @@ TEST_F(RobustesseFichiersTest, MusicPathWithADoubleQuoteIsRefused) {
     Feuille(1)->OuvrirRoutine(chemin);
     EXPECT_EQ(_FichierMusique, "");
     EXPECT_EQ(TabLElt[0].nbNoeud(), 1);
-    ASSERT_EQ(Demandes("MessageBox").size(), 1u);
+    ASSERT_EQ(Demandes("MessageBox").size(), 2u);
     EXPECT_EQ(Demandes("MessageBox")[0].text, "Musique refusée : le chemin '/m/a\" alias x.wav' contient un "
                                               "guillemet (\"), que la commande de lecture ne peut pas transmettre");
+    EXPECT_EQ(Demandes("MessageBox")[1].text, "Tout n'a pas pu être chargé de « guillemet.rou » :\n1 ligne ignorée : 1");
     EXPECT_EQ(Statut(), "!!!! Lecture : ligne 1 illisible, 1 ligne(s) ignorée(s)");
+    TInteractionSeam::ClearRecords();
 
     _FichierMusique = "/m/b.wav";
     TInteractionSeam::QueueText("/m/c\".wav");
     Feuille(1)->OuvrirMusique();
     EXPECT_EQ(_FichierMusique, "/m/b.wav");
-    ASSERT_EQ(Demandes("MessageBox").size(), 2u);
-    EXPECT_EQ(Demandes("MessageBox")[1].caption, "Ouvrir Fichier Musique");
+    ASSERT_EQ(Demandes("MessageBox").size(), 1u);
+    EXPECT_EQ(Demandes("MessageBox")[0].caption, "Ouvrir Fichier Musique");
 }
 
 // Saving over a file whose reading skipped lines asks first, and says how many go.
@@ -217,6 +219,9 @@ TEST_F(RobustesseFichiersTest, SavingOverSkippedLinesAsksFirst) {
     const std::string octets = "POINT 0 0 2 1 0 0 0 0.4\nSEGMENT 0 1 3 1 100 10\nSEGMENT 0 1 3 1 100 10 x\n";
     Ecrit(chemin, octets);
     Feuille(1)->OuvrirRoutine(chemin);
+    ASSERT_EQ(Demandes("MessageBox").size(), 1u);
+    EXPECT_EQ(Demandes("MessageBox")[0].text, "Tout n'a pas pu être chargé de « pertes.rou » :\n2 lignes ignorées : 2, 3");
+    TInteractionSeam::ClearRecords();
     TInteractionSeam::QueueAnswer(IDCANCEL);
     Feuille(1)->Enregistrer();
     EXPECT_EQ(Contenu(chemin), octets);

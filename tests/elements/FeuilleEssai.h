@@ -35,7 +35,7 @@ public:
     TElt* GetEltSynchro() const override { return pEltSynchro; }
     bool IsImpression() const override { return bImpression; }
     float GetEchIE() const override { return EchIE; }
-    TListeCV* OuvrirFigure(const char* nom) override {
+    TListeCV* OuvrirFigure(const char* nom, std::string*) override {
         Figures.push_back(nom ? nom : "");
         auto* liste = new TListeCV;
         if (RemplitFigure)
