@@ -197,17 +197,18 @@ bool TBDElt::CanClose() {
 
 bool TBDElt::EvCommand(unsigned id) {
     if (id == IDOK) {
-        if (IsActif()) {
-            OuvreEtape("valeur");
-            if (pEditX->HasFocus())
-                TrtChangep2x();
-            else if (pEditY->HasFocus())
-                TrtChangep2y();
-            else if (pEditT->HasFocus())
-                TrtChanget2();
-            AutreEvCommand();
-            THistorique::Fin();
-        }
+        if (IsActif())
+            Applique([this] {
+                OuvreEtape("valeur");
+                if (pEditX->HasFocus())
+                    TrtChangep2x();
+                else if (pEditY->HasFocus())
+                    TrtChangep2y();
+                else if (pEditT->HasFocus())
+                    TrtChanget2();
+                AutreEvCommand();
+                THistorique::Fin();
+            });
         if (pElt == TFenDessin::pEltCourant)
             if (TFenDessin* feuille = Feuille())
                 feuille->CreerElt(TPoint(Tronque(pElt->Getp2Param().x), -5));
@@ -289,21 +290,32 @@ TFenDessin* TBDElt::Feuille() const {
 void TBDElt::SurPerteFocus(TEditTBD* champ, std::function<void()> traitement) {
     Champs.push_back(champ);
     champ->SetKillFocusHandler([this, traitement = std::move(traitement)] {
-        if (IsActif()) {
-            // One field's edit is one step.
-            OuvreEtape("valeur");
-            traitement();
-            THistorique::Fin();
-        }
+        if (IsActif())
+            Applique([this, &traitement] {
+                // One field's edit is one step.
+                OuvreEtape("valeur");
+                traitement();
+                THistorique::Fin();
+            });
     });
 }
 
 std::function<void()> TBDElt::EnEtape(const char* nom, std::function<void()> traitement) {
     return [this, nom, traitement = std::move(traitement)] {
-        OuvreEtape(nom);
-        traitement();
-        THistorique::Fin();
+        Applique([&] {
+            OuvreEtape(nom);
+            traitement();
+            THistorique::Fin();
+        });
     };
+}
+
+void TBDElt::Applique(const std::function<void()>& traitement) {
+    const uint32 avant = NbModifications();
+    traitement();
+    if (NbModifications() != avant)
+        if (TFenDessin* feuille = Feuille())
+            feuille->Invalidate();
 }
 
 // The step's copies bring an arc up to date, which shows its values again in its bar: the texts

@@ -96,6 +96,11 @@ protected:
     // traitement as one step of the history, named nom (a button of the bar).
     std::function<void()> EnEtape(const char* nom, std::function<void()> traitement);
     void OuvreEtape(const char* nom);
+    // Runs traitement; when it changed the routine, the sheet is repainted whole: a change made
+    // through a bar moves the element and may move every element whose drawing follows from it
+    // (the arcs that take its direction, the elements that start where it ends, the labels of its
+    // links).
+    void Applique(const std::function<void()>& traitement);
     // The number typed in champ, as "%f" (a finite one) or "%d" would read it; false, with the
     // element's value shown again and the reason on the status line, when there is none.
     // The field's whole text as a number (a decimal comma reads as the point) of at most limite

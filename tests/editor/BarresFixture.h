@@ -6,7 +6,7 @@
 #include <QTest>
 #include <string>
 
-#include "SaisieFixture.h"
+#include "AffichageFixture.h"
 #include "editor/TBDElt.h"
 #include "editor/TFenListe.h"
 #include "elements/TDerapage.h"
@@ -17,10 +17,10 @@
 
 // The editor frame with routines built element by element on sheet 1, their bars open in the
 // list pane, and the bars' controls read and typed into as a user would.
-class BarresFixture : public SaisieFixture {
+class BarresFixture : public AffichageFixture {
 protected:
     void SetUp() override {
-        SaisieFixture::SetUp();
+        AffichageFixture::SetUp();
         TElt::NbElt = 0;
     }
 
