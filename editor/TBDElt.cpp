@@ -277,6 +277,10 @@ int TBDElt::GetHauteur() const {
     return Taille.cy;
 }
 
+int TBDElt::GetLargeur() const {
+    return Taille.cx;
+}
+
 void TBDElt::Ferme() {
     Fermee = true;
     if (Construite)

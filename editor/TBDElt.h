@@ -76,6 +76,7 @@ public:
     TColor GetCouleurFond() const override { return CouleurFond; }
     void SetCouleurFond(TColor couleur) override;
     int GetHauteur() const override;
+    int GetLargeur() const override;
     void Ferme() override;
 
     TElt* pElt;

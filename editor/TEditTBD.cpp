@@ -4,12 +4,19 @@
 #include <cstdlib>
 
 #include "editor/AstucesChamps.h"
+#include "editor/TFenListe.h"
 #include "model/Routine.h"
 #include "platform/owl/TDialog.h"
 #include "platform/win/Strings.h"
 
 TEditTBD::TEditTBD(TWindow* parent, int resId) : TEdit(parent, resId, Longueur) {
-    SetFocusHandler([this] { SelectionneTout(); });
+    SetFocusHandler([this] {
+        SelectionneTout();
+        // A field reached by Tab or a click may lie beyond what the pane shows.
+        if (TWindow* barre = GetParentO())
+            if (auto* liste = dynamic_cast<TFenListe*>(barre->GetParentO()))
+                liste->MontreControle(*this);
+    });
 }
 
 void TEditTBD::SetText(const char* texte) {

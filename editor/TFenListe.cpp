@@ -6,6 +6,7 @@
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
 #include "elements/Elt.h"
+#include "elements/TBD.h"
 #include "model/Routine.h"
 #include "platform/owl/TScroller.h"
 #include "platform/win/Interaction.h"
@@ -28,15 +29,56 @@ TFenListe::TFenListe(TFenCadre2* cadre) : TWindow(cadre), pFenCadre(cadre) {
 void TFenListe::EvSize(unsigned sizeType, const TSize& size) {
     TWindow::EvSize(sizeType, size);
     Scroller->ShowScrollBar(TScroller::Vertical, true);
-    if (size.cx < LargeurSansBarre) {
-        Scroller->ShowScrollBar(TScroller::Horizontal, true);
-    } else {
-        Scroller->ScrollTo(0, Scroller->YPos);
-        Scroller->ShowScrollBar(TScroller::Horizontal, false);
-    }
-    Scroller->SetSBarRange();
     // A taller pane shows bars that were not built yet.
     Empile(nullptr, nullptr);
+    AjusteLargeur();
+}
+
+void TFenListe::AjusteLargeur() {
+    const int visible = GetClientRect().Width();
+    const bool large = LargeurBarres > visible;
+    if (large != Scroller->IsScrollBarVisible(TScroller::Horizontal))
+        Scroller->ShowScrollBar(TScroller::Horizontal, large);
+    const int unite = Scroller->XUnit;
+    const long etendue = large ? (LargeurBarres - visible + unite - 1) / unite : 0;
+    if (etendue != Scroller->XRange)
+        Scroller->SetRange(etendue, Scroller->YRange);
+    Scroller->SetSBarRange();
+}
+
+bool TFenListe::EvMouseWheel(unsigned modKeys, const TPoint& delta, const TPoint&) {
+    constexpr int Cran = 120;
+    constexpr int LignesParCran = 3;
+    const bool decale = (modKeys & MK_SHIFT) != 0;
+    ResteMolette.x += decale ? delta.y : delta.x;
+    ResteMolette.y += decale ? 0 : delta.y;
+    const long dx = ResteMolette.x / Cran;
+    const long dy = ResteMolette.y / Cran;
+    ResteMolette.x %= Cran;
+    ResteMolette.y %= Cran;
+    Scroller->ScrollBy(-dx * LignesParCran, -dy * LignesParCran);
+    return true;
+}
+
+void TFenListe::MontreControle(TWindow& controle) {
+    const TRect c = controle.GetWindowRect();
+    const TRect v = GetWindowRect();
+    const TRect client = GetClientRect();
+    // How far the control lies beyond the visible part, in pixels, then in whole units.
+    auto depasse = [](int debut, int fin, int vuDebut, int vuFin) {
+        if (debut < vuDebut)
+            return debut - vuDebut;
+        if (fin > vuFin)
+            return std::min(fin - vuFin, debut - vuDebut);
+        return 0;
+    };
+    auto unites = [](int pixels, int unite) {
+        return pixels >= 0 ? (pixels + unite - 1) / unite : -((-pixels + unite - 1) / unite);
+    };
+    const int dx = depasse(c.left, c.right, v.left, v.left + client.Width());
+    const int dy = depasse(c.top, c.bottom, v.top, v.top + client.Height());
+    if (dx != 0 || dy != 0)
+        Scroller->ScrollBy(unites(dx, Scroller->XUnit), unites(dy, Scroller->YUnit));
 }
 
 void TFenListe::EvLButtonDown(unsigned, const TPoint&) {
@@ -57,9 +99,12 @@ template <class Elements> int TFenListe::EmpileCV(TElt* cible, long* position, E
     const int unite = Scroller->YUnit;
     const int decalage = static_cast<int>(Scroller->YPos) * unite;
     int y = 1;
+    LargeurBarres = 0;
     for (int k = 0; k < nbCV; ++k) {
         elements(k, [&](TElt* e) {
             y += e->MoveBD(y - decalage);
+            if (e->pBD)
+                LargeurBarres = std::max(LargeurBarres, e->pBD->GetLargeur());
             if (e == cible && position)
                 *position = (y - GetClientRect().Height() / 2 + EcartCV) / unite;
         });
@@ -92,7 +137,7 @@ void TFenListe::ScrollBD(TElt* cible) {
     long position = Scroller->YPos;
     const int y = Empile(cible, &position);
     Scroller->SetRange(Scroller->XRange, std::max(0, y / Scroller->YUnit - 1));
-    Scroller->SetSBarRange();
+    AjusteLargeur();
     if (cible)
         Scroller->ScrollTo(Scroller->XPos, std::max(0L, position));
     Invalidate();

@@ -25,6 +25,7 @@ public:
     // Sets the background colour and repaints the bar.
     virtual void SetCouleurFond(TColor couleur) = 0;
     virtual int GetHauteur() const = 0;
+    virtual int GetLargeur() const = 0;
     // Closes the bar's window; the element then deletes the bar.
     virtual void Ferme() = 0;
 };

@@ -18,22 +18,20 @@ protected:
     }
 };
 
-TEST_F(ListPane, HorizontalBarOnlyBelow751Pixels) {
-    struct Cas {
-        int largeur;
-        bool barre;
-    };
-    for (const Cas& c : {Cas{750, true}, Cas{751, false}, Cas{400, true}, Cas{1200, false}}) {
-        Defileur().ScrollTo(3, 0);
-        Liste().EvSize(SIZE_RESTORED, TSize(c.largeur, 200));
-        EXPECT_EQ(Defileur().IsScrollBarVisible(TScroller::Horizontal), c.barre) << c.largeur;
-        EXPECT_TRUE(Defileur().IsScrollBarVisible(TScroller::Vertical));
-        EXPECT_EQ(Defileur().XPos, c.barre ? 3 : 0) << c.largeur;
-    }
-    // Through the frame: the pane is as wide as the client, less its vertical bar.
-    Redimensionne(1000, 900);
+// The side bar follows the widest bar, 600 pixels here, whatever the pane's width once was.
+TEST_F(ListPane, HorizontalBarWheneverABarIsWiderThanThePane) {
+    Redimensionne(400, 700);
     EXPECT_FALSE(Defileur().IsScrollBarVisible(TScroller::Horizontal));
-    Redimensionne(700, 700);
+    EXPECT_TRUE(Defileur().IsScrollBarVisible(TScroller::Vertical));
+    AjouteAvecBarre(0, 1);
+    Liste().RetraceBD();
+    EXPECT_TRUE(Defileur().IsScrollBarVisible(TScroller::Horizontal));
+    EXPECT_EQ(Defileur().XRange, (600 - Liste().GetClientRect().Width() + 19) / 20);
+    Defileur().ScrollTo(3, 0);
+    Redimensionne(1000, 700);
+    EXPECT_FALSE(Defileur().IsScrollBarVisible(TScroller::Horizontal));
+    EXPECT_EQ(Defileur().XPos, 0);
+    Redimensionne(600, 700);
     EXPECT_TRUE(Defileur().IsScrollBarVisible(TScroller::Horizontal));
 }
 
@@ -83,6 +81,7 @@ TEST_F(ListPane, ScrollingToAnElementBringsItsBarToTheMiddle) {
 }
 
 TEST_F(ListPane, ClickOnTheEmptyAreaShowsTheScrollPosition) {
+    Defileur().SetRange(40, 35);
     Defileur().ScrollTo(2, 1);
     Liste().EvLButtonDown(0, TPoint(10, 10));
     ASSERT_EQ(TInteractionSeam::Records().size(), 1u);

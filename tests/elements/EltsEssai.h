@@ -25,6 +25,7 @@ public:
         ++Repeints;
     }
     int GetHauteur() const override { return 23; }
+    int GetLargeur() const override { return 600; }
     void Ferme() override {
         if (Fermes)
             ++*Fermes;
