@@ -267,9 +267,11 @@ void TFenDessin::Demo() {
             return;
         }
     }
-    float tFin = FLT_MAX;
+    // The whole routine is played: a kite whose path has ended stays where it ended until the
+    // last one ends.
+    float tFin = 0.0f;
     for (int k = 0; k < nbCV; ++k)
-        tFin = std::min(tFin, static_cast<TElt*>(TabLElt[k].Dernier())->Gett2Param());
+        tFin = std::max(tFin, static_cast<TElt*>(TabLElt[k].Dernier())->Gett2Param());
     if (!pFenAppDemo)
         return;
     pFenAppDemo->FermeDemo();
