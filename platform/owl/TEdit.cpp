@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
@@ -16,7 +18,19 @@ class TFocusWatcher : public QObject {
 public:
     TFocusWatcher(QObject* parent, std::function<void()>& gained, std::function<void()>& lost)
         : QObject(parent), Gained(gained), Lost(lost) {}
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Undo and redo are the box's own while it has typing to undo or redo; otherwise the key
+        // goes on to the window's command (the routine's undo).
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const auto* edit = static_cast<QLineEdit*>(watched);
+            if ((key->matches(QKeySequence::Undo) && !edit->isUndoAvailable()) ||
+                (key->matches(QKeySequence::Redo) && !edit->isRedoAvailable())) {
+                event->ignore();
+                return true;
+            }
+            return false;
+        }
         if (event->type() == QEvent::FocusIn && Gained) {
             // A click that gives the focus then puts the caret where it was made: the handler
             // comes after it, so that what it selects stays selected.

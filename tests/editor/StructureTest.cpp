@@ -333,6 +333,37 @@ TEST_F(Structure, CopyClickPasteAndUndoTwiceByKeysAndMouse) {
     EXPECT_EQ(Etat(), colle);
 }
 
+// After Enter, the field has nothing of its own left to undo: Ctrl+Z in it undoes the last action,
+// as the tool bar's button does, and Ctrl+Shift+Z does it again.
+TEST_F(Structure, CtrlZInAFieldWithNothingToUndoUndoesTheLastAction) {
+    Trajectoire();
+    ClicSur(Elt(0, 3));
+    Feuille(1)->OpenBD();
+    QApplication::processEvents();
+    auto* barre = dynamic_cast<TBDElt*>(Elt(0, 3)->pBD);
+    ASSERT_NE(barre, nullptr);
+    auto* champ = qobject_cast<QLineEdit*>(barre->GetControl(IdBDY)->GetHandle());
+    ASSERT_NE(champ, nullptr);
+    const std::vector<std::string> avant = Etat();
+    const std::string texte = champ->text().toStdString();
+    champ->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(champ, "12");
+    QTest::keyClick(champ, Qt::Key_Return);
+    QApplication::processEvents();
+    const std::vector<std::string> apres = Etat();
+    ASSERT_NE(apres, avant);
+    ASSERT_EQ(QApplication::focusWidget(), champ);
+
+    QTest::keyClick(champ, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(Etat(), avant);
+    auto* rebarre = dynamic_cast<TBDElt*>(Elt(0, 3)->pBD);
+    ASSERT_NE(rebarre, nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(rebarre->GetControl(IdBDY)->GetHandle())->text().toStdString(), texte);
+}
+
 TEST_F(Structure, InABarFieldTheEditKeysWorkOnItsText) {
     Trajectoire();
     ClicSur(Elt(0, 3));
