@@ -15,6 +15,7 @@
 #include "editor/TFenCadre2.h"
 #include "export/ExportVideo.h"
 #include "model/Routine.h"
+#include "platform/win/Fichiers.h"
 #include "platform/win/Interaction.h"
 
 namespace {
@@ -123,7 +124,8 @@ int ExporterVideoEnLigne(int argc, char** argv) {
     QCoreApplication::processEvents();
     app.pFenCadreEditeur->OuvrirNomme(ligne.Routine);
     const bool dit = DireMessages();
-    if (FichierRoutine != ligne.Routine)
+    // The routine is kept by its path from the root.
+    if (FichierRoutine != CheminAbsolu(ligne.Routine))
         return dit ? 1 : Echec("la routine « " + ligne.Routine + " » n'a pu être ouverte");
     bool complete = nbCV > 0;
     for (int k = 0; k < nbCV; ++k)

@@ -88,16 +88,24 @@ void TApp::Demarrage() {
     RoutineDeDepart.clear();
 }
 
-void TApp::TerminationRequested(int signal) {
+namespace {
+
+// Unsaved work goes into the recovery copy, with the figures it draws on.
+void GardeTravail() {
     if (RoutineModifiee())
         TRecoveryCopy::Write(FichierRoutine, EcritRoutine, FiguresRecuperation(), EmpreinteRoutine.EtatActuel());
+}
+
+} // namespace
+
+void TApp::TerminationRequested(int signal) {
+    GardeTravail();
     if (pFenAppDemo)
         pFenAppDemo->FermeDemo();
     TApplication::TerminationRequested(signal);
 }
 
 void TApp::EndedWithinLoop() {
-    if (RoutineModifiee())
-        TRecoveryCopy::Write(FichierRoutine, EcritRoutine);
+    GardeTravail();
     VideRoutineAvantFin();
 }
