@@ -152,6 +152,10 @@ TEST(LigneDeCommande, APathIsOpenedAsTheBytesGiven) {
     std::string exemple;
     ASSERT_TRUE(LitFichier(std::string(VOLTIGE_DATA_DIR) + "/Exemple.rou", exemple));
     ASSERT_TRUE(EcritFichierSur(chemin, [&](int fd) { EcritTexte(fd, exemple); }));
+    // The sample's figure beside it, as beside the sample: nothing of the routine is left out.
+    std::string carre;
+    ASSERT_TRUE(LitFichier(std::string(VOLTIGE_DATA_DIR) + "/Carre.fig", carre));
+    ASSERT_TRUE(EcritFichierSur(dossier.path().toStdString() + "/Carre.fig", [&](int fd) { EcritTexte(fd, carre); }));
     ReinitialiseRoutine();
     TRecoveryCopy::Discard();
     std::string ouverte;
