@@ -1,4 +1,5 @@
 #include "app/ExportLigne.h"
+#include "app/MinutageLigne.h"
 #include "app/TApp.h"
 #include "app/VerificationLigneCommande.h"
 #include "platform/owl/TCommandLine.h"
@@ -8,6 +9,8 @@
 int OwlMain(int argc, char** argv) {
     if (DemandeExportVideo(argc, argv))
         return ExporterVideoEnLigne(argc, argv);
+    if (DemandeExportMinutage(argc, argv))
+        return ExporterMinutageEnLigne(argc, argv);
     if (EstVerification(argc, argv))
         return VerifieEnLigne(argc, argv);
     TCommandLine ligne("Voltige : les ballets d'une équipe de cerfs-volants pilotables, dessinés, minutés et "

@@ -7,20 +7,14 @@
 #include <cstring>
 #include <iostream>
 
+#include "app/RoutineSansFenetre.h"
 #include "demo3d/RapportVerification.h"
 #include "demo3d/TVerification.h"
-#include "editor/TFenCadre2.h"
-#include "editor/TFenDessin.h"
-#include "elements/Elt.h"
-#include "files/TAnnexeRoutine.h"
 #include "model/ParamVerification.h"
 #include "model/Routine.h"
 #include "model/Terrain.h"
 #include "platform/owl/TApplication.h"
-#include "platform/owl/TStatusBar.h"
-#include "platform/win/Interaction.h"
 #include "platform/win/PourquoiIlisible.h"
-#include "resources/RegisterResources.h"
 
 namespace {
 
@@ -40,14 +34,6 @@ bool LitDistance(std::string texte, float* distance) {
         return false;
     *distance = d;
     return true;
-}
-
-// The frame's elements close their bars and go before the frame.
-void VideRoutine() {
-    for (int k = 0; k < NbMaxCV; ++k)
-        for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant())
-            e->CloseBD();
-    ReinitialiseRoutine();
 }
 
 } // namespace
@@ -92,40 +78,17 @@ int VerifieRoutineEnLigne(const std::string& chemin, std::optional<float> distan
         err << "Impossible d'ouvrir « " << chemin << " » : " << raison << ".\n";
         return Illisible;
     }
-    // Nothing asks the user: what the opening would show goes to err.
-    const bool scripte = TInteractionSeam::IsScripted();
-    TInteractionSeam::SetScripted(true);
-    TInteractionSeam::ClearRecords();
-    RegisterResources();
-    ReinitialiseRoutine();
-    AnnexeRoutine.Vide();
-    int resultat = Illisible;
-    {
-        TFenCadre2 cadre(nullptr);
-        cadre.AssignMenu("mnu2");
-        cadre.Create();
-        cadre.pFenDesActive->OuvrirRoutine(chemin);
-        for (const TInteractionSeam::TRecord& r : TInteractionSeam::Records())
-            if (r.kind == "MessageBox")
-                err << r.text << '\n';
-        if (const std::string& statut = cadre.StatusBar->GetText(); statut.rfind("!!!!", 0) == 0)
-            err << statut << '\n';
-        if (FichierRoutine == chemin) {
-            TParamVerification param = ParamVerification;
-            if (distance)
-                param.DistanceMin = *distance;
-            param.Champ = Terrain;
-            param.Musique = _FichierMusique;
-            TVerification verification(TabLElt, nbCV, param);
-            while (verification.Etape()) {
-            }
-            for (const TLigneRapport& ligne : RapportVerification(verification))
-                out << ligne.Texte << '\n';
-            resultat = verification.Constats().empty() ? Rien : Constats;
+    return AvecRoutineSansFenetre(chemin, err, "", Illisible, [&](TFenDessin&) {
+        TParamVerification param = ParamVerification;
+        if (distance)
+            param.DistanceMin = *distance;
+        param.Champ = Terrain;
+        param.Musique = _FichierMusique;
+        TVerification verification(TabLElt, nbCV, param);
+        while (verification.Etape()) {
         }
-        VideRoutine();
-    }
-    AnnexeRoutine.Vide();
-    TInteractionSeam::SetScripted(scripte);
-    return resultat;
+        for (const TLigneRapport& ligne : RapportVerification(verification))
+            out << ligne.Texte << '\n';
+        return verification.Constats().empty() ? Rien : Constats;
+    });
 }

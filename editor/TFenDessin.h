@@ -92,6 +92,8 @@ public:
     void EnregistrerSous();
     void EnregistrerFeuille();
     void EnregistrerSelection();
+    // The timing sheet (CSV) of the routine, its times brought up to date first.
+    void ExporterMinutage();
     void OuvrirMusique();
     // Inserts the sheets of a routine file after the active one and splices its kites into the
     // routine's (command 261).

@@ -74,6 +74,9 @@ void TFenDessin::Trt_Menu(unsigned id) {
     case CM_ENREGISTRERFEUILLES:
         EnregistrerFeuille();
         break;
+    case CM_EXPORTERMINUTAGE:
+        ExporterMinutage();
+        break;
     case CM_ENREGISTRERSELECTION:
         EnregistrerSelection();
         break;

@@ -57,6 +57,8 @@ inline constexpr unsigned CM_NOUVEAU = 368;
 inline constexpr unsigned CM_QUITTER = 369;
 // "Chronologie", the timeline pane shown or hidden.
 inline constexpr unsigned CM_CHRONOLOGIE = 370;
+// "Exporter le minutage (CSV)…": the element table of every kite, for a spreadsheet.
+inline constexpr unsigned CM_EXPORTERMINUTAGE = 371;
 // "Terrain…": the field's line length, span and pilots' spacing.
 inline constexpr unsigned CM_TERRAIN = 351;
 // "Vérification continue": the check runs again after each change.

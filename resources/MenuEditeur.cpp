@@ -15,6 +15,7 @@ void RegisterMenuEditeur() {
                                        Raccourci("&Enregistrer sous...", CM_ENREGISTRERSOUS, "Ctrl+Shift+S"),
                                        Raccourci("E&nregistrer", CM_ENREGISTRER, "Ctrl+S"),
                                        Item("Enregistrer &feuilles sous...", CM_ENREGISTRERFEUILLES),
+                                       Item("Exporter le minutage (CSV)…", CM_EXPORTERMINUTAGE),
                                        Separateur(),
                                        Item("In&sérer fichier après feuille active ...", CM_INSERERFICHIER),
                                        Item("Enregistrer &sélection dans figure", CM_ENREGISTRERSELECTION),

@@ -5,7 +5,7 @@
 #include "elements/Elt.h"
 #include "elements/TFeuille.h"
 #include "elements/TFigure.h"
-#include "timeline/NomsCourts.h"
+#include "elements/NomsCourts.h"
 
 void TBlocsChronologie::Lit() {
     Nb = std::clamp(static_cast<int>(nbCV), 0, NbMaxCV);

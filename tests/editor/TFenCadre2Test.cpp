@@ -87,6 +87,7 @@ TEST_F(TFrame, MenuHoldsEveryCommandInTheOrderOfTheTable) {
         {1, "&Enregistrer sous...", 249},
         {1, "E&nregistrer", 250},
         {1, "Enregistrer &feuilles sous...", 260},
+        {1, "Exporter le minutage (CSV)…", CM_EXPORTERMINUTAGE},
         {1, "In&sérer fichier après feuille active ...", 261},
         {1, "Enregistrer &sélection dans figure", 254},
         {1, "&Insérer figure", 253},

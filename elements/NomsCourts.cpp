@@ -1,4 +1,4 @@
-#include "timeline/NomsCourts.h"
+#include "elements/NomsCourts.h"
 
 #include <typeinfo>
 

@@ -1,0 +1,52 @@
+#include "app/RoutineSansFenetre.h"
+
+#include <ostream>
+
+#include "editor/TFenCadre2.h"
+#include "editor/TFenDessin.h"
+#include "elements/Elt.h"
+#include "files/TAnnexeRoutine.h"
+#include "model/Routine.h"
+#include "platform/owl/TStatusBar.h"
+#include "platform/win/Interaction.h"
+#include "resources/RegisterResources.h"
+
+namespace {
+
+// The frame's elements close their bars and go before the frame.
+void VideRoutine() {
+    for (int k = 0; k < NbMaxCV; ++k)
+        for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant())
+            e->CloseBD();
+    ReinitialiseRoutine();
+}
+
+} // namespace
+
+int AvecRoutineSansFenetre(const std::string& chemin, std::ostream& err, const char* prefixe, int echec,
+                           const std::function<int(TFenDessin&)>& travail) {
+    const bool scripte = TInteractionSeam::IsScripted();
+    TInteractionSeam::SetScripted(true);
+    TInteractionSeam::ClearRecords();
+    RegisterResources();
+    ReinitialiseRoutine();
+    AnnexeRoutine.Vide();
+    int resultat = echec;
+    {
+        TFenCadre2 cadre(nullptr);
+        cadre.AssignMenu("mnu2");
+        cadre.Create();
+        cadre.pFenDesActive->OuvrirRoutine(chemin);
+        for (const TInteractionSeam::TRecord& r : TInteractionSeam::Records())
+            if (r.kind == "MessageBox")
+                err << prefixe << r.text << '\n';
+        if (const std::string& statut = cadre.StatusBar->GetText(); statut.rfind("!!!!", 0) == 0)
+            err << prefixe << statut << '\n';
+        if (FichierRoutine == chemin)
+            resultat = travail(*cadre.pFenDesActive);
+        VideRoutine();
+    }
+    AnnexeRoutine.Vide();
+    TInteractionSeam::SetScripted(scripte);
+    return resultat;
+}

@@ -1,0 +1,18 @@
+#include "editor/TFenDessin.h"
+#include "export/MinutageCsv.h"
+#include "platform/owl/TFileDialog.h"
+#include "platform/win/Interaction.h"
+#include "platform/win/Strings.h"
+#include "platform/win/WinConst.h"
+
+void TFenDessin::ExporterMinutage() {
+    static TOpenSaveDialog::TData donnees(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "minutage CSV | *.csv|", "csv");
+    if (TFileSaveDialog(this, donnees, "Exporter le minutage").Execute() != IDOK)
+        return;
+    // The times the sheet gives are those a save of a figure would write: every element's after the
+    // whole routine's update.
+    MiseAJourVTotale();
+    if (const std::string raison = EcritMinutageCsv(donnees.FileName); !raison.empty())
+        MessageBox(this, FormatString("Le minutage n'a pas été exporté : %s.", raison.c_str()).c_str(),
+                   " Exporter le minutage", MB_OK);
+}

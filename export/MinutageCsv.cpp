@@ -1,0 +1,65 @@
+#include "export/MinutageCsv.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "files/TAnnexeRoutine.h"
+#include "music/TCarteTempo.h"
+#include "platform/win/Fichiers.h"
+
+namespace {
+
+std::string Champ(const std::string& texte) {
+    if (texte.find_first_of(",\"\r\n") == std::string::npos)
+        return texte;
+    std::string c = "\"";
+    for (char ch : texte) {
+        if (ch == '"')
+            c += '"';
+        c += ch;
+    }
+    return c + '"';
+}
+
+void AjouteLigne(std::string& csv, const std::vector<std::string>& champs) {
+    for (std::size_t i = 0; i < champs.size(); ++i) {
+        if (i)
+            csv += ',';
+        csv += Champ(champs[i]);
+    }
+    csv += "\r\n";
+}
+
+// The folder of chemin, "." for a bare name.
+std::string Dossier(const std::string& chemin) {
+    const std::size_t barre = chemin.rfind('/');
+    if (barre == std::string::npos)
+        return ".";
+    return barre == 0 ? "/" : chemin.substr(0, barre);
+}
+
+} // namespace
+
+std::string TexteMinutageCsv(const std::vector<TLigneElement>& lignes) {
+    std::string csv;
+    AjouteLigne(csv, {"cv", "element", "genre", "feuille", "debut_cs", "fin_cs", "duree_cs", "debut", "fin",
+                      "mesure", "reglage", "appels"});
+    for (const TLigneElement& l : lignes)
+        AjouteLigne(csv, {std::to_string(l.CV), std::to_string(l.Numero), l.Genre, std::to_string(l.Feuille),
+                          std::to_string(l.DebutCs), std::to_string(l.FinCs), std::to_string(l.DureeCs()),
+                          TexteMinutage(l.DebutCs), TexteMinutage(l.FinCs), l.Mesure, l.Reglage, ""});
+    return csv;
+}
+
+std::string EcritMinutageCsv(const std::string& chemin) {
+    const TCarteTempo tempo = TCarteTempo::DepuisSection(AnnexeRoutine.Section("tempo"));
+    const std::string csv = TexteMinutageCsv(TableElements(tempo));
+    bool ecrit = true;
+    if (EcritFichierSur(chemin, [&](int fichier) { ecrit = EcritTexte(fichier, csv); }) && ecrit)
+        return {};
+    const std::string dossier = Dossier(chemin);
+    struct stat etat;
+    if (::stat(dossier.c_str(), &etat) != 0 || !S_ISDIR(etat.st_mode) || access(dossier.c_str(), W_OK) != 0)
+        return "le dossier « " + dossier + " » ne peut pas être écrit";
+    return "le fichier « " + chemin + " » ne peut pas être écrit";
+}

@@ -1,0 +1,73 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "tests/support/LectureCsv.h"
+
+namespace {
+
+// The program run as a script runs it: no display, Qt's offscreen platform.
+class LigneMinutage : public ::testing::Test {
+protected:
+    int Lancer(const QStringList& arguments) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(Dossier.path());
+        p.start(VOLTIGE_PROGRAMME, arguments);
+        p.waitForFinished(120000);
+        Erreurs = QString::fromLocal8Bit(p.readAllStandardError()).toStdString();
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+    QStringList Fichiers() const { return QDir(Dossier.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir Dossier;
+    std::string Erreurs;
+    const QString Exemple = QString(VOLTIGE_DATA_DIR) + "/Exemple.rou";
+};
+
+// The sample routine's sheet: every element, the times the editor shows after opening it (the
+// rows the editor's own export writes are checked against its bars in the editor's tests).
+TEST_F(LigneMinutage, WritesTheSampleRoutinesSheetWithoutADisplay) {
+    const QString csv = Dossier.filePath("minutage.csv");
+    ASSERT_EQ(Lancer({"--exporter-minutage", csv, Exemple}), 0) << Erreurs;
+    EXPECT_EQ(Erreurs, "");
+    const auto lignes = LitCsvPython(csv.toStdString());
+    ASSERT_EQ(lignes.size(), 27u);
+    EXPECT_EQ(lignes[0][0], "cv");
+    EXPECT_EQ(lignes[0][11], "appels");
+    // The first kite's start point, its first segment, a fixed time; the second kite's first row.
+    EXPECT_EQ(lignes[1], (std::vector<std::string>{"1", "0", "Pt", "1", "0", "0", "0", "0:00.00", "0:00.00", "", "fixe", ""}));
+    EXPECT_EQ(lignes[2][5], "211");
+    EXPECT_EQ(lignes[2][10], "vitesse constante");
+    EXPECT_EQ(lignes[4][8], "0:06.00");
+    EXPECT_EQ(lignes[17][0], "2");
+    EXPECT_EQ(Fichiers(), QStringList{"minutage.csv"});
+}
+
+// Each failure: its reason in French on standard error, a non-zero code, and no file written.
+TEST_F(LigneMinutage, FailsWithItsReasonAndNoFile) {
+    ASSERT_TRUE(QFile(Dossier.filePath("fichier")).open(QIODevice::WriteOnly));
+    const struct {
+        QStringList Arguments;
+        const char* Raison;
+    } cas[] = {
+        {{"--exporter-minutage", "m.csv", "absente.rou"}, "impossible d'ouvrir « absente.rou »"},
+        {{"--exporter-minutage", "fichier/m.csv", Exemple}, "le dossier « fichier » ne peut pas être écrit"},
+        {{"--exporter-minutage", "m.csv"}, "Usage : voltige --exporter-minutage"},
+        {{"--exporter-minutage", "m.csv", "--autre", Exemple}, "argument incorrect « --autre »"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        EXPECT_EQ(Lancer(c.Arguments), 1);
+        EXPECT_NE(Erreurs.find(c.Raison), std::string::npos) << Erreurs;
+        EXPECT_EQ(Fichiers(), QStringList{"fichier"});
+    }
+}
+
+} // namespace
