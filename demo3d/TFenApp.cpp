@@ -236,15 +236,23 @@ void TFenApp::Scene(unsigned id) {
     }
 }
 
-void TFenApp::ChoisirTeam(unsigned id) {
+void TFenApp::MontreTeam() {
     for (int i = 0; i < NbTeams; ++i)
-        pFenCadre->CheckMenuItem(CM_TEAM1 + i, MF_UNCHECKED);
+        pFenCadre->CheckMenuItem(CM_TEAM1 + i, i + 1 == Team ? MF_CHECKED : MF_UNCHECKED);
+}
+
+void TFenApp::ChoisirTeam(unsigned id) {
+    TFeuilleDemo* feuille = pFenDes0;
+    if (feuille)
+        feuille->DebutEdition("équipe");
     if (Team != int32(id - CM_TEAM1 + 1))
         MarqueModification();
     Team = int32(id - CM_TEAM1 + 1);
-    pFenCadre->CheckMenuItem(id, MF_CHECKED);
-    if (pFenDes0)
-        pFenDes0->Demo();
+    MontreTeam();
+    if (feuille) {
+        feuille->Demo();
+        feuille->FinEdition();
+    }
 }
 
 void TFenApp::SaisirTempsDebut() {

@@ -38,6 +38,9 @@ public:
     // nothing.
     inline static std::function<void(TFenApp&)> ExporterVideo;
 
+    // The check mark of the team commands on Team (after an undo of the team chosen).
+    void MontreTeam();
+
 private:
     void Lecture(unsigned id);
     void Vitesse(unsigned id);

@@ -2,15 +2,21 @@
 
 #include <QtGlobal>
 #include <algorithm>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "demo3d/Globals.h"
+#include "demo3d/TFenApp.h"
 #include "editor/CopieFidele.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
 #include "editor/TFenListe.h"
 #include "editor/THistorique.h"
 #include "elements/Elt.h"
+#include "elements/TPt.h"
+#include "elements/TSegment.h"
+#include "platform/win/Fichiers.h"
 #include "platform/owl/TTextGadget.h"
 
 namespace {
@@ -193,20 +199,29 @@ bool TEtapeRoutine::Termine() {
             for (TElt*& fils : copie->Fils)
                 fils = copieLiee(fils);
         }
-        // The copies, each after the untouched elements before it.
-        std::size_t c = 0;
-        int intacts = 0;
-        for (std::size_t i = 0; i < Debut[k].size(); ++i) {
-            if (!EstTouchee(Debut[k][i].pFen)) {
-                ++intacts;
-            } else if (c < Copies[k].size() && Copies[k][c].first == static_cast<int>(i)) {
-                Gardes[k].push_back({intacts, Copies[k][c].second});
-                ++c;
+        // Elements of the touched sheets that are still there as they were stay out of the step.
+        std::unordered_map<TElt*, int> apres;
+        int j = 0;
+        for (TElt* e = PremierDe(TabLElt[k]); e; e = e->GetEltSuivant(), ++j)
+            if (EstTouchee(e->pFen))
+                apres[e] = j;
+        std::unordered_set<TElt*> restent;
+        for (auto& [index, copie] : Copies[k]) {
+            TElt* original = Debut[k][static_cast<std::size_t>(index)].Elt;
+            const auto it = apres.find(original);
+            if (it != apres.end() && Identiques(copie, original)) {
+                restent.insert(original);
+                delete copie;
+                copie = nullptr;
+            } else {
+                Gardes[k].push_back({index, copie});
             }
         }
-        for (; c < Copies[k].size(); ++c)
-            delete Copies[k][c].second;
         Copies[k].clear();
+        for (const auto& [e, index] : apres)
+            if (!restent.count(e))
+                Places[k].push_back(index);
+        std::sort(Places[k].begin(), Places[k].end());
 
         // Times recomputed on the untouched sheets, which keep their elements in their order.
         std::size_t i = 0;
@@ -245,6 +260,7 @@ void TEtapeRoutine::redo() {
 }
 
 void TEtapeRoutine::Restaure(int vers) {
+    ActiveAvant = pCadre->pFenDesActive;
     if (Table[0] != Table[1])
         pCadre->MetFeuilles(Table[vers]);
     Echange();
@@ -252,31 +268,64 @@ void TEtapeRoutine::Restaure(int vers) {
     AppliqueEtat(Etats[vers]);
 }
 
+// The elements at Places leave for those kept, which go back to their positions.
 void TEtapeRoutine::Echange() {
+    Inseres.clear();
     for (int k = 0; k < NbMaxCV; ++k) {
+        if (Places[k].empty() && Gardes[k].empty())
+            continue;
         TListeCV& liste = TabLElt[k];
         std::vector<TGarde> sortants;
-        int intacts = 0;
-        for (TElt* e = PremierDe(liste); e;) {
+        auto place = Places[k].begin();
+        int index = 0;
+        for (TElt* e = PremierDe(liste); e && place != Places[k].end(); ++index) {
             TElt* suivant = e->GetEltSuivant();
-            if (EstTouchee(e->pFen)) {
+            if (index == *place) {
                 e->CloseBD();
                 liste.Retire(e);
-                sortants.push_back({intacts, e});
-            } else {
-                ++intacts;
+                sortants.push_back({index, e});
+                ++place;
             }
             e = suivant;
         }
-        TElt* place = PremierDe(liste);
-        int passes = 0;
+        Places[k].clear();
+        TElt* position = PremierDe(liste);
+        index = 0;
         for (const TGarde& g : Gardes[k]) {
-            for (; place && passes < g.NbIntactsAvant; ++passes)
-                place = place->GetEltSuivant();
-            liste.InsereAvant(g.Elt, place);
+            for (; position && index < g.Index; ++index)
+                position = position->GetEltSuivant();
+            liste.InsereAvant(g.Elt, position);
+            Inseres.push_back(g.Elt);
+            Places[k].push_back(g.Index);
+            ++index;
         }
         Gardes[k] = std::move(sortants);
     }
+}
+
+bool TEtapeRoutine::Identiques(TElt* copie, TElt* e) {
+    const auto libre = [](TElt* x) {
+        return !x->pPere && x->NumSynchro == 0 && std::none_of(std::begin(x->Fils), std::end(x->Fils), [](TElt* f) {
+            return f != nullptr;
+        });
+    };
+    if (typeid(*copie) != typeid(*e) || !libre(copie) || !libre(e) || !(TempsDe(copie) == TempsDe(e)) ||
+        copie->Num != e->Num || copie->pFen != e->pFen || copie->SurPlace != e->SurPlace ||
+        !(copie->Getp2Param() == e->Getp2Param()))
+        return false;
+    // Segments and start points hold nothing more; the other kinds are read on their lines.
+    if (typeid(*e) == typeid(TSegment) || typeid(*e) == typeid(TPt))
+        return true;
+    std::string lignes;
+    std::size_t milieu = 0;
+    EcritEnMemoire(
+        [&](int fichier) {
+            copie->Enregistrer(fichier, 0, 0.0f);
+            milieu = lignes.size();
+            e->Enregistrer(fichier, 0, 0.0f);
+        },
+        lignes);
+    return lignes.compare(0, milieu, lignes, milieu, std::string::npos) == 0;
 }
 
 void TEtapeRoutine::AppliqueTemps(int vers) {
@@ -296,7 +345,10 @@ void TEtapeRoutine::AppliqueTemps(int vers) {
 
 void TEtapeRoutine::AppliqueEtat(const TEtat& etat) {
     nbCV = etat.NbCV;
+    const bool autreTeam = Team != etat.Equipe;
     Team = etat.Equipe;
+    if (autreTeam && pFenAppDemo)
+        pFenAppDemo->MontreTeam();
     _FichierMusique = etat.Musique;
     for (std::size_t i = 0; i < Touchees.size() && i < etat.NbSynchro.size(); ++i)
         Touchees[i]->NbSynchro = etat.NbSynchro[i];
@@ -317,5 +369,12 @@ void TEtapeRoutine::AppliqueEtat(const TEtat& etat) {
     const std::vector<TFenDessin*> table = TableDe(*pCadre);
     if (!active || !Contient(table, active))
         active = pCadre->pFenDesActive;
-    pCadre->MontreFeuille(active);
+    // On the sheet shown, the elements that stayed keep their bars.
+    const bool memeFeuille = active == ActiveAvant && active == pCadre->pFenDesActive;
+    if (memeFeuille)
+        for (TElt* e : Inseres)
+            if (e->pFen == active)
+                e->OpenBD();
+    Inseres.clear();
+    pCadre->MontreFeuille(active, !memeFeuille);
 }

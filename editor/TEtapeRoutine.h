@@ -14,10 +14,11 @@ class THistorique;
 
 // One edit of the routine as a step of the history. It keeps the elements of the sheets the
 // edit touched, in the state the routine is not in (before the edit while it is done, after it
-// once undone), each with the number of untouched elements of its kite before it; the times the
+// once undone), each with its position in its kite in that state; the times the
 // edit changed elsewhere, by list position; the sheets' table; the kites, team and music; the
 // selection and the active sheet. Undo and redo swap the kept elements with those of the
-// routine, so that a step undone and redone holds the very elements it took.
+// routine, so that a step undone and redone holds the very elements it took. Of the touched
+// sheets it keeps only the elements the edit changed, made or deleted.
 class TEtapeRoutine : public QUndoCommand {
 public:
     // Taken before the edit: copies of what lies on feuille.
@@ -53,8 +54,9 @@ private:
         TFeuille* pFen;
         TTemps Temps;
     };
+    // An element kept, by its position in its kite in the state it belongs to.
     struct TGarde {
-        int NbIntactsAvant;
+        int Index;
         TElt* Elt;
     };
     struct TChangementTemps {
@@ -78,6 +80,10 @@ private:
     };
 
     static TTemps TempsDe(TElt* e);
+    // Whether the copy taken when the step began and the element as it ends are the same: same
+    // kind, place, times, numbers and line; an element linked in either state is never the same,
+    // its links being pointers.
+    static bool Identiques(TElt* copie, TElt* e);
     static void MetTemps(TElt* e, const TTemps& temps);
     bool EstTouchee(const TFeuille* feuille) const;
     TEtat EtatCourant() const;
@@ -104,7 +110,12 @@ private:
     std::vector<std::pair<int, TElt*>> Copies[NbMaxCV];
     unsigned ModificationsDebut = 0;
     std::vector<TGarde> Gardes[NbMaxCV];
+    // The positions of the routine's elements that the kept ones replace.
+    std::vector<int> Places[NbMaxCV];
     std::vector<TChangementTemps> Temps[NbMaxCV];
     std::vector<TFenDessin*> Retenues;
+    // The elements the last undo or redo put back.
+    std::vector<TElt*> Inseres;
+    TFenDessin* ActiveAvant = nullptr;
     bool Fait = true;
 };

@@ -408,11 +408,12 @@ void TFenCadre2::MetFeuilles(const std::vector<TFenDessin*>& feuilles) {
         Historique->RetireFeuille(s);
 }
 
-void TFenCadre2::MontreFeuille(TFenDessin* s) {
+void TFenCadre2::MontreFeuille(TFenDessin* s, bool barres) {
     if (s != pFenDesActive)
         ActiveFeuille(s);
+    if (barres)
+        MontreBarres();
     Onglets->SetSel(s->NumFeuille - 1);
-    MontreBarres();
     s->ApresHistorique();
 }
 

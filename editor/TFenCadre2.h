@@ -66,8 +66,9 @@ public:
     // The sheets' table becomes feuilles (an undo or a redo of sheets inserted or deleted): the
     // windows leaving it go to the history, the tabs follow.
     void MetFeuilles(const std::vector<TFenDessin*>& feuilles);
-    // Activates s after an undo or a redo: its tab, its bars, every tab's time.
-    void MontreFeuille(TFenDessin* s);
+    // Activates s after an undo or a redo: its tab, its bars (barres; otherwise those it shows
+    // stay), every tab's time.
+    void MontreFeuille(TFenDessin* s, bool barres);
     // The texts of "Annuler" and "Rétablir" name the step they take back or make again, and are
     // greyed when there is none.
     void MetAJourAnnulation();

@@ -66,6 +66,8 @@ public:
     // when they changed.
     const std::vector<TElt*>& EltsDuCV(int k);
     void Demo() override;
+    void DebutEdition(const char* nom) override;
+    void FinEdition() override;
 
     // Undo (command 333) and redo (340) of the history's steps, copy (336) and paste (337).
     void Undo();

@@ -31,6 +31,14 @@ void TFenDessin::ParcourtHistorique(bool retablir) {
     pFenCadre->SetFocus();
 }
 
+void TFenDessin::DebutEdition(const char* nom) {
+    THistorique::Debut(nom, this);
+}
+
+void TFenDessin::FinEdition() {
+    THistorique::Fin();
+}
+
 void TFenDessin::ApresHistorique() {
     Invalidate();
     pFenListe->RetraceBD();

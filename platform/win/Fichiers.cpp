@@ -118,6 +118,10 @@ mode_t ModeNouveau() {
 
 } // namespace
 
+void EcritEnMemoire(const std::function<void(int)>& ecrit, std::string& octets) {
+    Compose(ecrit, octets);
+}
+
 bool LitFichier(const std::string& chemin, std::string& octets) {
     // Without O_NONBLOCK a FIFO would wait for a writer for ever; only regular files are read.
     TDescripteur fichier(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));

@@ -30,6 +30,10 @@ bool EcritFichierPrive(const std::string& chemin, const std::function<void(int)>
 // first; the recovery copy's folder is seen to at start.
 void SupprimeTemporairesPerimes(const std::string& chemin);
 
+// What ecrit writes through EcritTexte to the file number it is given, appended to octets as it
+// goes (ecrit may read octets between its writes), numbers in the C locale.
+void EcritEnMemoire(const std::function<void(int)>& ecrit, std::string& octets);
+
 // Writes all of texte to the file number fichier: a file being composed by EcritFichierSur, or a
 // descriptor; false on failure.
 bool EcritTexte(int fichier, std::string_view texte);

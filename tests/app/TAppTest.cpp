@@ -15,6 +15,7 @@
 #include "demo3d/TFenApp.h"
 #include "demo3d/TFenCadre.h"
 #include "editor/TFenCadre2.h"
+#include "editor/THistorique.h"
 #include "editor/TFenDessin.h"
 #include "model/Routine.h"
 #include "platform/owl/TSliderGadget.h"
@@ -241,7 +242,9 @@ TEST_F(Application, TheSampleRoutinePlaysFromTheIdleLoopAndATeamRebuildsIt) {
     std::string temps, message, relance;
     QImage image;
     int team = 0, kitesTeam = 0, modeTeam = 0;
-    bool ouverteModifiee = true, teamModifiee = false;
+    bool ouverteModifiee = true, teamModifiee = false, cocheAnnulee = false;
+    int teamAnnulee = 0, teamRetablie = 0;
+    std::string texteAnnuler;
     std::vector<unsigned> coches;
     QElapsedTimer lecture;
     qint64 duree = 0;
@@ -265,6 +268,13 @@ TEST_F(Application, TheSampleRoutinePlaysFromTheIdleLoopAndATeamRebuildsIt) {
             if (demo->GetMenuState(id) == MF_CHECKED)
                 coches.push_back(id);
         teamModifiee = RoutineModifiee();
+        // The team chosen is a step of the editor's history.
+        texteAnnuler = App()->pFenCadreEditeur->Historique->Pile().undoText().toStdString();
+        App()->pFenCadreEditeur->EvCommand(CM_ANNULER);
+        teamAnnulee = Team;
+        cocheAnnulee = demo->GetMenuState(CM_TEAM1) == MF_CHECKED;
+        App()->pFenCadreEditeur->EvCommand(CM_RETABLIR);
+        teamRetablie = Team;
         TInteractionSeam::QueueAnswer(IDNO);
         App()->pFenCadreEditeur->Close();
     };
@@ -300,6 +310,10 @@ TEST_F(Application, TheSampleRoutinePlaysFromTheIdleLoopAndATeamRebuildsIt) {
     // offers to save.
     EXPECT_FALSE(ouverteModifiee);
     EXPECT_TRUE(teamModifiee);
+    EXPECT_EQ(texteAnnuler, "équipe");
+    EXPECT_EQ(teamAnnulee, 1);
+    EXPECT_TRUE(cocheAnnulee);
+    EXPECT_EQ(teamRetablie, 4);
     EXPECT_EQ(Questions("Fermeture Définitive ?"), 0);
     ASSERT_EQ(TInteractionSeam::Records().size(), 1u);
     EXPECT_EQ(TInteractionSeam::Records()[0].caption, "Dessin Trajectoires");

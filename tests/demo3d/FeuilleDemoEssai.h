@@ -11,6 +11,8 @@ class TFeuilleDemoEssai : public TFeuilleEssai, public TFeuilleDemo {
 public:
     void MessageErreur(const char* texte) override { TFeuilleEssai::MessageErreur(texte); }
     void Demo() override { ++NbDemos; }
+    void DebutEdition(const char*) override {}
+    void FinEdition() override {}
     // The last refusal, or "" when there was none.
     std::string Statut() const { return Messages.empty() ? std::string() : Messages.back(); }
 

@@ -567,6 +567,14 @@ protected:
         return Contenu(chemin);
     }
     QUndoStack& Pile() { return Cadre->Historique->Pile(); }
+    // The elements of the active sheet without their property bar.
+    int SansBarre() const {
+        int n = 0;
+        for (int k = 0; k < nbCV; ++k)
+            for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant())
+                n += e->pFen == Cadre->pFenDesActive && !e->pBD;
+        return n;
+    }
     std::string TexteMenu(unsigned id) const {
         for (QAction* a : Cadre->GetHandle()->findChildren<QAction*>())
             if (a->text().startsWith("&Annuler") == (id == CM_ANNULER) &&
@@ -590,8 +598,10 @@ TEST_F(Historique, EveryKindOfEditIsOneStepUndoneAndRedoneToTheByte) {
         EXPECT_EQ(Pile().index(), index + 1) << a.nom;
         Commande(CM_ANNULER);
         EXPECT_EQ(Sauve(), avant) << a.nom;
+        EXPECT_EQ(SansBarre(), 0) << a.nom;
         Commande(CM_RETABLIR);
         EXPECT_EQ(Sauve(), apres) << a.nom;
+        EXPECT_EQ(SansBarre(), 0) << a.nom;
     }
 }
 
