@@ -242,17 +242,19 @@ void TFenApp::MontreTeam() {
 }
 
 void TFenApp::ChoisirTeam(unsigned id) {
-    TFeuilleDemo* feuille = pFenDes0;
+    // Only another team is an edit; the same one chosen again reruns the demonstration.
+    const bool autre = Team != int32(id - CM_TEAM1 + 1);
+    TFeuilleDemo* feuille = autre ? pFenDes0 : nullptr;
     if (feuille)
         feuille->DebutEdition("équipe");
-    if (Team != int32(id - CM_TEAM1 + 1))
+    if (autre)
         MarqueModification();
     Team = int32(id - CM_TEAM1 + 1);
     MontreTeam();
-    if (feuille) {
-        feuille->Demo();
+    if (pFenDes0)
+        pFenDes0->Demo();
+    if (feuille)
         feuille->FinEdition();
-    }
 }
 
 void TFenApp::SaisirTempsDebut() {
