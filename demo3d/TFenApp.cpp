@@ -336,7 +336,8 @@ void TFenApp::InitDemo(int nbCV, float tFin) {
         Globals.pDemo->Mode = ModePause;
         Globals.pDemo->Redessiner();
     }
-    pFenCadre->pBarreEtat->SetText("Lecture avant");
+    // The new scene waits for the play command.
+    pFenCadre->pBarreEtat->SetText("Pause Lecture");
     AfficherPas();
     AfficherVitesse();
     Globals.pDemo->TempsDebut = TempsDebut;

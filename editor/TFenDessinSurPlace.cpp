@@ -115,6 +115,7 @@ void TFenDessin::InsereSurPlace(unsigned id) {
     if (TElt* fin = e->GetEltT())
         fin->CalculV();
     MarqueModification();
+    pFenCadre->TabFenDessin[0]->MetAJourOnglets();
 }
 
 void TFenDessin::AjoutCV() {
@@ -192,6 +193,8 @@ void TFenDessin::Suppr() {
         MarqueModification();
     }
     pFenListe->RetraceBD();
+    // The sheets' end times follow.
+    pFenCadre->TabFenDessin[0]->MetAJourOnglets();
 }
 
 void TFenDessin::Suppr(TDC& dc, TElt* e) {

@@ -27,6 +27,7 @@ void TFenDessin::ParcourtHistorique(bool retablir) {
         historique->Retablit();
     else
         historique->Annule();
+    pFenCadre->StatusBar->SetText("- Modification -");
     SetFocus();
     pFenCadre->SetFocus();
 }

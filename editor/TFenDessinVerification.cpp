@@ -43,6 +43,8 @@ void VerifieRoutine(TFenDessin& feuille) {
     cadre.StatusBar->SetText("- Vérification de la routine -");
     cadre.pVerification->Publie(verification);
     cadre.pVerification->MontreRapport();
+    // The check is over once its report is closed: the editor is back in its editing mode.
+    cadre.StatusBar->SetText("- Modification -");
 }
 
 void MontreElement(TFenCadre2& cadre, TElt* e) {

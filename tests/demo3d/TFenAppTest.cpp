@@ -24,7 +24,7 @@ TEST_F(CommandesDemo, TheFirstPaintBuildsADefaultPausedSceneWithoutMusic) {
     EXPECT_EQ(Demo().NumTeam, 1);
     EXPECT_EQ(Demo().Mode, ModePause);
     EXPECT_TRUE(_Debut);
-    EXPECT_EQ(Message(), "Lecture avant");
+    EXPECT_EQ(Message(), "Pause Lecture");
     EXPECT_EQ(Cadre->pGadgetPas->GetText(), "Pas = 80");
     EXPECT_EQ(Cadre->pGadgetV->GetText(), "V = 1");
     EXPECT_EQ(Cadre->pGadgetDebut->GetText(), "0");
@@ -342,7 +342,7 @@ TEST_F(MusiqueDemo, WithoutAudioOutputTheUserIsToldOnce) {
     else
         unsetenv("SDL_AUDIODRIVER");
     EXPECT_EQ(messages, (std::vector<std::string>{"Aucune sortie audio : la démonstration joue sans musique",
-                                                  "Lecture avant"}));
+                                                  "Pause Lecture"}));
     EXPECT_TRUE(Boites().empty());
 }
 

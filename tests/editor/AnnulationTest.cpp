@@ -39,7 +39,7 @@ TEST_F(Annulation, TogglesBetweenTheStateBeforeAndAfterTheActionToTheLastBit) {
     ASSERT_NE(apres, avant);
 
     Annule();
-    EXPECT_EQ(Statut(), "- Annulation de la dernière opération");
+    EXPECT_EQ(Statut(), "- Modification -");
     EXPECT_EQ(Etat(), avant);
     EXPECT_EQ(TFenDessin::Fonction, ModeEdition);
     EXPECT_EQ(TFenDessin::Etape, 1);
@@ -49,7 +49,7 @@ TEST_F(Annulation, TogglesBetweenTheStateBeforeAndAfterTheActionToTheLastBit) {
     Annule();
     EXPECT_EQ(Statut(), "!!!! Aucune action mémorisée");
     Retablit();
-    EXPECT_EQ(Statut(), "- Rétablissement de l'opération annulée");
+    EXPECT_EQ(Statut(), "- Modification -");
     EXPECT_EQ(Etat(), apres);
     EXPECT_EQ(TFenDessin::pEltCourant, nullptr);
     Annule();
@@ -86,7 +86,7 @@ TEST_F(Annulation, AnActionOnOtherKitesThanTheFirstIsRemembered) {
     Glisse(-40, 20, -40, 60);
     ASSERT_EQ(Bout(1, 1), TPointf(-40, 60));
     Annule();
-    EXPECT_EQ(Statut(), "- Annulation de la dernière opération");
+    EXPECT_EQ(Statut(), "- Modification -");
     EXPECT_EQ(Etat(), avant);
 }
 
@@ -153,7 +153,7 @@ TEST_F(Annulation, AChainDrawnOnASheetThatHeldNothingIsRemembered) {
     ASSERT_EQ(TabLElt[1].nbNoeud(), 3);
     const std::vector<std::string> trace = Etat();
     Annule();
-    EXPECT_EQ(Statut(), "- Annulation de la dernière opération");
+    EXPECT_EQ(Statut(), "- Modification -");
     EXPECT_EQ(TabLElt[1].nbNoeud(), 2);
     Annule();
     EXPECT_EQ(TabLElt[1].nbNoeud(), 1);
@@ -185,7 +185,7 @@ TEST_F(Annulation, StartPointsLinkedToReplacedElementsFollowTheirCopies) {
     EXPECT_EQ(Elt(0, 1)->Fils[0], Elt(1, 0));
     EXPECT_EQ(Elt(2, 1)->pPere, Elt(0, 0));
     EXPECT_EQ(Elt(0, 0)->Fils[0], Elt(2, 1));
-    EXPECT_EQ(Statut(), "- Annulation de la dernière opération");
+    EXPECT_EQ(Statut(), "- Modification -");
     Retablit();
     EXPECT_EQ(Bout(0, 1), TPointf(-40, 70));
     EXPECT_EQ(Elt(1, 0)->pPere, Elt(0, 1));

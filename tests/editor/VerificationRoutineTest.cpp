@@ -101,7 +101,7 @@ TEST_F(VerificationRoutine, TheReportListsTwistsAndApproachesAndShowsTheirElemen
     EXPECT_EQ(Cadre->Onglets->GetSel(), 2);
     EXPECT_EQ(Demandes("Dialog").front().text, "BD_PARAMVERIFICATION");
     EXPECT_EQ(Demandes("Dialog").back().text, "BD_VERIFICATION");
-    EXPECT_EQ(Statut(), "- Vérification de la routine -");
+    EXPECT_EQ(Statut(), "- Modification -");
     // Checking and looking change nothing of the routine.
     EXPECT_FALSE(RoutineModifiee());
 
