@@ -19,8 +19,9 @@ namespace {
 
 // A pilot's eyes, 1.7 m above the ground at 0.3 m a unit.
 constexpr float HauteurYeux = 5.7f;
-// From the pilots the flight window, 200 units wide and 100 away, fills the picture.
-constexpr float ChampPilotes = 1.3f;
+// From the pilots the flight window, 200 units wide, fills the picture with a margin at whatever
+// length of lines: the field is this half width at the distance of the window.
+constexpr float DemiLargeurPilotes = 130.0f;
 
 } // namespace
 
@@ -63,7 +64,7 @@ TSceneVideo::TSceneVideo(const TD3DDemo& demo, int largeur, int hauteur, TCamera
         pViewport->SetField(demo.pViewport->GetField());
     }
     if (camera == TCameraVideo::Pilotes)
-        pViewport->SetField(ChampPilotes);
+        pViewport->SetField(DemiLargeurPilotes / std::max(1.0f, -PositionPilote(0, 1).z));
 }
 
 TSceneVideo::~TSceneVideo() {
