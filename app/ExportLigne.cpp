@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "app/AffichageVirtuel.h"
@@ -87,8 +88,10 @@ std::string Lire(int argc, char** argv, TLigneExport& ligne) {
 // false when it said nothing.
 bool DireMessages() {
     bool dit = false;
+    // The default scene and the routine's say the same of a model: once is enough.
+    std::set<std::string> dits;
     for (const TInteractionSeam::TRecord& r : TInteractionSeam::Records())
-        if (r.kind == "MessageBox") {
+        if (r.kind == "MessageBox" && dits.insert(r.text).second) {
             std::fprintf(stderr, "voltige: %s\n", r.text.c_str());
             dit = true;
         }
@@ -123,6 +126,8 @@ int ExporterVideoEnLigne(int argc, char** argv) {
     app.InitMainWindow();
     QCoreApplication::processEvents();
     app.pFenCadreEditeur->OuvrirNomme(ligne.Routine);
+    // The messages of the scene's building wait for the event loop.
+    QCoreApplication::processEvents();
     const bool dit = DireMessages();
     // The routine is kept by its path from the root.
     if (FichierRoutine != CheminAbsolu(ligne.Routine))
