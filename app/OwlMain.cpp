@@ -16,6 +16,14 @@ int OwlMain(int argc, char** argv) {
     TCommandLine ligne("Voltige : les ballets d'une équipe de cerfs-volants pilotables, dessinés, minutés et "
                        "animés en 3D au rythme de leur musique.",
                        VOLTIGE_VERSION, "fichier", "routine (.rou) ou figure (.fig) à ouvrir");
+    ligne.SetEpilogue("Commandes sans fenêtre :\n"
+                      "  voltige --verifier [--distance M] ROUTINE.rou\n"
+                      "      vérifie la routine et écrit ce qu'elle trouve ; sort avec 0 si rien n'est trouvé,\n"
+                      "      1 sinon, 2 si la routine ne peut pas être lue\n"
+                      "  voltige --exporter-minutage MINUTAGE.csv ROUTINE.rou\n"
+                      "      écrit le minutage de chaque élément (CSV)\n"
+                      "  voltige --exporter-video FICHIER [--taille LxH] [--ips N] ROUTINE.rou\n"
+                      "      écrit la démonstration et sa musique en vidéo (.mp4, .webm ou .mkv)\n");
     if (!ligne.Parse(argc, argv))
         return ligne.ExitCode();
     TApp app(ligne.File());

@@ -44,6 +44,8 @@ bool TCommandLine::Parse(int argc, char** argv) {
         const QString shown = QCoreApplication::arguments().value(0);
         if (!shown.isEmpty())
             text.replace(shown, program);
+        if (!Epilogue.empty())
+            text += QStringLiteral("\n") + QString::fromStdString(Epilogue);
         return text.toLocal8Bit();
     };
     if (!parser.parse(arguments)) {

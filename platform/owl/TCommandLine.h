@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // The program's command line in the habits of the platform: --help and --version, printed in
@@ -15,6 +16,8 @@ public:
     // False when the program is to end at once with ExitCode(): help or version printed, or an
     // error. Works with or without an application object.
     bool Parse(int argc, char** argv);
+    // Text printed after the usage's arguments (other forms of the command line).
+    void SetEpilogue(std::string epilogue) { Epilogue = std::move(epilogue); }
     int ExitCode() const { return Exit; }
     // The file to open; empty for none.
     const std::string& File() const { return FilePath; }
@@ -24,6 +27,7 @@ private:
     std::string Version;
     std::string FileName;
     std::string FileDescription;
+    std::string Epilogue;
     int Exit = 0;
     std::string FilePath;
 };

@@ -57,4 +57,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas{{"--inconnue"}, false, 1, "", "", "voltige: Option inconnue"},
                       Cas{{"a.rou", "b.rou"}, false, 1, "", "", "un seul fichier"}));
 
+TEST(LigneCommandeEpilogue, TheOtherFormsFollowTheUsage) {
+    std::string programme = "voltige", option = "--help";
+    char* argv[] = {programme.data(), option.data(), nullptr};
+    TCommandLine ligne("Éditeur de ballets", "2.3.4", "fichier", "routine à ouvrir");
+    ligne.SetEpilogue("Commandes sans fenêtre :\n  voltige --verifier ROUTINE.rou\n");
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(ligne.Parse(2, argv));
+    const std::string sortie = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ligne.ExitCode(), 0);
+    const std::size_t arguments = sortie.find("routine à ouvrir");
+    ASSERT_NE(arguments, std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("\n\nCommandes sans fenêtre :\n  voltige --verifier ROUTINE.rou\n", arguments),
+              std::string::npos)
+        << sortie;
+}
+
 } // namespace
