@@ -410,16 +410,7 @@ void TVerification::Lignes(int a, int b, float t) {
         e.DistancePrecedente = auCV ? -1 : d;
         return;
     }
-    TConstat c = Constat(TGenreConstat::CroisementLignes, a,
-                         bPremier || e.DistancePrecedente < 0
-                             ? t
-                             : MomentPassage(tPrecedent, t, e.DistancePrecedente, d, DistanceLignesUnites));
-    c.CV2 = b;
-    c.Valeur = TTerrain::EnMetres(static_cast<float>(d));
-    c.bLieu = true;
-    c.Lieu = Lieu(Kites[a].Pos);
-    Proche(e, c, t, false);
-    e.DistancePrecedente = d;
+    ProcheLignes(e, TGenreConstat::CroisementLignes, a, b, d, t);
 }
 
 void TVerification::Traverse(int k, int j, float t) {
@@ -447,14 +438,18 @@ void TVerification::Traverse(int k, int j, float t) {
         e.DistancePrecedente = d;
         return;
     }
-    TConstat c = Constat(TGenreConstat::TraverseLignes, k,
+    ProcheLignes(e, TGenreConstat::TraverseLignes, k, j, d, t);
+}
+
+void TVerification::ProcheLignes(TEpisode& e, TGenreConstat genre, int cv, int cv2, double d, float t) {
+    TConstat c = Constat(genre, cv,
                          bPremier || e.DistancePrecedente < 0
                              ? t
                              : MomentPassage(tPrecedent, t, e.DistancePrecedente, d, DistanceLignesUnites));
-    c.CV2 = j;
+    c.CV2 = cv2;
     c.Valeur = TTerrain::EnMetres(static_cast<float>(d));
     c.bLieu = true;
-    c.Lieu = Lieu(Kites[k].Pos);
+    c.Lieu = Lieu(Kites[cv].Pos);
     Proche(e, c, t, false);
     e.DistancePrecedente = d;
 }

@@ -156,6 +156,9 @@ private:
                    const D3DVECTOR& nb0, float t);
     void Lignes(int a, int b, float t);
     void Traverse(int k, int j, float t);
+    // Kite cv and what of cv2 comes within the lines' distance d at t: the episode e goes on or
+    // starts, from the moment the distance was crossed between the last sample and this one.
+    void ProcheLignes(TEpisode& e, TGenreConstat genre, int cv, int cv2, double d, float t);
     // The episode e goes on, or starts with c, at t.
     void Proche(TEpisode& e, const TConstat& c, float t, bool garderPlusProche, double centres = 0);
     void Eloigne(TEpisode& e, float t);
