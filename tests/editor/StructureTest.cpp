@@ -38,6 +38,11 @@ protected:
         Echap();
     }
     void Supprime() { Touche(Qt::Key_Delete); }
+    // The y field of e's property bar; null when e has no bar.
+    static QLineEdit* ChampY(TElt* e) {
+        auto* barre = dynamic_cast<TBDElt*>(e->pBD);
+        return barre ? qobject_cast<QLineEdit*>(barre->GetControl(IdBDY)->GetHandle()) : nullptr;
+    }
 
     // Kite 0 on sheet 1: a start point, a Révo segment turned by 30 degrees, then a segment
     // whose time follows from its speed, then one fixed at 1000.
@@ -340,9 +345,7 @@ TEST_F(Structure, CtrlZInAFieldWithNothingToUndoUndoesTheLastAction) {
     ClicSur(Elt(0, 3));
     Feuille(1)->OpenBD();
     QApplication::processEvents();
-    auto* barre = dynamic_cast<TBDElt*>(Elt(0, 3)->pBD);
-    ASSERT_NE(barre, nullptr);
-    auto* champ = qobject_cast<QLineEdit*>(barre->GetControl(IdBDY)->GetHandle());
+    QLineEdit* champ = ChampY(Elt(0, 3));
     ASSERT_NE(champ, nullptr);
     const std::vector<std::string> avant = Etat();
     const std::string texte = champ->text().toStdString();
@@ -359,9 +362,9 @@ TEST_F(Structure, CtrlZInAFieldWithNothingToUndoUndoesTheLastAction) {
     QTest::keyClick(champ, Qt::Key_Z, Qt::ControlModifier);
     QApplication::processEvents();
     EXPECT_EQ(Etat(), avant);
-    auto* rebarre = dynamic_cast<TBDElt*>(Elt(0, 3)->pBD);
-    ASSERT_NE(rebarre, nullptr);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(rebarre->GetControl(IdBDY)->GetHandle())->text().toStdString(), texte);
+    QLineEdit* rechamp = ChampY(Elt(0, 3));
+    ASSERT_NE(rechamp, nullptr);
+    EXPECT_EQ(rechamp->text().toStdString(), texte);
 }
 
 TEST_F(Structure, InABarFieldTheEditKeysWorkOnItsText) {
@@ -369,9 +372,7 @@ TEST_F(Structure, InABarFieldTheEditKeysWorkOnItsText) {
     ClicSur(Elt(0, 3));
     Feuille(1)->OpenBD();
     QApplication::processEvents();
-    auto* barre = dynamic_cast<TBDElt*>(Elt(0, 3)->pBD);
-    ASSERT_NE(barre, nullptr);
-    auto* champ = qobject_cast<QLineEdit*>(barre->GetControl(IdBDY)->GetHandle());
+    QLineEdit* champ = ChampY(Elt(0, 3));
     ASSERT_NE(champ, nullptr);
     champ->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
