@@ -4,6 +4,7 @@
 
 #include "demo3d/Globals.h"
 #include "demo3d/TFenApp.h"
+#include "editor/AppelsAnnexe.h"
 #include "editor/TFenDessin.h"
 #include "editor/TFenListe.h"
 #include "editor/THistorique.h"
@@ -89,6 +90,7 @@ TFenCadre2::TFenCadre2(TWindow* parent) : TDecoratedFrame(parent, "Dessin Trajec
     StatusBar->Insert(*GadgetCoord);
     pVerification = std::make_unique<TVerificationContinue>(*this);
     SuitTerrainDeLAnnexe();
+    SuitAppelsDeLAnnexe();
     Insert(*StatusBar, Bottom);
 
     ControlBar = new TControlBar(this);

@@ -111,5 +111,5 @@ void TAnnexeRoutine::Previent() {
 
 std::string TAnnexeRoutine::MessageEndommagee(const std::string& cheminRoutine) {
     const std::string nom = std::filesystem::path(Chemin(cheminRoutine)).filename().string();
-    return FormatString("Fichier annexe '%s' illisible : tempo et chronologie ignorés", nom.c_str());
+    return FormatString("Fichier annexe '%s' illisible : tempo, appels et chronologie ignorés", nom.c_str());
 }

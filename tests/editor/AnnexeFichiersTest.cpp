@@ -4,6 +4,7 @@
 #include <string>
 
 #include "files/TAnnexeRoutine.h"
+#include "music/TAppels.h"
 #include "tests/editor/FichiersFixture.h"
 
 namespace {
@@ -62,6 +63,27 @@ TEST_F(AnnexeFichiersTest, MissingOrDamagedTheRoutineOpensAsBefore) {
     Feuille(1)->Enregistrer();
     EXPECT_EQ(Contenu(routine), Contenu(Exemple));
     EXPECT_EQ(Contenu(routine + ".voltige.endommage"), "{\"format\": 1, \"tempo\": ");
+}
+
+// The calls go into the sidecar with the routine's save and come back with its opening; another
+// routine opened in between has none of them.
+TEST_F(AnnexeFichiersTest, TheCallsGoWithTheRoutine) {
+    const std::string routine = Copie();
+    Feuille(1)->OuvrirRoutine(routine);
+    EXPECT_TRUE(AppelsRoutine.Vide());
+    AppelsRoutine.Ajoute({1240, "In", {1, 2}});
+    AppelsRoutine.Ajoute({300, "Go"});
+    const std::vector<TAppel> appels = AppelsRoutine.Liste();
+    Feuille(1)->Enregistrer();
+    EXPECT_EQ(Contenu(routine), Contenu(Exemple));
+    ASSERT_TRUE(std::filesystem::exists(routine + ".voltige"));
+
+    Feuille(1)->OuvrirRoutine(Exemple);
+    EXPECT_TRUE(AppelsRoutine.Vide());
+    Feuille(1)->OuvrirRoutine(routine);
+    EXPECT_EQ(Statut(), "");
+    EXPECT_EQ(AppelsRoutine.Liste(), appels);
+    EXPECT_EQ(AppelsRoutine[1].Texte, "In");
 }
 
 } // namespace
