@@ -4,6 +4,7 @@
 
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
+#include "editor/TVerificationContinue.h"
 #include "elements/Elt.h"
 #include "files/TAnnexeRoutine.h"
 #include "model/Routine.h"
@@ -36,6 +37,8 @@ int AvecRoutineSansFenetre(const std::string& chemin, std::ostream& err, const c
         TFenCadre2 cadre(nullptr);
         cadre.AssignMenu("mnu2");
         cadre.Create();
+        // Nobody sees the live check's count here: its worker would only compete with the work.
+        cadre.pVerification->SetActive(false);
         cadre.pFenDesActive->OuvrirRoutine(chemin);
         for (const TInteractionSeam::TRecord& r : TInteractionSeam::Records())
             if (r.kind == "MessageBox")
