@@ -114,7 +114,7 @@ void CV::SegRevo(int num, float t, float xs, float ys, float angle) {
         Refuse(num, "Fonction SegRevo N°%d: longueur nulle!!!", nullptr);
         return;
     }
-    Rotation(t, angle);
+    Rotation(num, t, angle);
     tCourant = t;
     x = xs;
     y = ys;
@@ -124,7 +124,7 @@ void CV::SegRevo(int num, float t, float xs, float ys, float angle) {
     CleComplete(t, VecteurZ, VecteurY);
 }
 
-void CV::TrajetArc(float t, float cx, float cy, float xa, float ya, bool sens, bool tourne) {
+void CV::TrajetArc(int num, float t, float cx, float cy, float xa, float ya, bool sens, bool tourne) {
     const float t0 = tCourant;
     float a0 = std::atan2(y - cy, x - cx);
     float a1 = std::atan2(ya - cy, xa - cx);
@@ -135,9 +135,13 @@ void CV::TrajetArc(float t, float cx, float cy, float xa, float ya, bool sens, b
         a0 += DeuxPi;
     const float omega = (a1 - a0) / (t - t0);
     const float r = std::sqrt((xa - cx) * (xa - cx) + (ya - cy) * (ya - cy));
-    // A step every 10 units; the first one too is kept within the arc's own time.
+    // A step every 10 units, longer for an arc that would take more than NbPasArcMax steps, and
+    // a few steps only once the kite has spent its budget; the first one too is kept within the
+    // arc's own time.
+    const int nbPasMax = BudgetDepasse(num) ? NbPasArcSimplifie : NbPasArcMax;
+    const float pas = std::max(PasArc, (t - t0) / static_cast<float>(nbPasMax));
     for (int k = 1;; ++k) {
-        const float tau = std::min(t0 + 10.0f * static_cast<float>(k), t);
+        const float tau = std::min(t0 + pas * static_cast<float>(k), t);
         const float a = a0 + omega * (tau - t0);
         x = cx + r * std::cos(a);
         y = cy + r * std::sin(a);
@@ -152,9 +156,24 @@ void CV::TrajetArc(float t, float cx, float cy, float xa, float ya, bool sens, b
             VecteurY = {tx, ty, 0.0f};
             CleOrientation(tau, VecteurZ, VecteurY);
         }
-        if (t0 + 10.0f * static_cast<float>(k + 1) >= t + 9.0f)
+        ++nbPas;
+        // A last step of at most one unit is left out.
+        if (t0 + pas * static_cast<float>(k + 1) >= t + (pas - 1.0f) || k >= nbPasMax)
             break;
     }
+}
+
+bool CV::BudgetDepasse(int num) {
+    if (nbPas < NbPasMax)
+        return false;
+    if (!bBudgetSignale) {
+        bBudgetSignale = true;
+        Refuse(num, "Elément N°%d : trajectoire trop longue pour la démonstration, arcs et rotations simplifiés "
+                    "à partir d'ici",
+               "Figure N°%d : trajectoire trop longue pour la démonstration, arcs et rotations simplifiés à partir "
+               "d'ici");
+    }
+    return true;
 }
 
 void CV::Arc(int num, float t, float cx, float cy, float xa, float ya, bool sens) {
@@ -165,7 +184,7 @@ void CV::Arc(int num, float t, float cx, float cy, float xa, float ya, bool sens
         Refuse(num, "Fonction Arc N°%d : rayon nul!!!", nullptr);
         return;
     }
-    TrajetArc(t, cx, cy, xa, ya, sens, true);
+    TrajetArc(num, t, cx, cy, xa, ya, sens, true);
     tCourant = t;
 }
 
@@ -177,8 +196,8 @@ void CV::ArcRevo(int num, float t, float cx, float cy, float xa, float ya, bool 
         Refuse(num, "Fonction ArcRevo N°%d : rayon nul!!!", nullptr);
         return;
     }
-    TrajetArc(t, cx, cy, xa, ya, sens, false);
-    Rotation(t, angle);
+    TrajetArc(num, t, cx, cy, xa, ya, sens, false);
+    Rotation(num, t, angle);
     tCourant = t;
     const D3DVECTOR cap = Cap(angle);
     VecteurY.x = cap.x;
@@ -311,7 +330,7 @@ void CV::Rot(int num, float t, float angle) {
     if (!TempsValide(num, t, "Fonction Rotation N°%d : durée  <= 0!!!",
                      "Fonction Rotation de la Figureb N°%d : durée  <= 0!!!"))
         return;
-    Rotation(t, angle);
+    Rotation(num, t, angle);
     tCourant = t;
     VecteurZ = N;
     VecteurY = Cap(angle);
@@ -332,7 +351,7 @@ void CV::Va(int num, float t, float xv, float yv, float zv, float Zx, float Zy, 
     CleComplete(t, VecteurZ, VecteurY);
 }
 
-void CV::Rotation(float t, float angle) {
+void CV::Rotation(int num, float t, float angle) {
     // A heading that is a whole number of degrees but for rounding (a nose set at 180 degrees
     // reads -179.99999) counts as that number, not as the one truncation gives.
     float cap = std::atan2(VecteurY.x, VecteurY.y) * 180.0f / Pi;
@@ -347,6 +366,9 @@ void CV::Rotation(float t, float angle) {
     // its quarter turns would be keys without end.
     if (!std::isfinite(angle) || std::fabs(angle) > 1e6f || std::fabs(angle - static_cast<float>(h)) < 3.0f)
         return;
+    // Past the kite's budget the turn goes straight to its end key.
+    if (BudgetDepasse(num))
+        return;
     const float omega = (angle - static_cast<float>(h)) / (t - tCourant);
     const float s = angle > static_cast<float>(h) ? 1.0f : -1.0f;
     // One key per quarter turn; the count, not a running sum, keeps long turns exact.
@@ -358,5 +380,6 @@ void CV::Rotation(float t, float angle) {
         VecteurY.x = cap.x;
         VecteurY.y = cap.y;
         CleOrientation(tCourant + std::fabs((a - static_cast<float>(h)) / omega), N, cap);
+        ++nbPas;
     }
 }

@@ -42,7 +42,16 @@ public:
     void Va(int num, float t, float x, float y, float z, float Zx, float Zy, float Zz, float Yx, float Yy,
             float Yz) override;
     // The quarter-turn keys of a turn on the spot from the current heading, between tCourant and t.
-    void Rotation(float t, float angle);
+    void Rotation(int num, float t, float angle);
+
+    // An arc's keys every PasArc hundredths, in at most NbPasArcMax steps (an arc longer than
+    // 16 min 40 s takes longer steps). A kite's arcs and turns write at most NbPasMax steps in
+    // all (arcs of over 5 h at 10 hundredths a step): past that, the rest of its arcs take
+    // NbPasArcSimplifie steps each and its turns their end key only, which the builder says once.
+    static constexpr float PasArc = 10.0f;
+    static constexpr int NbPasArcMax = 10000;
+    static constexpr long NbPasMax = 200000;
+    static constexpr int NbPasArcSimplifie = 16;
 
     IDirect3DRMFrame3* pFrame = nullptr;
     IDirect3DRMInterpolator* pInterpolateur = nullptr;
@@ -56,13 +65,17 @@ public:
     std::vector<std::string>* pRefus = nullptr;
 
 private:
+    long nbPas = 0;
+    bool bBudgetSignale = false;
     // A negative num is minus the number of the figure the element belongs to: the figure form,
     // when there is one, names the figure.
     void Refuse(int num, const char* simple, const char* figure);
     // Refuses, with its message, an element that does not end after the current time, or never.
     bool TempsValide(int num, float t, const char* simple, const char* figure);
     // The steps of an arc around (cx, cy) up to (xa, ya), leaving x and y at the last point.
-    void TrajetArc(float t, float cx, float cy, float xa, float ya, bool sens, bool tourne);
+    void TrajetArc(int num, float t, float cx, float cy, float xa, float ya, bool sens, bool tourne);
+    // Whether the kite has written its NbPasMax steps; says so once, naming element num.
+    bool BudgetDepasse(int num);
     void Pose(int num, float tArrivee, float t, const char* simple, const char* figure, float hauteur,
               const D3DVECTOR& attitude, float tToucher);
     void Axel(float t, float duree, const D3DVECTOR& penche, const D3DVECTOR& redresse, const D3DVECTOR& nez);

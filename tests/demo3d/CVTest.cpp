@@ -202,6 +202,56 @@ TEST_F(CVTest, ArcKeysEveryTenUnitsEndAtItsEndEvenWhenShort) {
     EXPECT_TRUE(EstOrientation(Orientations().at(100), N, {0, -1, 0}));
 }
 
+// However long an arc lasts, it writes a bounded number of keys: 10 units a step up to 10 000
+// steps, longer steps beyond.
+TEST_F(CVTest, ArcStepsAreBoundedWhateverItsDuration) {
+    struct Cas {
+        float duree;
+        std::size_t nbCles;
+        float pas;
+    };
+    const Cas cas[] = {{1e5f, 10001, 10}, {1e5f + 10, 10001, 10.001f}, {999999999.0f, 10001, 1e5f}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.duree);
+        TearDown();
+        SetUp();
+        cv.Point(0, 0, 10, 0);
+        cv.Arc(1, c.duree, 0, 0, 0, 10, true);
+        ASSERT_EQ(Positions().size(), c.nbCles);
+        EXPECT_EQ(Orientations().size(), c.nbCles - 1);
+        EXPECT_NEAR(std::next(Positions().begin())->first, c.pas, c.pas * 1e-4f);
+        EXPECT_FLOAT_EQ(Positions().rbegin()->first, c.duree);
+        EXPECT_TRUE(EstVecteur(Positions().rbegin()->second, {0, 10, 0}, 1e-2f));
+        EXPECT_EQ(Statut(), "");
+    }
+}
+
+// A kite's arcs and turns write at most NbPasMax steps: past them its arcs are flown in a few
+// steps and its turns go straight to their end, which the builder says once.
+TEST_F(CVTest, AKiteSpendsABoundedBudgetOfStepsThenFliesSimplified) {
+    cv.Point(0, 0, 10, 0);
+    const float duree = 10.0f * CV::NbPasArcMax;
+    const int nbArcs = static_cast<int>(CV::NbPasMax / CV::NbPasArcMax);
+    for (int i = 1; i <= nbArcs; ++i)
+        cv.Arc(i, duree * static_cast<float>(i), 0, 0, 10, 0, true);
+    ASSERT_EQ(Positions().size(), static_cast<std::size_t>(CV::NbPasMax) + 1);
+    EXPECT_EQ(Statut(), "");
+    float t = duree * static_cast<float>(nbArcs);
+    for (int i = nbArcs + 1; i <= nbArcs + 2; ++i) {
+        const std::size_t avant = Positions().size();
+        t += duree;
+        cv.Arc(i, t, 0, 0, 10, 0, true);
+        EXPECT_EQ(Positions().size() - avant, static_cast<std::size_t>(CV::NbPasArcSimplifie));
+        EXPECT_TRUE(EstVecteur(Positions().rbegin()->second, {10, 0, 0}, 1e-2f));
+    }
+    EXPECT_EQ(Statut(), "Elément N°21 : trajectoire trop longue pour la démonstration, arcs et rotations "
+                        "simplifiés à partir d'ici");
+    const std::size_t avant = Orientations().size();
+    cv.Rot(nbArcs + 3, t + 100, 360);
+    EXPECT_EQ(Orientations().size() - avant, 1u);
+    EXPECT_TRUE(EstOrientation(Orientations().rbegin()->second, N, Cap(360)));
+}
+
 TEST_F(CVTest, AxelSpendsSpareTimeNoseUpOrIsCompressed) {
     struct Cas {
         bool gauche;
