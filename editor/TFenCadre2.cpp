@@ -8,6 +8,7 @@
 #include "editor/TFenDessin.h"
 #include "editor/TFenListe.h"
 #include "editor/THistorique.h"
+#include "editor/FormesFigures.h"
 #include "editor/TPanneauChronologie.h"
 #include "editor/TVerificationContinue.h"
 #include "editor/TerrainRoutine.h"
@@ -154,6 +155,7 @@ void TFenCadre2::SetupWindow() {
     WidenToShow(*ControlBar);
     MontreRecentes();
     MetAJourAnnulation();
+    CheckMenuItem(CM_FORMESFIGURES, FormesFiguresMontrees() ? MF_CHECKED : MF_UNCHECKED);
     Chronologie = std::make_unique<TPanneauChronologie>(*this);
 }
 

@@ -7,6 +7,7 @@
 
 #include "demo3d/Globals.h"
 #include "demo3d/TFenApp.h"
+#include "editor/FormesFigures.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TPanneauChronologie.h"
 #include "editor/TImpression.h"
@@ -137,6 +138,10 @@ void TFenDessin::SetEchelle(TDC& dc) {
 
 bool TFenDessin::IsImpression() const {
     return Imp.bImpression;
+}
+
+bool TFenDessin::IsFormesFigures() const {
+    return FormesFiguresMontrees();
 }
 
 // A point far off the sheet stays within a range where the pixel arithmetic of the drawing and of

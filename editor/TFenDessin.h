@@ -49,6 +49,7 @@ public:
     TElt* GetEltSynchro() const override { return pEltSynchro; }
     bool IsImpression() const override;
     float GetEchIE() const override { return EchIE; }
+    bool IsFormesFigures() const override;
     // The bar of elt's kind in the list pane, created hidden; null when this sheet is not the
     // active one or the kind has no bar.
     TBD* CreeBD(TElt& elt) override;

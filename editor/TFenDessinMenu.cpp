@@ -16,6 +16,7 @@
 #include "editor/TBD_SegRevo.h"
 #include "editor/TBD_Segment.h"
 #include "editor/TBD_Stop.h"
+#include "editor/FormesFigures.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessinVerification.h"
 #include "editor/TVerificationContinue.h"
@@ -181,6 +182,11 @@ void TFenDessin::Trt_Menu(unsigned id) {
         break;
     case CM_TERRAIN:
         ChoisitTerrain(*this);
+        break;
+    case CM_FORMESFIGURES:
+        MontreFormesFigures(!FormesFiguresMontrees());
+        pFenCadre->CheckMenuItem(CM_FORMESFIGURES, FormesFiguresMontrees() ? MF_CHECKED : MF_UNCHECKED);
+        Invalidate();
         break;
     default:
         break;

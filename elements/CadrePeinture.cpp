@@ -2,6 +2,7 @@
 
 #include "elements/TFeuille.h"
 #include "elements/Elt.h"
+#include "elements/FormeVol.h"
 #include "model/TListeCV.h"
 #include "platform/win/TBrush.h"
 #include "platform/win/TDC.h"
@@ -45,6 +46,13 @@ void TCadrePeinture::PlumeTrajet(int largeur, int largeurImpression) {
         Dc.SelectObject(TPen(Couleur, 0, PS_DOT));
     else
         Dc.SelectObject(TPen(Couleur, largeur));
+}
+
+void TCadrePeinture::PlumeForme() {
+    // Halfway to white: seen under the path without being taken for one.
+    const auto teinte = [](int c) { return (c + 255) / 2; };
+    const TColor claire(teinte(Couleur.Red()), teinte(Couleur.Green()), teinte(Couleur.Blue()));
+    Dc.SelectObject(TPen(claire, bImpression ? LargeurFormeImpression : LargeurForme));
 }
 
 void TCadrePeinture::PlumeMarque() {

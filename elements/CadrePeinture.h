@@ -28,6 +28,9 @@ public:
     int Ech(int pixels) const;
     // Dotted for the current element and the selection, solid otherwise; solid and wider on paper.
     void PlumeTrajet(int largeur = 0, int largeurImpression = 4);
+    // The light pen of the shapes drawn under the path (FormeVol.h), solid in a tint of the kite
+    // colour.
+    void PlumeForme();
     // Outline of marks; their fill is the kite colour when pleine, white otherwise.
     void PlumeMarque();
     void BrosseMarque(bool pleine);

@@ -3,8 +3,10 @@
 #include "elements/BoitePeinture.h"
 #include "elements/CadrePeinture.h"
 #include "elements/ChampsLigne.h"
+#include "elements/FormeVol.h"
 #include "elements/TBD.h"
 #include "elements/TConstructeurCV.h"
+#include "elements/TFeuille.h"
 #include "elements/TrajetDroit.h"
 #include "elements/Troncature.h"
 #include "platform/win/Strings.h"
@@ -46,6 +48,8 @@ void TAllerA::Paint(TDC& dc, int feuille, bool enSelection) {
     TCadrePeinture cadre(*this, dc, enSelection);
     const TPoint s = cadre.Point(precedent->Getp2Param());
     const TPoint e = cadre.Point(Getp2Param());
+    if (pFen->IsFormesFigures())
+        PaintForme(cadre, dc, TrajetVu(), true);
     cadre.PlumeTrajet(2, 8);
     dc.MoveTo(s);
     dc.LineTo(e);
@@ -67,8 +71,31 @@ TVect TAllerA::GetVDir() {
 TRect TAllerA::GetRectPeinture(TDC& dc) {
     return RectPeintureDroite(
         *this, dc,
-        [](TBoitePeinture& boite, const TPoint&, const TPoint&, const TPointf& fin) { boite.Reperes(fin); },
+        [this](TBoitePeinture& boite, const TPoint&, const TPoint&, const TPointf& fin) {
+            if (pFen->IsFormesFigures())
+                AjouteForme(boite, TrajetVu(), true);
+            boite.Reperes(fin);
+        },
         2, 8);
+}
+
+// The path seen from the pilots lies off the line toward the depth: it is repainted where it goes.
+void TAllerA::Invalid(TDC& dc, bool voisins, int sens) {
+    TElt::Invalid(dc, voisins, sens);
+    if (!pFen || !IsDansListeCV() || !pFen->IsFormesFigures())
+        return;
+    TBoitePeinture boite(*this, dc);
+    AjouteForme(boite, TrajetVu(), true);
+    if (!boite.Rect().IsEmpty())
+        pFen->InvalidateRect(boite.Rect(), true);
+}
+
+std::vector<TPointf> TAllerA::TrajetVu() {
+    TPointf debut;
+    TPointf fin;
+    if (!TrajetVuDesPilotes(*this, debut, fin))
+        return {};
+    return {debut, fin};
 }
 
 TRect TAllerA::GetRectEcran(TDC&) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "elements/Elt.h"
 
 // A direction of the 3D frame of the demonstration: x and y those of the sheet, z across the
@@ -28,6 +30,7 @@ public:
     TVect GetVDir() override;
     TRect GetRectEcran(TDC& dc) override;
     bool Clic(TDC& dc, int feuille, const TPoint& p) override;
+    void Invalid(TDC& dc, bool voisins, int sens) override;
     void OpenBD() override;
     float CalculLongueur() override;
     float GetDureeConstante() override;
@@ -43,6 +46,8 @@ public:
     TVecteur3D VecteurY{0.0f, 1.0f, 0.0f};
 
 private:
+    // The start and the target as the pilots see them on the flight area (FormeVol.h), or nothing.
+    std::vector<TPointf> TrajetVu();
     // The bar's vector fields after a mirror.
     void MontreVecteurs();
 };

@@ -53,6 +53,11 @@ public:
     // Mode 3: the radius of the circle tangent at the start through the handle.
     virtual int CalculRayon();
 
+    // Whether the arc is drawn as an arc; otherwise it stands as the straight line from its start
+    // to its end point, and its direction, length, hit test, rectangle, move and flight are that
+    // line's.
+    bool EstCourbe() const;
+
     int32 TypeArc = ArcRayonAngle;
     // Bounding square of the circle in device units, from the last successful computation.
     TRect RectCercle;
@@ -71,10 +76,6 @@ protected:
     TRect RectArc(TDC& dc, bool silhouette);
     // Copies the arc's own fields into a new copy of the kind.
     void CopieArc(TArc& copie, bool memeNum);
-    // Whether the arc is drawn as an arc; otherwise it stands as the straight line from its start
-    // to its end point, and its direction, length, hit test, rectangle, move and flight are that
-    // line's.
-    bool EstCourbe() const;
     // Computes the shape again from radius and angle, as a paint does, when the start, its
     // direction, the radius or the angle is no longer the one the shape was computed or fitted
     // from; otherwise the stored shape (a handle's exact point among them) stays as it is.

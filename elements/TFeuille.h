@@ -38,6 +38,8 @@ public:
     // A page is being printed, and the size factor of marks and texts on it (1 on screen).
     virtual bool IsImpression() const = 0;
     virtual float GetEchIE() const = 0;
+    // Inserted figures and go-tos toward a depth show the path they fly too (FormeVol.h).
+    virtual bool IsFormesFigures() const { return false; }
 
     // The elements of a figure file, in a new list the caller owns; empty when it cannot be read.
     // octets, when given, receives the file's bytes as they were read.

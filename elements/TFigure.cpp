@@ -5,6 +5,7 @@
 #include "elements/BoitePeinture.h"
 #include "elements/CadrePeinture.h"
 #include "elements/ChampsLigne.h"
+#include "elements/FormeVol.h"
 #include "elements/TBD.h"
 #include "elements/TConstructeurCV.h"
 #include "elements/TFeuille.h"
@@ -132,6 +133,8 @@ void TFigure::Paint(TDC& dc, int feuille, bool enSelection) {
     TCadrePeinture cadre(*this, dc, enSelection);
     const TPoint s = cadre.Point(precedent->Getp2Param());
     const TPoint e = cadre.Point(fin);
+    if (pFen->IsFormesFigures())
+        PaintForme(cadre, dc, FormeFigure(*this));
     cadre.PlumeTrajet();
     dc.MoveTo(s);
     dc.LineTo(e);
@@ -202,6 +205,8 @@ TRect TFigure::GetRectPeinture(TDC& dc) {
     return RectPeintureDroite(
         *this, dc, [this](TBoitePeinture& boite, const TPoint& s, const TPoint& e, const TPointf& fin) {
             AjouteMarque(boite, s, e);
+            if (pFen->IsFormesFigures())
+                AjouteForme(boite, FormeFigure(*this));
             boite.Reperes(fin);
         });
 }
@@ -231,6 +236,8 @@ void TFigure::Invalid(TDC& dc, bool, int sens) {
     boite.Ajoute(GetRectEcran(dc));
     if (TElt* precedent = GetEltPrecedent())
         AjouteMarque(boite, boite.Point(precedent->Getp2Param()), boite.Point(Getp2Param()));
+    if (pFen->IsFormesFigures())
+        AjouteForme(boite, FormeFigure(*this));
     InvalideAvecEtiquettes(dc, boite.Rect());
     if (sens == 1 || sens == 2)
         if (TElt* suivant = GetEltSuivant())

@@ -10,8 +10,9 @@ class TBoitePeinture;
 
 // A figure file inserted as one element of a kite's trajectory. The figure's own elements keep
 // the file's coordinates and times, mirrored about the logical origin as Transformation says; the
-// sheet shows only the labelled chord from the figure's start to its end, and the demonstration
-// flies the elements themselves, re-anchored at the figure's start.
+// sheet shows the labelled chord from the figure's start to its end (and, with "Formes des
+// figures", the path of the elements lightly under it), and the demonstration flies the elements
+// themselves, re-anchored at the figure's start.
 class TFigure : public TElt {
 public:
     // Built from the figure file fichier, read through the sheet.

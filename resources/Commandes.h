@@ -65,3 +65,5 @@ inline constexpr unsigned CM_TERRAIN = 351;
 inline constexpr unsigned CM_VERIFICATIONCONTINUE = 352;
 // The routines of the "Routines récentes" popup, the most recent first, after the Parts' items.
 inline constexpr unsigned CM_ROUTINERECENTE = 270;
+// "Formes des figures": the sheets show the paths flown by inserted figures and go-tos.
+inline constexpr unsigned CM_FORMESFIGURES = 372;

@@ -90,6 +90,7 @@ void RegisterMenuEditeur() {
                                        Raccourci("Zoom arrière", CM_ZOOMARRIERE, "Ctrl+-"),
                                        Raccourci("Tout voir", CM_TOUTVOIR, "Ctrl+9"),
                                        Raccourci("Taille normale", CM_TAILLENORMALE, "Ctrl+0"),
+                                       Item("Formes des figures", CM_FORMESFIGURES, true),
                                        Separateur(),
                                        Item("Chronologie", CM_CHRONOLOGIE),
                                    }),

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/FormesFigures.h"
 #include "elements/TAllerA.h"
 #include "elements/TFigure.h"
 #include "model/Routine.h"
@@ -290,6 +291,7 @@ TEST_F(FiguresFichiers, SelectionWithAFigureAndAGoToIsSavedUnderANameWithoutBlan
 }
 
 TEST_F(FiguresFichiers, SheetShowsFiguresAsLabelledChordsAndGoTosAsThickLines) {
+    MontreFormesFigures(false);
     Ecrit(Chemin("boucle_double.fig"), Boucle);
     Ecrit(Chemin("rond.fig"), "POINT 0 0 2 1 0 0 0 0.4\nSEGMENT 0 1 2 1 100 10 10 0.4\n");
     const std::string chemin = Chemin("vue.rou");
@@ -354,6 +356,7 @@ TEST_F(FiguresFichiers, SheetShowsFiguresAsLabelledChordsAndGoTosAsThickLines) {
         trous += epaisseur(allerCourant, TPoint(x, feuille->LPtoDP(TPointf(0, 30)).y), rouge) == 0;
     EXPECT_GT(trous, 0);
     EXPECT_EQ(epaisseur(allerCourant, feuille->LPtoDP(TPointf(15, 80)), noir), 2);
+    MontreFormesFigures(true);
 }
 
 } // namespace

@@ -139,6 +139,7 @@ TEST_F(TFrame, MenuHoldsEveryCommandInTheOrderOfTheTable) {
         {1, "Zoom arrière", 361},
         {1, "Tout voir", 362},
         {1, "Taille normale", 363},
+        {1, "Formes des figures", 372},
         {1, "Chronologie", 370},
     };
     EXPECT_EQ(items, attendus);
