@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSettings>
 #include <QStringList>
 
@@ -50,6 +51,15 @@ QString FolderKey(const std::string& defExt) {
     return QStringLiteral("dossiers/%1").arg(defExt.empty() ? QStringLiteral("fichiers") : QString::fromStdString(defExt));
 }
 
+// Why a name chosen to save under cannot be kept, or empty. The dialog reads double quotes as a
+// list of names ("a" "b"): a name holding one would be saved as another file.
+std::string NameRefusal(const std::string& path) {
+    const std::string name = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
+    if (name.find('"') == std::string::npos)
+        return {};
+    return "Le nom « " + name + " » ne peut pas être gardé : il contient un guillemet (\"). Choisissez un autre nom.";
+}
+
 } // namespace
 
 TOpenSaveDialog::TData::TData(uint32 flags, const char* filter, const char* defExt)
@@ -60,9 +70,17 @@ TOpenSaveDialog::TOpenSaveDialog(TWindow* parent, TData& data, const char* title
 
 int TOpenSaveDialog::Execute() {
     const TInteractionSeam::TRecord request{Save ? "SaveFile" : "OpenFile", Data.Filter, Title, Data.Flags};
-    const std::string answer = TInteractionSeam::AskText(request, [this] { return ShowReal(); });
-    if (answer.empty())
-        return IDCANCEL;
+    std::string answer;
+    for (;;) {
+        answer = TInteractionSeam::AskText(request, [this] { return ShowReal(); });
+        if (answer.empty())
+            return IDCANCEL;
+        const std::string refusal = Save ? NameRefusal(answer) : std::string();
+        if (refusal.empty())
+            break;
+        // Nothing is written: the dialog comes back for another name.
+        MessageBox(Parent, refusal.c_str(), Title.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    }
     Data.FileName = WithDefaultExtension(answer, Data.DefExt);
     UserSettings()->setValue(FolderKey(Data.DefExt), QFileInfo(QString::fromStdString(Data.FileName)).absolutePath());
     return IDOK;
@@ -97,5 +115,9 @@ std::string TOpenSaveDialog::ShowReal() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     Data.FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    // The name as typed, when the dialog has read its quotes as a list of other names.
+    if (const auto* typed = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        Save && typed && typed->text().contains(u'"'))
+        return dialog.directory().filePath(typed->text()).toStdString();
     return dialog.selectedFiles().front().toStdString();
 }

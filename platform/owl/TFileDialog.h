@@ -31,6 +31,8 @@ public:
 
     TOpenSaveDialog(TWindow* parent, TData& data, const char* title, bool save);
     // IDOK with data.FileName set (the default extension added to a name without one), or IDCANCEL.
+    // A name to save under that holds a double quote is refused with a message (recorded as a
+    // "MessageBox" with the title as caption) and the dialog comes back.
     // The chosen file's folder is kept in the user's settings for its kind of file (its default
     // extension).
     int Execute();

@@ -270,6 +270,17 @@ TEST_F(RobustesseFichiersTest, AFolderThatCannotBeWrittenIsSaidAndSaveAsOffered)
     EXPECT_EQ(Demandes("SaveFile").size(), 1u);
 }
 
+// A name the save dialog would read as another file's is refused before anything is written.
+TEST_F(RobustesseFichiersTest, SavingUnderANameWithADoubleQuoteWritesNothing) {
+    RoutineCourante();
+    TInteractionSeam::QueueText(Chemin("a\"b.rou"));
+    TInteractionSeam::QueueText("");
+    Feuille(1)->EnregistrerSous();
+    EXPECT_TRUE(std::filesystem::is_empty(Dossier));
+    ASSERT_EQ(Demandes("MessageBox").size(), 1u);
+    EXPECT_EQ(Demandes("SaveFile").size(), 2u);
+}
+
 // The inputs the fuzzing of the reader found open, save and open again under the sanitizers.
 TEST_F(RobustesseFichiersTest, EveryFuzzFindingOpensAndSaves) {
     const char* sources = std::getenv("VOLTIGE_SOURCE_DIR");
