@@ -204,6 +204,7 @@ void TFenDessin::Paint(TDC& dc, bool, TRect&) {
     dc.SelectStockObject(BLACK_PEN);
 
     EltsPeints.MetAJour(this, TabLElt, nbCV);
+    PeintSurvol(dc);
     for (int k = 0; k < nbCV && k < NbMaxCV; ++k)
         for (TElt* e : EltsPeints.DuCV(k))
             PaintSiVisible(dc, e, false);

@@ -122,6 +122,7 @@ public:
     // A quick second click is one more click.
     void EvLButtonDblClk(unsigned modKeys, const TPoint& point) override;
     void EvMouseMove(unsigned modKeys, const TPoint& point) override;
+    void EvMouseLeave() override;
     void EvLButtonUp(unsigned modKeys, const TPoint& point) override;
     void EvRButtonDown(unsigned modKeys, const TPoint& point) override;
     void EvChar(unsigned key, unsigned repeatCount, unsigned flags) override;
@@ -207,6 +208,17 @@ private:
     // Mode 330 and 331 clicks.
     void ClicAjoutSynchro(TDC& dc, const TPoint& point);
     void ClicSupprSynchro(TDC& dc, const TPoint& point);
+    // The element a click at the device point takes in those modes, or null.
+    TElt* EltSynchroSous(TDC& dc, const TPoint& point);
+    // In those modes the element a click would take is drawn over a halo while the mouse is on
+    // the sheet: MontreSurvol finds it again (after a move, a click or a change of mode) and
+    // repaints what changed, PeintSurvol draws the halo under the elements.
+    void MontreSurvol();
+    void PeintSurvol(TDC& dc);
+    TElt* pEltSurvol = nullptr;
+    TRect RectSurvol;
+    TPoint PointSurvol;
+    bool SourisSurFeuille = false;
     // Paints e when it lies on this sheet and its drawing meets what is being repainted.
     void PaintSiVisible(TDC& dc, TElt* e, bool enSelection);
 

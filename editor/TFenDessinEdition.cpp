@@ -95,9 +95,11 @@ void TFenDessin::MetCurseur() {
         curseur = TCursor("CURS_CARRE");
     else if (Fonction == static_cast<int>(CM_SUPPRSYNCHRO))
         curseur = TCursor("CURS_CARRECROIX");
-    // The mode is shared by every sheet, so is its cursor.
-    for (int i = 0; i < pFenCadre->NbFeuilles; ++i)
+    // The mode is shared by every sheet, so are its cursor and its halo.
+    for (int i = 0; i < pFenCadre->NbFeuilles; ++i) {
         pFenCadre->TabFenDessin[i]->SetCursor(curseur);
+        pFenCadre->TabFenDessin[i]->MontreSurvol();
+    }
 }
 
 bool TFenDessin::GardeFeuilleDeReserve() {
@@ -185,10 +187,12 @@ void TFenDessin::EvLButtonDown(unsigned modKeys, const TPoint& point) {
 
     if (Fonction == static_cast<int>(CM_AJOUTSYNCHRO)) {
         ClicAjoutSynchro(dc, point);
+        MontreSurvol();
         return;
     }
     if (Fonction == static_cast<int>(CM_SUPPRSYNCHRO)) {
         ClicSupprSynchro(dc, point);
+        MontreSurvol();
         return;
     }
     if (EstOutilDessin(Fonction)) {
@@ -256,6 +260,10 @@ void TFenDessin::EvLButtonDown(unsigned modKeys, const TPoint& point) {
 void TFenDessin::EvLButtonDblClk(unsigned modKeys, const TPoint& point) { EvLButtonDown(modKeys, point); }
 
 void TFenDessin::EvMouseMove(unsigned, const TPoint& point) {
+    PointSurvol = point;
+    SourisSurFeuille = true;
+    if (pEltSurvol || Fonction == static_cast<int>(CM_AJOUTSYNCHRO) || Fonction == static_cast<int>(CM_SUPPRSYNCHRO))
+        MontreSurvol();
     TClientDC dc(*this);
     SetEchelle(dc);
     const TPoint q = PointLogique(*this, point);

@@ -85,7 +85,7 @@ bool TFenDessin::PreleveSynchro() {
 void TFenDessin::ClicAjoutSynchro(TDC& dc, const TPoint& point) {
     if (TabLElt[nCV].IsVide() || !pEltSynchro)
         return;
-    TElt* e = RechercheCyclique(DepartRecherche(), [&](TElt* x) { return x->Clicp2(dc, NumFeuille, point); });
+    TElt* e = EltSynchroSous(dc, point);
     if (!e)
         return;
     if (e->NumSynchro != 0 || e->pPere) {
@@ -112,7 +112,7 @@ void TFenDessin::ClicAjoutSynchro(TDC& dc, const TPoint& point) {
 void TFenDessin::ClicSupprSynchro(TDC& dc, const TPoint& point) {
     if (TabLElt[nCV].IsVide())
         return;
-    TElt* e = RechercheCyclique(DepartRecherche(), [&](TElt* x) { return x->Clicp2(dc, NumFeuille, point); });
+    TElt* e = EltSynchroSous(dc, point);
     if (!e)
         return;
     // Links are removed from the children's side.

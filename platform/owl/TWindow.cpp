@@ -87,6 +87,8 @@ void TWindow::EvRButtonDown(unsigned, const TPoint&) {}
 void TWindow::EvRButtonUp(unsigned, const TPoint&) {}
 void TWindow::EvMouseMove(unsigned, const TPoint&) {}
 
+void TWindow::EvMouseLeave() {}
+
 bool TWindow::EvMouseWheel(unsigned, const TPoint&, const TPoint&) {
     return false;
 }

@@ -45,6 +45,8 @@ public:
     virtual void EvRButtonDown(unsigned modKeys, const TPoint& point);
     virtual void EvRButtonUp(unsigned modKeys, const TPoint& point);
     virtual void EvMouseMove(unsigned modKeys, const TPoint& point);
+    // The mouse left the client area.
+    virtual void EvMouseLeave();
     // The wheel turned (delta in eighths of a degree, y away from the user, x to the right) with
     // the mouse at point; false to leave it to the parent, as the default does.
     virtual bool EvMouseWheel(unsigned modKeys, const TPoint& delta, const TPoint& point);

@@ -143,6 +143,11 @@ void TWindowWidget::mouseMoveEvent(QMouseEvent* event) {
         Owner->EvMouseMove(ModKeys(event), Position(event));
 }
 
+void TWindowWidget::leaveEvent(QEvent*) {
+    if (Owner)
+        Owner->EvMouseLeave();
+}
+
 void TWindowWidget::keyPressEvent(QKeyEvent* event) {
     if (!Owner)
         return;

@@ -385,16 +385,18 @@ int TDC::SetBkMode(int mode) {
 // On raster devices (windows, images) one-pixel pens are traced here pixel by pixel, as the
 // window system does, with the gaps of styled pens filled with the background colour in the
 // opaque mode. Wider pens, and every pen on printers and recorded pictures, are stroked by Qt:
-// wide ones with round ends and joins, one-pixel ones as hairlines with the same dashes.
+// wide ones with round ends and joins, one-pixel ones as hairlines with the same dashes; a halo
+// as a wide pen.
 void TDC::Stroke(const std::vector<TPoint>& points, bool closed) {
-    if (!Painter || Pen.IsNull() || points.empty())
+    if (!Painter || points.empty() || (Pen.IsNull() && HaloPixels == 0))
         return;
-    if (PenPixels > 1 || Painter->paintEngine()->type() != QPaintEngine::Raster) {
+    if (HaloPixels > 0 || PenPixels > 1 || Painter->paintEngine()->type() != QPaintEngine::Raster) {
         QPolygonF polygon;
         for (const TPoint& p : points)
             polygon << QPointF(p.x + 0.5, p.y + 0.5);
-        QPen pen(ToQColor(Pen.GetColor()), PenPixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        if (PenPixels == 1) {
+        QPen pen(ToQColor(HaloPixels > 0 ? HaloColor : Pen.GetColor()), PenPixels + 2 * HaloPixels, Qt::SolidLine,
+                 Qt::RoundCap, Qt::RoundJoin);
+        if (HaloPixels == 0 && PenPixels == 1) {
             pen.setCosmetic(true);
             pen.setCapStyle(Qt::FlatCap);
             const std::vector<int> dashes = TPixelTrace::DashPattern(Pen.GetStyle());
@@ -465,7 +467,16 @@ void TDC::PaintPixels(const std::vector<TPoint>& pixels, const TColor& color, bo
 void TDC::Fill(const TRect& deviceRect, const TBrush& brush) {
     if (Painter && !brush.IsHollow() && !deviceRect.IsEmpty())
         Painter->fillRect(QRect(deviceRect.left, deviceRect.top, deviceRect.Width(), deviceRect.Height()),
-                          ToQColor(brush.GetColor()));
+                          ToQColor(FillColor(brush)));
+}
+
+TColor TDC::FillColor(const TBrush& brush) const {
+    return HaloPixels > 0 ? HaloColor : brush.GetColor();
+}
+
+void TDC::SetHalo(const TColor& color, int pixels) {
+    HaloColor = color;
+    HaloPixels = std::max(0, pixels);
 }
 
 TPoint TDC::MoveTo(const TPoint& point) {
@@ -499,7 +510,7 @@ bool TDC::Polygon(const TPoint* points, int count) {
         for (const TPoint& p : device)
             polygon << QPointF(p.x + 0.5, p.y + 0.5);
         Painter->setPen(Qt::NoPen);
-        Painter->setBrush(ToQColor(Brush.GetColor()));
+        Painter->setBrush(ToQColor(FillColor(Brush)));
         Painter->drawPolygon(polygon, Qt::OddEvenFill);
     }
     Stroke(device, true);
@@ -525,7 +536,7 @@ bool TDC::Ellipse(const TRect& rect) {
         return true;
     if (Painter && !Brush.IsHollow()) {
         Painter->setPen(Qt::NoPen);
-        Painter->setBrush(ToQColor(Brush.GetColor()));
+        Painter->setBrush(ToQColor(FillColor(Brush)));
         Painter->drawEllipse(QRectF(box.left + 0.5, box.top + 0.5, double(box.right) - box.left - 1, double(box.bottom) - box.top - 1));
     }
     std::vector<TPoint> outline = EllipsePoints(box, 0, 2 * std::numbers::pi);
@@ -569,7 +580,7 @@ bool TDC::MeetsPaintRect(const TRect& r) const {
 
 TColor TDC::SetPixel(const TPoint& point, const TColor& color) {
     const TPoint d = ToDevice(point);
-    if (Painter && PaintRect.Contains(d))
+    if (Painter && HaloPixels == 0 && PaintRect.Contains(d))
         Painter->fillRect(QRect(d.x, d.y, 1, 1), ToQColor(color));
     return color;
 }
@@ -582,7 +593,7 @@ bool TDC::FillRect(const TRect& rect, const TBrush& brush) {
 // The reference point is the left, centre or right of the text horizontally, and the top of
 // its cell, its bottom or the baseline vertically.
 bool TDC::TextOut(const TPoint& point, const char* text) {
-    if (!Painter || !text)
+    if (!Painter || !text || HaloPixels > 0)
         return true;
     const TLaidOutText& laidOut = LaidOut(Font, FontPixels, text, Painter->device());
     const TRect box = PlaceText(laidOut, TextAlign, ToDevice(point));

@@ -65,6 +65,11 @@ public:
     const TBrush& GetBrush() const { return Brush; }
     const TFont& GetFont() const { return Font; }
 
+    // While pixels > 0, every line is stroked `pixels` wider on each side, solid, and every line
+    // and filled shape takes color: the element drawn is a silhouette to draw it again over, as a
+    // halo. Texts and single pixels are left out. 0 puts the normal drawing back.
+    void SetHalo(const TColor& color, int pixels);
+
     // Text settings.
     unsigned SetTextAlign(unsigned flags);
     unsigned GetTextAlign() const { return TextAlign; }
@@ -110,6 +115,8 @@ private:
     void Stroke(const std::vector<TPoint>& devicePoints, bool closed);
     void PaintPixels(const std::vector<TPoint>& pixels, const TColor& color, bool show);
     void Fill(const TRect& deviceRect, const TBrush& brush);
+    // The brush's colour, or the halo's while one is drawn.
+    TColor FillColor(const TBrush& brush) const;
 
     QPainter* Painter = nullptr;
     TSize DeviceSize;
@@ -129,6 +136,9 @@ private:
     TBrush Brush{TColor::White};
     TFont Font{"System"};
     int FontPixels = 16;
+
+    TColor HaloColor;
+    int HaloPixels = 0;
 
     unsigned TextAlign = TA_LEFT | TA_TOP;
     TColor TextColor = TColor::Black;

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QTest>
 #include <string>
 
@@ -5,6 +6,16 @@
 #include "platform/win/Strings.h"
 
 namespace {
+
+// Pixels of a colour in the square of half-side h around a logical point of the sheet's grab.
+int Compte(TFenDessin& feuille, const QImage& image, TPoint p, int h, QColor couleur) {
+    const TPoint d = feuille.LPtoDP(TPointf(p));
+    int n = 0;
+    for (int y = d.y - h; y <= d.y + h; ++y)
+        for (int x = d.x - h; x <= d.x + h; ++x)
+            n += image.valid(x, y) && image.pixelColor(x, y) == couleur;
+    return n;
+}
 
 class Synchro : public SaisieFixture {
 protected:
@@ -179,6 +190,65 @@ TEST_F(Synchro, AClickedChildBecomesCurrentOnItsOwn) {
     EXPECT_EQ(Elt(1, 3)->pPere, Elt(0, 3));
 }
 
+// Kite 1 flies a segment, an Axel at its end and a segment on: the Axel's symbol lies over the
+// first segment's end point.
+TEST_F(Synchro, TheManoeuvreInPlaceUnderTheMouseIsHighlightedAndTaken) {
+    Commande(CM_SEGMENT);
+    Trace({{-90, 10}, {-60, 10}, {-30, 10}});
+    AjouteCV();
+    Commande(CM_SEGMENT);
+    Trace({{-90, 40}, {-40, 40}, {0, 40}});
+    Clic(0, 40);
+    Commande(CM_AXEL);
+    TElt* segment = Elt(1, 1);
+    TElt* axel = Elt(1, 2);
+    ASSERT_TRUE(axel->SurPlace);
+    ASSERT_EQ(axel->Getp2Param(), TPointf(-40, 40));
+    Echap();
+    Clic(-60, 10);
+    Commande(CM_AJOUTSYNCHRO);
+
+    const QColor halo(255, 190, 0);
+    auto halos = [&](TPoint p, int h) {
+        QApplication::processEvents();
+        return Compte(*Active(), Ecran()->grab().toImage(), p, h, halo);
+    };
+    // Before the click: a halo around the Axel's symbol and none along the segment under it.
+    Bouge(-40, 40);
+    Ecran()->grab().save("synchro-survol-axel.png");
+    EXPECT_GT(halos({-40, 40}, 14), 40);
+    EXPECT_EQ(halos({-65, 40}, 3), 0);
+    // Kite 0's last segment, nothing in place at its end: the halo follows its path.
+    Bouge(-30, 10);
+    Ecran()->grab().save("synchro-survol-segment.png");
+    EXPECT_GT(halos({-45, 10}, 4), 10);
+    EXPECT_EQ(halos({-40, 40}, 14), 0);
+    Bouge(50, 80);
+    EXPECT_EQ(halos({0, 50}, 400), 0);
+
+    Bouge(-40, 40);
+    Clic(-40, 40);
+    EXPECT_EQ(axel->pPere, Elt(0, 1));
+    EXPECT_EQ(segment->pPere, nullptr);
+    EXPECT_EQ(Statut(), "- Synchronisation - Cliquez les éléments à synchroniser");
+    EXPECT_GT(halos({-40, 40}, 14), 40);
+
+    // Removal takes the same element; leaving the mode takes the halo away.
+    Commande(CM_SUPPRSYNCHRO);
+    EXPECT_GT(halos({-40, 40}, 14), 40);
+    Clic(-40, 40);
+    EXPECT_EQ(axel->pPere, nullptr);
+    Echap();
+    EXPECT_EQ(halos({0, 50}, 400), 0);
+    // So does the mouse leaving the sheet.
+    Commande(CM_AJOUTSYNCHRO);
+    Bouge(-40, 40);
+    ASSERT_GT(halos({-40, 40}, 14), 40);
+    QEvent sortie(QEvent::Leave);
+    QApplication::sendEvent(Ecran(), &sortie);
+    EXPECT_EQ(halos({0, 50}, 400), 0);
+}
+
 TEST_F(Synchro, UpdateOptionsAreExclusiveAndBeep) {
     auto coches = [this] {
         return std::pair(Cadre->GetMenuState(CM_MAJPERMANENTE) == MF_CHECKED,
@@ -335,14 +405,8 @@ TEST_F(Vue, ASheetShowsTwoKitesARangeALinkAndASheetChange) {
     Clic(-40, 50, Qt::ShiftModifier);
     ASSERT_EQ(TFenDessin::pEltCourant2, Elt(0, 1));
 
-    // Pixels of a colour in the square of half-side h around a logical point of the grab.
     auto compte = [this](const QImage& image, TPoint p, int h, QColor couleur) {
-        const TPoint d = Active()->LPtoDP(TPointf(p));
-        int n = 0;
-        for (int y = d.y - h; y <= d.y + h; ++y)
-            for (int x = d.x - h; x <= d.x + h; ++x)
-                n += image.valid(x, y) && image.pixelColor(x, y) == couleur;
-        return n;
+        return Compte(*Active(), image, p, h, couleur);
     };
     const QColor noir(Qt::black);
     const QColor rouge(255, 0, 0);
