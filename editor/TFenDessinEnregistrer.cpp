@@ -1,5 +1,6 @@
 #include "editor/TFenDessin.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include "model/Routine.h"
 #include "platform/owl/TFileDialog.h"
 #include "platform/win/Interaction.h"
+#include "platform/win/RaisonSysteme.h"
 #include "platform/win/Strings.h"
 #include "platform/win/WinConst.h"
 
@@ -77,6 +79,27 @@ std::string DossierNonEcrivable(const std::string& chemin) {
     return ::faccessat(AT_FDCWD, nom.c_str(), W_OK | X_OK, AT_EACCESS) != 0 ? nom : std::string();
 }
 
+// Why the write of chemin just failed, for a folder that takes files: a full disk says how much
+// the file needed and how much is left; a file marked read-only, or a failure of no known cause,
+// the read-only message.
+std::string MessageEchec(const std::string& chemin) {
+    const TEchecEcriture& echec = DernierEchecEcriture();
+    if (echec.Erreur == ENOSPC || echec.Erreur == EDQUOT) {
+        std::error_code erreur;
+        const std::filesystem::path dossier = std::filesystem::absolute(chemin, erreur).parent_path();
+        const std::filesystem::space_info place = std::filesystem::space(dossier, erreur);
+        const std::string reste =
+            erreur ? std::string() : FormatString(", il en reste %s", TailleLisible(place.available).c_str());
+        return FormatString("Problème d'enregistrement : le disque est plein (il faut %s pour ce fichier%s), le "
+                            "fichier est resté tel qu'il était.",
+                            TailleLisible(echec.Taille).c_str(), reste.c_str());
+    }
+    if (echec.Erreur == EFBIG || echec.Erreur == EROFS || echec.Erreur == EIO)
+        return FormatString("Problème d'enregistrement : %s, le fichier est resté tel qu'il était.",
+                            RaisonSysteme(echec.Erreur).c_str());
+    return MessageLectureSeule;
+}
+
 // Writes with ecrit; on failure says why, then answers false. Overwriting drops the losses
 // recorded on opening.
 bool Ecrit(TWindow* fenetre, const std::string& chemin, const std::function<void(int)>& ecrit,
@@ -90,7 +113,7 @@ bool Ecrit(TWindow* fenetre, const std::string& chemin, const std::function<void
     if (dossierRefuse)
         *dossierRefuse = !dossier.empty();
     if (dossier.empty()) {
-        MessageBox(fenetre, MessageLectureSeule, titre, MB_OK);
+        MessageBox(fenetre, MessageEchec(chemin).c_str(), titre, MB_OK);
         return false;
     }
     const std::string texte = FormatString("Problème d'enregistrement : le dossier '%s' ne peut pas être "

@@ -19,6 +19,7 @@ extern "C" {
 #include <unistd.h>
 
 #include "platform/mci/SoundFile.h"
+#include "platform/win/RaisonSysteme.h"
 #include "platform/win/Strings.h"
 
 namespace {
@@ -32,25 +33,6 @@ std::string TexteErreur(int code) {
     char texte[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, texte, sizeof texte);
     return texte;
-}
-
-// Why a file cannot be written, in the program's language.
-std::string RaisonSysteme(int e) {
-    switch (e) {
-    case ENOENT:
-    case ENOTDIR:
-        return "le dossier n'existe pas";
-    case EACCES:
-    case EPERM:
-        return "accès refusé";
-    case EROFS:
-        return "le disque est en lecture seule";
-    case ENOSPC:
-    case EDQUOT:
-        return "le disque est plein";
-    default:
-        return std::strerror(e);
-    }
 }
 
 AVPixelFormat FormatPixels(QImage::Format f) {

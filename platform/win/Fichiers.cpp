@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <ctime>
 #include <cstdlib>
@@ -110,6 +111,14 @@ void SynchroniseDossier(const std::string& cible) {
         ::fsync(d.Get());
 }
 
+thread_local TEchecEcriture Echec;
+
+// Records why the write failed, then answers false.
+bool Echoue(int erreur, std::size_t taille) {
+    Echec = {erreur, taille};
+    return false;
+}
+
 mode_t ModeNouveau() {
     const mode_t masque = ::umask(0);
     ::umask(masque);
@@ -167,7 +176,7 @@ bool Ecrit(const std::string& chemin, const std::function<void(int)>& ecrit, mod
     if (::stat(cible.c_str(), &etat) == 0) {
         // The read-only mark is kept even for a user whom the system would let write.
         if (S_ISDIR(etat.st_mode) || !(etat.st_mode & S_IWUSR))
-            return false;
+            return Echoue(S_ISDIR(etat.st_mode) ? EISDIR : EACCES, 0);
         if (!modeImpose)
             mode = etat.st_mode & 07777;
     }
@@ -180,19 +189,26 @@ bool Ecrit(const std::string& chemin, const std::function<void(int)>& ecrit, mod
     std::string temporaire = cible + ".XXXXXX";
     TDescripteur fichier(::mkostemp(temporaire.data(), O_CLOEXEC));
     if (fichier.Get() < 0)
-        return false;
+        return Echoue(errno, octets.size());
     // Straight to the descriptor, every return checked: a short write (a full disk, a size limit)
     // fails the save.
+    errno = 0;
     if (::fchmod(fichier.Get(), mode) != 0 || !EcritTexte(fichier.Get(), octets) || ::fsync(fichier.Get()) != 0 ||
         ::rename(temporaire.c_str(), cible.c_str()) != 0) {
+        // A write that took nothing without saying why found no room.
+        const int erreur = errno ? errno : ENOSPC;
         ::unlink(temporaire.c_str());
-        return false;
+        return Echoue(erreur, octets.size());
     }
     SynchroniseDossier(cible);
     return true;
 }
 
 } // namespace
+
+const TEchecEcriture& DernierEchecEcriture() {
+    return Echec;
+}
 
 bool EcritFichierSur(const std::string& chemin, const std::function<void(int)>& ecrit) {
     return Ecrit(chemin, ecrit, 0);

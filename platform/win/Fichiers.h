@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,14 @@ std::string EmpreinteFichier(const std::string& chemin);
 // target at once, and replaces it only once complete; on any failure (a target marked read-only
 // included) the previous file is left as it was.
 bool EcritFichierSur(const std::string& chemin, const std::function<void(int)>& ecrit);
+// Why the last failed EcritFichierSur or EcritFichierPrive of this thread failed: the error number
+// of the system call that failed (EACCES for a target marked read-only), and the size of the file
+// it was to write.
+struct TEchecEcriture {
+    int Erreur = 0;
+    std::size_t Taille = 0;
+};
+const TEchecEcriture& DernierEchecEcriture();
 // The same for a file that only its owner may read or write (mode 0600), whatever the umask and
 // the mode of the file it replaces.
 bool EcritFichierPrive(const std::string& chemin, const std::function<void(int)>& ecrit);

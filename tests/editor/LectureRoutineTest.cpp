@@ -1,13 +1,19 @@
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "files/EcritureElt.h"
 #include "model/Routine.h"
+#include "platform/win/RaisonSysteme.h"
 #include "platform/win/WinConst.h"
 #include "tests/editor/FichiersFixture.h"
 
@@ -208,8 +214,8 @@ TEST_F(LectureRoutineTest, FailedSaveKeepsTheOldFile) {
     EXPECT_EQ(Contenu(chemin), std::string(500, 'x'));
     ASSERT_EQ(Demandes("MessageBox").size(), 1u);
     EXPECT_EQ(Demandes("MessageBox")[0].caption, " Enregistrer routine");
-    EXPECT_EQ(Demandes("MessageBox")[0].text,
-              "Problème d'enregistrement : vérifiez \n que le fichier n'est pas en 'lecture seule'!!! ");
+    EXPECT_EQ(Demandes("MessageBox")[0].text, "Problème d'enregistrement : le fichier dépasse la taille de fichier "
+                                                  "permise, le fichier est resté tel qu'il était.");
     // Then "Enregistrer sous...", cancelled here.
     EXPECT_EQ(Demandes("SaveFile").size(), 1u);
 
@@ -223,6 +229,41 @@ TEST_F(LectureRoutineTest, FailedSaveKeepsTheOldFile) {
     std::filesystem::permissions(chemin, std::filesystem::perms::owner_all);
     Enregistre(chemin);
     EXPECT_EQ(Contenu(chemin).substr(0, 10), "TEAM   3 \n");
+}
+
+// A save on a full disk (a 64 KB file system, filled) says so and how much the file needed.
+TEST_F(LectureRoutineTest, SaveOnAFullDiskSaysItIsFull) {
+    const std::filesystem::path disque = Dossier / "disque";
+    std::filesystem::create_directory(disque);
+    if (::mount("tmpfs", disque.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+    const std::string chemin = (disque / "garde.rou").string();
+    Ecrit(chemin, "TEAM   1 \n");
+    // Filled to the last byte.
+    const int remplissage = ::open((disque / "remplissage").c_str(), O_WRONLY | O_CREAT, 0600);
+    const std::string bloc(4096, 'x');
+    while (::write(remplissage, bloc.data(), bloc.size()) > 0)
+        ;
+    while (::write(remplissage, bloc.data(), 1) > 0)
+        ;
+    ::close(remplissage);
+    Routine();
+    Enregistre(chemin);
+    const std::string garde = Contenu(chemin);
+    const std::uintmax_t reste = std::filesystem::space(disque).available;
+    ::umount(disque.c_str());
+    EXPECT_EQ(garde, "TEAM   1 \n");
+    ASSERT_EQ(Demandes("MessageBox").size(), 1u);
+    const std::string message = Demandes("MessageBox")[0].text;
+    EXPECT_EQ(Demandes("SaveFile").size(), 1u);
+    // The same routine saved where there is room: the size the full disk lacked.
+    const std::string ailleurs = Chemin("ailleurs.rou");
+    Enregistre(ailleurs);
+    ASSERT_TRUE(std::filesystem::exists(ailleurs));
+    EXPECT_EQ(message, "Problème d'enregistrement : le disque est plein (il faut " +
+                           TailleLisible(std::filesystem::file_size(ailleurs)) + " pour ce fichier, il en reste " +
+                           TailleLisible(reste) + "), le fichier est resté tel qu'il était.");
+    EXPECT_EQ(Demandes("SaveFile").size(), 1u);
 }
 
 TEST_F(LectureRoutineTest, FigureFileGoesIntoItsOwnList) {
