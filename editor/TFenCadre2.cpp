@@ -10,6 +10,7 @@
 #include "editor/THistorique.h"
 #include "editor/FormesFigures.h"
 #include "editor/TPanneauChronologie.h"
+#include "editor/TSeparateurFeuille.h"
 #include "editor/TVerificationContinue.h"
 #include "editor/TerrainRoutine.h"
 #include "files/TAnnexeRoutine.h"
@@ -156,6 +157,7 @@ void TFenCadre2::SetupWindow() {
     MontreRecentes();
     MetAJourAnnulation();
     CheckMenuItem(CM_FORMESFIGURES, FormesFiguresMontrees() ? MF_CHECKED : MF_UNCHECKED);
+    SeparateurFeuille = new TSeparateurFeuille(*this);
     Chronologie = std::make_unique<TPanneauChronologie>(*this);
 }
 
@@ -166,13 +168,15 @@ void TFenCadre2::EvSize(unsigned sizeType, const TSize& size) {
     HautBarres = hautOutils + HauteurOngletsPlaces;
     LargeurClient = size.cx;
     HautListe = size.cy - StatusBar->GetHeight() - HautBarres;
+    HautFeuille = SeparateurFeuille ? SeparateurFeuille->HauteurFeuille(LargeurClient) : LargeurClient / 2;
     for (int i = 0; i < NbFeuilles; ++i)
         PlaceFeuille(TabFenDessin[i]);
-    const int hautFeuille = LargeurClient / 2;
+    if (SeparateurFeuille)
+        SeparateurFeuille->Place(HautBarres + HautFeuille, LargeurClient);
     if (Chronologie)
-        Chronologie->Place(0, HautBarres + hautFeuille, LargeurClient, std::max(0, HautListe - hautFeuille));
+        Chronologie->Place(0, HautBarres + HautFeuille, LargeurClient, std::max(0, HautListe - HautFeuille));
     else
-        pFenListe->MoveWindow(0, HautBarres + hautFeuille, LargeurClient, std::max(0, HautListe - hautFeuille));
+        pFenListe->MoveWindow(0, HautBarres + HautFeuille, LargeurClient, std::max(0, HautListe - HautFeuille));
     pFenListe->Invalidate();
     pFenListe->Show(SW_SHOW);
     if (pFenDesActive)
@@ -493,6 +497,11 @@ void TFenCadre2::ActiveFeuille(TFenDessin* s) {
     PlaceFeuille(s);
 }
 
+// A sheet made smaller by the splitter keeps its 2:1 aspect, centred.
 void TFenCadre2::PlaceFeuille(TFenDessin* s) {
-    s->MoveWindow(0, HautBarres, LargeurClient, LargeurClient / 2);
+    const int largeur = HautFeuille == LargeurClient / 2 ? LargeurClient : 2 * HautFeuille;
+    s->MoveWindow((LargeurClient - largeur) / 2, HautBarres, largeur, HautFeuille);
+    // A sheet made since lies over the splitter's strip.
+    if (SeparateurFeuille)
+        SeparateurFeuille->raise();
 }

@@ -11,6 +11,7 @@ class TFenDessin;
 class TFenListe;
 class TFont;
 class TPanneauChronologie;
+class TSeparateurFeuille;
 class THistorique;
 class TStatusBar;
 class TTabControl;
@@ -87,7 +88,11 @@ public:
     int HautBarres = 0;
     int LargeurClient = 0;
     int HautListe = 0;
+    // The active sheet's height: half the client width unless the splitter under it was raised.
+    int HautFeuille = 0;
     std::unique_ptr<TFont> FontOnglets;
+    // The splitter under the sheet, a child of the client area; made with the window.
+    TSeparateurFeuille* SeparateurFeuille = nullptr;
     // The timeline pane under the list pane; made with the window.
     std::unique_ptr<TPanneauChronologie> Chronologie;
     // The live check and the findings shown of the last check.
