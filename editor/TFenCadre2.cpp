@@ -208,6 +208,10 @@ bool TFenCadre2::EvCommand(unsigned id) {
         Chronologie->Bascule();
         return true;
     }
+    if (id == CM_AJOUTERAPPEL && Chronologie) {
+        Chronologie->AjouteAppelALaTete();
+        return true;
+    }
     return TDecoratedFrame::EvCommand(id);
 }
 

@@ -5,11 +5,13 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 #include "demo3d/Globals.h"
 #include "demo3d/TD3DDemo.h"
 #include "demo3d/TFenApp.h"
 #include "demo3d/TFenCadre.h"
+#include "editor/EditionAppels.h"
 #include "editor/TBDElt.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
@@ -24,14 +26,15 @@
 #include "resources/Commandes.h"
 #include "resources/MenuDemo.h"
 #include "timeline/TChronologie.h"
+#include "timeline/TToileChronologie.h"
 
 namespace {
 
 const QString CleMontree = QStringLiteral("Chronologie/Montree");
 const QString CleHauteur = QStringLiteral("Chronologie/Hauteur");
-constexpr int HauteurParDefaut = 200;
-// Enough for the controls, the ruler, the waveform and two kites.
-constexpr int HauteurMin = 150;
+constexpr int HauteurParDefaut = 216;
+// Enough for the controls, the ruler, the calls, the waveform and two kites.
+constexpr int HauteurMin = 166;
 
 } // namespace
 
@@ -148,4 +151,34 @@ bool TPanneauChronologie::Horloge(int& t, bool& enLecture) const {
 void TPanneauChronologie::Message(const std::string& texte) {
     if (Cadre.pFenDesActive)
         Cadre.pFenDesActive->MessageErreur(texte.c_str());
+}
+
+int TPanneauChronologie::AjouteAppel(int t) {
+    return ::AjouteAppel(&Cadre, t);
+}
+
+int TPanneauChronologie::EditeAppel(int i) {
+    return ::EditeAppel(&Cadre, i);
+}
+
+int TPanneauChronologie::DeplaceAppel(int i, int t) {
+    return ::DeplaceAppel(i, t);
+}
+
+void TPanneauChronologie::SupprimeAppel(int i) {
+    ::SupprimeAppel(i);
+}
+
+void TPanneauChronologie::AjouteAppelALaTete() {
+    int t = 0;
+    bool enLecture = false;
+    int k = 0, i = 0;
+    if (!Horloge(t, enLecture)) {
+        Chronologie->Verifie();
+        const TBlocsChronologie& blocs = Chronologie->GetBlocs();
+        t = TFenDessin::pEltCourant && blocs.Cherche(TFenDessin::pEltCourant, k, i)
+                ? static_cast<int>(std::lround(blocs.DuCV(k)[static_cast<std::size_t>(i)].Debut))
+                : 0;
+    }
+    Chronologie->Toile->ChoisitAppel(AjouteAppel(std::max(0, t)));
 }

@@ -28,6 +28,9 @@ public:
     void RoutineTouchee();
     void FeuillePeinte();
     TChronologie* GetChronologie() const { return Chronologie; }
+    // "Ajouter un appel" of the Edition menu: at the demonstration's clock, or without one at the
+    // start of the current element; the call made is the one chosen on the timeline.
+    void AjouteAppelALaTete();
 
     void ChoisitElt(TElt* e) override;
     TElt* EltCourant() const override;
@@ -35,6 +38,10 @@ public:
     void PlaceHorloge(int t) override;
     bool Horloge(int& t, bool& enLecture) const override;
     void Message(const std::string& texte) override;
+    int AjouteAppel(int t) override;
+    int EditeAppel(int i) override;
+    int DeplaceAppel(int i, int t) override;
+    void SupprimeAppel(int i) override;
 
 private:
     void Montre(bool montree);

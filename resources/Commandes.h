@@ -59,6 +59,8 @@ inline constexpr unsigned CM_QUITTER = 369;
 inline constexpr unsigned CM_CHRONOLOGIE = 370;
 // "Exporter le minutage (CSV)…": the element table of every kite, for a spreadsheet.
 inline constexpr unsigned CM_EXPORTERMINUTAGE = 371;
+// "Ajouter un appel": a call of the team leader's on the music.
+inline constexpr unsigned CM_AJOUTERAPPEL = 380;
 // "Terrain…": the field's line length, span and pilots' spacing.
 inline constexpr unsigned CM_TERRAIN = 351;
 // "Vérification continue": the check runs again after each change.

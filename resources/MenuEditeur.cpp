@@ -72,6 +72,8 @@ void RegisterMenuEditeur() {
                                        Separateur(),
                                        Item("&Insérer une feuille", CM_INSEREFEUILLE),
                                        Item("&Supprimer une feuille", CM_SUPPRFEUILLE),
+                                       Separateur(),
+                                       Item("Ajouter un appel", CM_AJOUTERAPPEL),
                                    }),
                              Item("&Ajout CV", CM_AJOUTCV),
                              Item("&Démo", CM_DEMO),

@@ -18,6 +18,13 @@ public:
     virtual void PlaceHorloge(int t) = 0;
     // The demonstration's clock, and whether it runs; false when there is no demonstration.
     virtual bool Horloge(int& t, bool& enLecture) const = 0;
+    // The routine's calls (AppelsRoutine), each edit one undo step: a call added at t, its text and
+    // kites asked; call i's text, kites and time asked again; call i moved to t; call i deleted.
+    // Each answers the call's index after the edit, -1 when nothing was done.
+    virtual int AjouteAppel(int t) = 0;
+    virtual int EditeAppel(int i) = 0;
+    virtual int DeplaceAppel(int i, int t) = 0;
+    virtual void SupprimeAppel(int i) = 0;
     // A report on the status line.
     virtual void Message(const std::string& texte) = 0;
 };

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "elements/Elt.h"
+#include "music/TAppels.h"
 #include "model/Routine.h"
 #include "timeline/TChronologie.h"
 #include "timeline/TEditionChronologie.h"
@@ -62,11 +63,12 @@ TToileChronologie::TToileChronologie(TChronologie& chronologie, QWidget* parent)
     : QWidget(parent), Chrono(chronologie) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumHeight(HautRegle + HautOnde + HautFeuilles + HautLigneMin);
+    setMinimumHeight(YLignes + HautLigneMin);
     QFont police = font();
     police.setPixelSize(TaillePolice);
     setFont(police);
     setFocusPolicy(Qt::ClickFocus);
+    connect(&AppelsRoutine, &TAppels::Change, this, [this] { AppelsChanges(); });
 }
 
 void TToileChronologie::SetVue(double gauche, double echelle, bool parUtilisateur) {
@@ -120,13 +122,16 @@ void TToileChronologie::paintEvent(QPaintEvent* e) {
     p.setFont(font());
     if (r.top() < HautRegle)
         PeintRegle(p, r);
-    if (r.top() < HautRegle + HautOnde && r.bottom() >= HautRegle)
+    if (r.top() < YOnde && r.bottom() >= YAppels)
+        PeintAppels(p, r);
+    if (r.top() < YFeuilles && r.bottom() >= YOnde)
         PeintOnde(p, r);
-    if (r.top() < HautRegle + HautOnde + HautFeuilles && r.bottom() >= HautRegle + HautOnde)
+    if (r.top() < YLignes && r.bottom() >= YFeuilles)
         PeintFeuilles(p, r);
     if (r.bottom() >= HautDe(0))
         PeintLignes(p, r);
     PeintAlertes(p, r);
+    PeintRepereAppel(p);
     if (const int t = Chrono.Horloge(); t >= 0) {
         const double x = std::floor(XDe(t)) + 0.5;
         if (x >= r.left() - 1 && x <= r.right() + 1) {
@@ -170,7 +175,7 @@ void TToileChronologie::PeintRegle(QPainter& p, const QRect& r) {
 }
 
 void TToileChronologie::PeintOnde(QPainter& p, const QRect& r) {
-    const int haut = HautRegle, bas = HautRegle + HautOnde;
+    const int haut = YOnde, bas = YFeuilles;
     const double milieu = (haut + bas) / 2.0;
     const double demi = HautOnde / 2.0 - 2;
     const auto analyse = Chrono.GetAnalyse().GetResultat();
@@ -251,7 +256,7 @@ void TToileChronologie::PeintOnde(QPainter& p, const QRect& r) {
 }
 
 void TToileChronologie::PeintFeuilles(QPainter& p, const QRect& r) {
-    const int haut = HautRegle + HautOnde;
+    const int haut = YFeuilles;
     const auto& feuilles = Chrono.GetBlocs().Feuilles();
     const QFontMetrics fm(font());
     p.fillRect(QRect(r.left(), haut, r.width(), HautFeuilles), QColor(242, 242, 238));
@@ -403,16 +408,17 @@ TToileChronologie::TTouche TToileChronologie::Touche(const QPointF& pos) const {
     return t;
 }
 
+double TToileChronologie::Aimante(double x, bool libre) const {
+    const double t = TDe(x);
+    if (libre || !Chrono.Aimante())
+        return t;
+    const double battue = Chrono.Tempo().TempsProche(t);
+    return std::abs(XDe(battue) - x) <= PorteeAimant ? battue : t;
+}
+
 int TToileChronologie::TempsPour(double x, bool libre, float debut) const {
-    double t = TDe(x);
-    const TCarteTempo& tempo = Chrono.Tempo();
-    if (!libre && Chrono.Aimante()) {
-        const double battue = tempo.TempsProche(t);
-        if (std::abs(XDe(battue) - x) <= PorteeAimant)
-            t = battue;
-    }
     // An element ends after it starts.
-    return std::max(static_cast<int>(std::lround(t)), static_cast<int>(std::floor(debut)) + 1);
+    return std::max(static_cast<int>(std::lround(Aimante(x, libre))), static_cast<int>(std::floor(debut)) + 1);
 }
 
 void TToileChronologie::mousePressEvent(QMouseEvent* e) {
@@ -422,6 +428,18 @@ void TToileChronologie::mousePressEvent(QMouseEvent* e) {
     if (pos.y() < HautRegle) {
         Geste = TGeste::Horloge;
         Chrono.Edition().PlaceHorloge(std::max(0, static_cast<int>(std::lround(TDe(pos.x())))));
+        return;
+    }
+    if (pos.y() < YOnde) {
+        const int i = ToucheAppel(pos.x());
+        ChoisitAppel(i);
+        if (i >= 0) {
+            Geste = TGeste::Appel;
+            AppelTire = i;
+            TempsAppel = AppelsRoutine[i].Temps;
+            DecalageAppel = XDe(TempsAppel) - pos.x();
+            Chrono.MontreTemps(TempsAppel);
+        }
         return;
     }
     // The blocks as the routine is now: the elements they name exist.
@@ -460,11 +478,16 @@ void TToileChronologie::mouseMoveEvent(QMouseEvent* e) {
         Chrono.MontreTemps(TempsBord);
         return;
     }
+    case TGeste::Appel:
+        TempsAppel = TempsAppelPour(pos.x() + DecalageAppel, e->modifiers() & Qt::ShiftModifier);
+        update(0, YAppels, width(), YLignes + HautLignes());
+        Chrono.MontreTemps(TempsAppel);
+        return;
     default:
         break;
     }
-    const TTouche t = Touche(pos);
-    setCursor(t.Bord ? Qt::SizeHorCursor : Qt::ArrowCursor);
+    const bool surAppel = pos.y() >= YAppels && pos.y() < YOnde && ToucheAppel(pos.x()) >= 0;
+    setCursor(surAppel || Touche(pos).Bord ? Qt::SizeHorCursor : Qt::ArrowCursor);
     Chrono.MontreTemps(static_cast<int>(std::lround(TDe(pos.x()))));
 }
 
@@ -473,6 +496,15 @@ void TToileChronologie::mouseReleaseEvent(QMouseEvent* e) {
         return;
     const TGeste geste = Geste;
     Geste = TGeste::Aucun;
+    if (geste == TGeste::Appel) {
+        const int i = AppelTire;
+        AppelTire = -1;
+        update();
+        // The calls may have changed under the drag (an undo by the keyboard).
+        if (i < AppelsRoutine.Nb() && AppelsRoutine[i].Temps != TempsAppel)
+            ChoisitAppel(Chrono.Edition().DeplaceAppel(i, TempsAppel));
+        return;
+    }
     if (geste != TGeste::Bord || !Tire)
         return;
     TElt* elt = Tire;

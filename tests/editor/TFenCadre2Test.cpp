@@ -126,6 +126,7 @@ TEST_F(TFrame, MenuHoldsEveryCommandInTheOrderOfTheTable) {
         {1, "Co&ller...", 337},
         {1, "&Insérer une feuille", 338},
         {1, "&Supprimer une feuille", 339},
+        {1, "Ajouter un appel", CM_AJOUTERAPPEL},
         {0, "&Ajout CV", 302},
         {0, "&Démo", 303},
         {0, "&Options", 0},

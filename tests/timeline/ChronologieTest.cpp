@@ -34,6 +34,10 @@ public:
         return T >= 0;
     }
     void Message(const std::string&) override {}
+    int AjouteAppel(int) override { return -1; }
+    int EditeAppel(int) override { return -1; }
+    int DeplaceAppel(int, int) override { return -1; }
+    void SupprimeAppel(int) override {}
 
     std::vector<TElt*> Choisis;
     std::vector<int> Temps;
