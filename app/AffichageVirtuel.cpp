@@ -57,5 +57,8 @@ bool TAffichageVirtuel::Assurer() {
         return false;
     }
     ::setenv("DISPLAY", (":" + numero).c_str(), 1);
+    // Without a session bus, the audio library's D-Bus client would start one for this display
+    // (dbus-launch, forked from this threaded process, which can hang before it runs): none is needed.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     return true;
 }
