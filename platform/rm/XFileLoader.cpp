@@ -68,7 +68,7 @@ HRESULT LoadXFile(const std::string& path, IDirect3DRMFrame3* parent) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         return D3DRMERR_FILENOTFOUND;
-    if (!S_ISREG(st.st_mode) || (!IsProgramDataFile(path) && !XFileReadsSafely(path)))
+    if (!S_ISREG(st.st_mode) || !XFileReadsSafely(path))
         return D3DRMERR_BADFILE;
     Assimp::Importer importer;
     const aiScene* scene = importer.ReadFile(path, XFileReadFlags());

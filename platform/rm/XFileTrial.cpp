@@ -12,10 +12,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
 #include <thread>
 
-#include "platform/win/DossierProgramme.h"
+#include "platform/win/Fichiers.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VOLTIGE_ASAN 1
@@ -85,25 +87,7 @@ long AddressSpaceBytes() {
     ::_exit(read ? 0 : 1);
 }
 
-std::filesystem::path Canonical(const std::filesystem::path& p) {
-    std::error_code error;
-    const std::filesystem::path c = std::filesystem::weakly_canonical(p, error);
-    return error ? p : c;
-}
-
-} // namespace
-
-unsigned XFileReadFlags() {
-    // The reader turns the file to right-handed axes; converting back gives the file's data.
-    return aiProcess_ConvertToLeftHanded | aiProcess_Triangulate;
-}
-
-bool IsProgramDataFile(const std::string& path) {
-    const std::filesystem::path data = Canonical(DossierDonneesProgramme());
-    return !data.empty() && Canonical(std::filesystem::absolute(path)).parent_path() == data;
-}
-
-bool XFileReadsSafely(const std::string& path) {
+bool TryInChildProcess(const std::string& path) {
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child < 0)
@@ -116,4 +100,35 @@ bool XFileReadsSafely(const std::string& path) {
             return false;
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+constexpr std::size_t MaxKnownModels = 32;
+
+} // namespace
+
+unsigned XFileReadFlags() {
+    // The reader turns the file to right-handed axes; converting back gives the file's data.
+    return aiProcess_ConvertToLeftHanded | aiProcess_Triangulate;
+}
+
+bool XFileReadsSafely(const std::string& path) {
+    // A model tried once in this run is known by its bytes: a scene rebuilt at each edit loads
+    // the same models again. A file rewritten in place is tried anew.
+    std::string bytes;
+    if (!LitFichier(path, bytes))
+        return false;
+    static std::mutex mutex;
+    static std::map<std::string, bool> known;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (const auto found = known.find(bytes); found != known.end())
+            return found->second;
+    }
+    const bool reads = TryInChildProcess(path);
+    const std::lock_guard<std::mutex> lock(mutex);
+    // A team's models and a few more; a run trying model after model keeps no more than these.
+    if (known.size() >= MaxKnownModels)
+        known.clear();
+    known.emplace(std::move(bytes), reads);
+    return reads;
 }

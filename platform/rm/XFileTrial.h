@@ -5,10 +5,9 @@
 // Whether Assimp reads the .x file at path and survives it: the reading is tried first in a child
 // process, with a memory and a time limit, so that a damaged model (an assertion of the library,
 // a crash in its reader, an allocation without end) fails the load instead of ending the program.
+// Every model is tried, the program's own included (an installed copy may be damaged); the answer
+// is kept for the run, by the file's bytes.
 bool XFileReadsSafely(const std::string& path);
-
-// Whether path lies in the program's own data folder, whose models are known to load.
-bool IsProgramDataFile(const std::string& path);
 
 // The flags the layer reads .x files with.
 unsigned XFileReadFlags();

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -212,25 +214,22 @@ std::string Mutant(int i, const std::string& cv1, const std::string& cv2) {
     return s;
 }
 
-TEST(DemarrageModele, ARefusedModelNeverKillsTheProgram) {
-    std::string cv1, cv2;
-    ASSERT_TRUE(LitFichier(std::string(VOLTIGE_DATA_DIR) + "/CV1_1.x", cv1));
-    ASSERT_TRUE(LitFichier(std::string(VOLTIGE_DATA_DIR) + "/CV1_2.x", cv2));
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    QProcess serveur;
-    const int affichage = DemarreAffichage(serveur);
-    ASSERT_GE(affichage, 0) << "Xvfb could not start";
+// One start of the program: the executable (this test program, or an installed copy of it) and
+// the working folder it starts in, where it says it had both windows up.
+struct TDemarrage {
+    QString Executable;
+    QString Dossier;
+};
 
+// Runs each start on the display, a few at a time; answers what went wrong with those that did
+// not end cleanly with both windows up.
+std::vector<std::string> Demarre(int affichage, const std::vector<TDemarrage>& demarrages) {
     std::vector<std::string> echecs;
-    for (int premier = 0; premier < NbModeles; premier += NbEnParallele) {
+    for (std::size_t premier = 0; premier < demarrages.size(); premier += NbEnParallele) {
+        const std::size_t fin = std::min(demarrages.size(), premier + NbEnParallele);
         std::vector<std::unique_ptr<QProcess>> enfants;
-        std::vector<QString> dossiers;
-        for (int i = premier; i < std::min(NbModeles, premier + NbEnParallele); ++i) {
-            const QString d = dossier.filePath(QString::number(i));
-            ASSERT_TRUE(QDir().mkpath(d));
-            ASSERT_TRUE(EcritFichierSur((d + "/CV1_1.x").toStdString(),
-                                        [&](int fd) { EcritTexte(fd, Mutant(i, cv1, cv2)); }));
+        for (std::size_t i = premier; i < fin; ++i) {
+            const QString& d = demarrages[i].Dossier;
             auto enfant = std::make_unique<QProcess>();
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(affichage));
@@ -242,25 +241,82 @@ TEST(DemarrageModele, ARefusedModelNeverKillsTheProgram) {
             enfant->setProcessEnvironment(env);
             enfant->setWorkingDirectory(d);
             enfant->setProcessChannelMode(QProcess::MergedChannels);
-            enfant->start(QCoreApplication::applicationFilePath(),
-                          {QStringLiteral("--gtest_filter=DemarrageModeleEnfant.DeuxFenetres")});
+            enfant->start(demarrages[i].Executable, {QStringLiteral("--gtest_filter=DemarrageModeleEnfant.DeuxFenetres")});
             enfants.push_back(std::move(enfant));
-            dossiers.push_back(d);
         }
         for (std::size_t j = 0; j < enfants.size(); ++j) {
             QProcess& enfant = *enfants[j];
             const bool fini = enfant.waitForFinished(120000);
             const QByteArray sortie = enfant.readAll();
-            const bool deuxFenetres = QFileInfo::exists(dossiers[j] + QStringLiteral("/deux-fenetres"));
+            const bool deuxFenetres = QFileInfo::exists(demarrages[premier + j].Dossier + QStringLiteral("/deux-fenetres"));
             if (!fini || enfant.exitStatus() != QProcess::NormalExit || enfant.exitCode() != 0 || !deuxFenetres)
-                echecs.push_back("model " + std::to_string(premier + static_cast<int>(j)) + ": " +
-                                 sortie.right(3000).toStdString());
+                echecs.push_back(demarrages[premier + j].Dossier.toStdString() + ": " + sortie.right(3000).toStdString());
         }
     }
+    return echecs;
+}
+
+// Every start on a display of their own: each ends cleanly with both windows up.
+void DemarreTous(const std::vector<TDemarrage>& demarrages) {
+    QProcess serveur;
+    const int affichage = DemarreAffichage(serveur);
+    ASSERT_GE(affichage, 0) << "Xvfb could not start";
+    const std::vector<std::string> echecs = Demarre(affichage, demarrages);
     serveur.kill();
     serveur.waitForFinished(10000);
-    EXPECT_TRUE(echecs.empty()) << echecs.size() << " starts of " << NbModeles << " failed; the first:\n"
+    EXPECT_TRUE(echecs.empty()) << echecs.size() << " starts of " << demarrages.size() << " failed; the first:\n"
                                 << (echecs.empty() ? std::string() : echecs.front());
+}
+
+TEST(DemarrageModele, ARefusedModelNeverKillsTheProgram) {
+    std::string cv1, cv2;
+    ASSERT_TRUE(LitFichier(std::string(VOLTIGE_DATA_DIR) + "/CV1_1.x", cv1));
+    ASSERT_TRUE(LitFichier(std::string(VOLTIGE_DATA_DIR) + "/CV1_2.x", cv2));
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    std::vector<TDemarrage> demarrages;
+    for (int i = 0; i < NbModeles; ++i) {
+        const QString d = dossier.filePath(QString::number(i));
+        ASSERT_TRUE(QDir().mkpath(d));
+        ASSERT_TRUE(EcritFichierSur((d + "/CV1_1.x").toStdString(),
+                                    [&](int fd) { EcritTexte(fd, Mutant(i, cv1, cv2)); }));
+        demarrages.push_back({QCoreApplication::applicationFilePath(), d});
+    }
+    DemarreTous(demarrages);
+}
+
+// An installed copy whose own data folder holds a damaged model (one that makes the library's
+// reader assert, crash or ask for gigabytes) starts with both windows up, from a working folder
+// without models.
+TEST(DemarrageModele, ADamagedModelOfTheInstalledDataFolderNeverKillsTheProgram) {
+    const char* sources = std::getenv("VOLTIGE_SOURCE_DIR");
+    ASSERT_NE(sources, nullptr);
+    const std::filesystem::path abimes = std::filesystem::path(sources) / "tests/fuzz/modeles";
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    std::vector<TDemarrage> demarrages;
+    for (const auto& abime : std::filesystem::directory_iterator(abimes)) {
+        // prefix/bin/<this program> and prefix/share/voltige, as the package installs them.
+        const std::filesystem::path prefixe =
+            std::filesystem::path(dossier.path().toStdString()) / abime.path().stem();
+        const std::filesystem::path donnees = prefixe / "share/voltige";
+        std::filesystem::create_directories(prefixe / "bin");
+        std::filesystem::create_directories(donnees);
+        const std::filesystem::path programme = prefixe / "bin" / "tests_app";
+        std::error_code erreur;
+        std::filesystem::create_hard_link(QCoreApplication::applicationFilePath().toStdString(), programme, erreur);
+        if (erreur)
+            std::filesystem::copy_file(QCoreApplication::applicationFilePath().toStdString(), programme);
+        for (const auto& f : std::filesystem::directory_iterator(VOLTIGE_DATA_DIR))
+            std::filesystem::copy_file(f.path(), donnees / f.path().filename());
+        for (const char* modele : {"CV1_1.x", "CV1_2.x"})
+            std::filesystem::copy_file(abime.path(), donnees / modele, std::filesystem::copy_options::overwrite_existing);
+        const QString d = QString::fromStdString((prefixe / "travail").string());
+        ASSERT_TRUE(QDir().mkpath(d));
+        demarrages.push_back({QString::fromStdString(programme.string()), d});
+    }
+    ASSERT_FALSE(demarrages.empty());
+    DemarreTous(demarrages);
 }
 
 // The child's side: the program starts with real message boxes, which are closed as they come;
