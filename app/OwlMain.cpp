@@ -1,29 +1,37 @@
 #include "app/ExportLigne.h"
+#include "app/LangueDemarrage.h"
 #include "app/MinutageLigne.h"
 #include "app/TApp.h"
 #include "app/VerificationLigneCommande.h"
 #include "platform/owl/TCommandLine.h"
 
+#include <QtGlobal>
+
 // The only argument is a routine or figure file to open at start, unless the line asks for a batch
-// command.
+// command. "--langue" chooses the language of any of them.
 int OwlMain(int argc, char** argv) {
+    if (!ChoisitLangueDemarrage(argc, argv))
+        return 1;
     if (DemandeExportVideo(argc, argv))
         return ExporterVideoEnLigne(argc, argv);
     if (DemandeExportMinutage(argc, argv))
         return ExporterMinutageEnLigne(argc, argv);
     if (EstVerification(argc, argv))
         return VerifieEnLigne(argc, argv);
-    TCommandLine ligne("Voltige : les ballets d'une équipe de cerfs-volants pilotables, dessinés, minutés et "
-                       "animés en 3D au rythme de leur musique.",
-                       VOLTIGE_VERSION, "fichier", "routine (.rou) ou figure (.fig) à ouvrir");
-    ligne.SetEpilogue("Commandes sans fenêtre :\n"
+    TCommandLine ligne(QT_TRANSLATE_NOOP("LigneCommande",
+                                         "Voltige : les ballets d'une équipe de cerfs-volants pilotables, dessinés, minutés et "
+                                         "animés en 3D au rythme de leur musique."),
+                       VOLTIGE_VERSION, QT_TRANSLATE_NOOP("LigneCommande", "fichier"),
+                       QT_TRANSLATE_NOOP("LigneCommande", "routine (.rou) ou figure (.fig) à ouvrir"));
+    ligne.SetEpilogue(QT_TRANSLATE_NOOP("LigneCommande",
+                      "Commandes sans fenêtre :\n"
                       "  voltige --verifier [--distance M] ROUTINE.rou\n"
                       "      vérifie la routine et écrit ce qu'elle trouve ; sort avec 0 si rien n'est trouvé,\n"
                       "      1 sinon, 2 si la routine ne peut pas être lue\n"
                       "  voltige --exporter-minutage MINUTAGE.csv ROUTINE.rou\n"
                       "      écrit le minutage de chaque élément (CSV)\n"
                       "  voltige --exporter-video FICHIER [--taille LxH] [--ips N] ROUTINE.rou\n"
-                      "      écrit la démonstration et sa musique en vidéo (.mp4, .webm ou .mkv)\n");
+                      "      écrit la démonstration et sa musique en vidéo (.mp4, .webm ou .mkv)\n"));
     if (!ligne.Parse(argc, argv))
         return ligne.ExitCode();
     TApp app(ligne.File());

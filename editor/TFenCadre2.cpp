@@ -5,6 +5,7 @@
 #include "demo3d/Globals.h"
 #include "demo3d/TFenApp.h"
 #include "editor/AppelsAnnexe.h"
+#include "editor/MenuLangue.h"
 #include "editor/TFenDessin.h"
 #include "editor/TFenListe.h"
 #include "editor/THistorique.h"
@@ -28,6 +29,7 @@
 #include "platform/win/PourquoiIlisible.h"
 #include "platform/win/Strings.h"
 #include "platform/win/TFont.h"
+#include "platform/win/Traduction.h"
 #include "platform/win/WinConst.h"
 #include "resources/Glyphes.h"
 #include "resources/Commandes.h"
@@ -159,6 +161,7 @@ void TFenCadre2::SetupWindow() {
     CheckMenuItem(CM_FORMESFIGURES, FormesFiguresMontrees() ? MF_CHECKED : MF_UNCHECKED);
     SeparateurFeuille = new TSeparateurFeuille(*this);
     Chronologie = std::make_unique<TPanneauChronologie>(*this);
+    MontreLangue(*this);
 }
 
 void TFenCadre2::EvSize(unsigned sizeType, const TSize& size) {
@@ -212,6 +215,8 @@ bool TFenCadre2::EvCommand(unsigned id) {
         Chronologie->AjouteAppelALaTete();
         return true;
     }
+    if (TrtLangue(*this, id))
+        return true;
     return TDecoratedFrame::EvCommand(id);
 }
 
@@ -276,7 +281,8 @@ void TFenCadre2::SuitEtatRoutine() {
 }
 
 void TFenCadre2::MontreRecentes() {
-    SetEndPopup("&Fichier", "Routines &récentes", CM_ROUTINERECENTE, TRecentFiles::List());
+    SetEndPopup(A_TRADUIRE("Menu", "&Fichier"), A_TRADUIRE("Menu", "Routines &récentes"), CM_ROUTINERECENTE,
+                TRecentFiles::List());
 }
 
 void TFenCadre2::TabSelChange() {

@@ -4,6 +4,18 @@
 
 #include "platform/owl/MenuResource.h"
 
+#include <QCoreApplication>
+
+// The menus' texts are written in French in the members of Menu, where the translation tools find
+// them under the context "Menu" (Item, Raccourci and Popup take their text as QT_TR_NOOP does); the
+// frame translates them when it makes the menu.
+struct Menu {
+    Q_DECLARE_TR_FUNCTIONS(Menu)
+public:
+    static void Editeur();
+    static void Demo();
+};
+
 // Builders of menu-resource items, for the tables of the program's menus.
 
 inline TMenuItemResource Item(const char* texte, unsigned id, bool coche = false) {

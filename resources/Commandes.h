@@ -69,3 +69,6 @@ inline constexpr unsigned CM_VERIFICATIONCONTINUE = 352;
 inline constexpr unsigned CM_ROUTINERECENTE = 270;
 // "Formes des figures": the sheets show the paths flown by inserted figures and go-tos.
 inline constexpr unsigned CM_FORMESFIGURES = 372;
+// "Langue": the language of the texts from the next start, French or English.
+inline constexpr unsigned CM_LANGUEFR = 390;
+inline constexpr unsigned CM_LANGUEEN = 391;

@@ -3,6 +3,10 @@
 #include "resources/ArticlesMenu.h"
 
 void RegisterMenuDemo() {
+    Menu::Demo();
+}
+
+void Menu::Demo() {
     RegisterMenuResource("mnu", {
                                     Popup("&Reglage Lecture",
                                           {

@@ -4,6 +4,10 @@
 #include "resources/Commandes.h"
 
 void RegisterMenuEditeur() {
+    Menu::Editeur();
+}
+
+void Menu::Editeur() {
     RegisterMenuResource("MNU2",
                          {
                              Popup("&Fichier",
@@ -95,6 +99,12 @@ void RegisterMenuEditeur() {
                                        Item("Formes des figures", CM_FORMESFIGURES, true),
                                        Separateur(),
                                        Item("Chronologie", CM_CHRONOLOGIE),
+                                       Separateur(),
+                                       Popup("Langue",
+                                             {
+                                                 Item("Français", CM_LANGUEFR),
+                                                 Item("English", CM_LANGUEEN),
+                                             }),
                                    }),
                          });
 }

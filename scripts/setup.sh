@@ -11,7 +11,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth fonts-liberation2 fonts-dejavu-core poppler-utils
-  qt6-translations-l10n desktop-file-utils appstream xdg-utils shared-mime-info
+  qt6-translations-l10n qt6-l10n-tools qt6-tools-dev desktop-file-utils appstream xdg-utils shared-mime-info
   dpkg-dev file lintian
 )
 

@@ -25,16 +25,19 @@ bool TCommandLine::Parse(int argc, char** argv) {
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromStdString(Description));
+    // The texts are translated here, once the application object holds the translators.
+    const auto texte = [](const std::string& source) {
+        return QCoreApplication::translate("LigneCommande", source.c_str());
+    };
+    parser.setApplicationDescription(texte(Description));
     // Qt's own help and version options have English descriptions, and a help about Qt's options
     // that the program does not take.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Affiche cette aide."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("LigneCommande", "Affiche cette aide."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Affiche la version du programme."));
+                                     QCoreApplication::translate("LigneCommande", "Affiche la version du programme."));
     parser.addOption(help);
     parser.addOption(version);
-    parser.addPositionalArgument(QString::fromStdString(FileName), QString::fromStdString(FileDescription),
-                                 QStringLiteral("[%1]").arg(QString::fromStdString(FileName)));
+    parser.addPositionalArgument(texte(FileName), texte(FileDescription), QStringLiteral("[%1]").arg(texte(FileName)));
 
     const QString program = QStringLiteral("voltige");
     const auto usage = [&] {
@@ -45,7 +48,7 @@ bool TCommandLine::Parse(int argc, char** argv) {
         if (!shown.isEmpty())
             text.replace(shown, program);
         if (!Epilogue.empty())
-            text += QStringLiteral("\n") + QString::fromStdString(Epilogue);
+            text += QStringLiteral("\n") + texte(Epilogue);
         return text.toLocal8Bit();
     };
     if (!parser.parse(arguments)) {
@@ -66,7 +69,9 @@ bool TCommandLine::Parse(int argc, char** argv) {
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        std::fprintf(stderr, "%s: un seul fichier à la fois\n\n%s", qPrintable(program), usage().constData());
+        std::fprintf(stderr, "%s: %s\n\n%s", qPrintable(program),
+                     QCoreApplication::translate("LigneCommande", "un seul fichier à la fois").toLocal8Bit().constData(),
+                     usage().constData());
         Exit = 1;
         return false;
     }

@@ -6,7 +6,8 @@
 
 // The program's command line in the habits of the platform: --help and --version, printed in
 // the program's language, and the files to open. An unknown option or a second file is an error
-// that is printed with the usage.
+// that is printed with the usage. The texts given are French, the sources of their translation
+// under the context "LigneCommande".
 class TCommandLine {
 public:
     // description: what the program is, atop --help; version: what --version prints after the

@@ -6,6 +6,7 @@
 #include "platform/win/WinConst.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,11 @@ QMainWindow* NewMainWindow(TFrameWindow* owner) {
 
 QString Text(const char* text) {
     return QString::fromUtf8(text ? text : "");
+}
+
+// A menu resource's text is the French source of its translation under "Menu".
+QString MenuText(const char* text) {
+    return QCoreApplication::translate("Menu", text ? text : "");
 }
 
 } // namespace
@@ -71,7 +77,7 @@ bool TFrameWindow::AssignMenu(const char* resourceName) {
         if (item.separator)
             bar->addSeparator();
         else if (!item.popup.empty())
-            AddMenuItems(bar->addMenu(Text(item.text)), item.popup);
+            AddMenuItems(bar->addMenu(MenuText(item.text)), item.popup);
         else
             bar->addAction(MakeCommand(item));
     }
@@ -84,14 +90,14 @@ void TFrameWindow::AddMenuItems(QMenu* menu, const std::vector<TMenuItemResource
         if (item.separator)
             menu->addSeparator();
         else if (!item.popup.empty())
-            AddMenuItems(menu->addMenu(Text(item.text)), item.popup);
+            AddMenuItems(menu->addMenu(MenuText(item.text)), item.popup);
         else
             menu->addAction(MakeCommand(item));
     }
 }
 
 QAction* TFrameWindow::MakeCommand(const TMenuItemResource& item) {
-    auto* action = new QAction(Text(item.text), MainWindow);
+    auto* action = new QAction(MenuText(item.text), MainWindow);
     const unsigned id = item.id;
     action->setCheckable(item.checked);
     action->setChecked(item.checked);
@@ -163,17 +169,17 @@ void TFrameWindow::SetEndPopup(const char* menuText, const char* text, unsigned 
                                const std::vector<std::string>& entries) {
     QMenu* menu = nullptr;
     for (QAction* action : MainWindow->menuBar()->actions())
-        if (action->menu() && action->text() == Text(menuText))
+        if (action->menu() && action->text() == MenuText(menuText))
             menu = action->menu();
     if (!menu)
         return;
     QMenu* popup = nullptr;
     for (QAction* action : menu->actions())
-        if (action->menu() && action->text() == Text(text))
+        if (action->menu() && action->text() == MenuText(text))
             popup = action->menu();
     if (!popup) {
         menu->addSeparator();
-        popup = menu->addMenu(Text(text));
+        popup = menu->addMenu(MenuText(text));
     }
     for (QAction* action : popup->actions()) {
         for (auto it = Commands.begin(); it != Commands.end();)

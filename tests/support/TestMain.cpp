@@ -3,15 +3,18 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include "platform/owl/Langue.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/TickCount.h"
 
 namespace {
 
 // Every test runs scripted, so that no dialog ever blocks, and starts with no records, no
-// queued answers and the real clock.
+// queued answers, the real clock and the French texts the tests read.
 class TScriptedInteractions : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
+        if (LangueInterface() != "fr")
+            ChoisitLangueInterface("fr");
         TInteractionSeam::SetScripted(true);
         TInteractionSeam::Reset();
         ResetTickCountSource();
@@ -43,6 +46,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     GardeDossiersUtilisateurPrives(argv[0]);
+    // The texts are French whatever the system's language, in the tests and in the programs they
+    // start.
+    qputenv("LANGUAGE", "fr");
+    ChoisitLangueInterface("fr");
     KeepGLDriverResident();
     QApplication app(argc, argv);
     TInteractionSeam::SetScripted(true);

@@ -1,0 +1,441 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="fr">
+<context>
+    <name>Langue</name>
+    <message>
+        <source>--langue attend fr (français) ou en (anglais), pas « %s »</source>
+        <translation>--langue takes fr (French) or en (English), not “%s”</translation>
+    </message>
+    <message>
+        <source>Voltige sera en français à son prochain démarrage.</source>
+        <translation>Voltige will be in French from its next start.</translation>
+    </message>
+    <message>
+        <source>Voltige sera en anglais à son prochain démarrage.</source>
+        <translation>Voltige will be in English from its next start.</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>LigneCommande</name>
+    <message>
+        <source>Voltige : les ballets d&apos;une équipe de cerfs-volants pilotables, dessinés, minutés et animés en 3D au rythme de leur musique.</source>
+        <translation>Voltige: the routines of a team of sport kites, drawn, timed and played back in 3D to the beat of their music.</translation>
+    </message>
+    <message>
+        <source>fichier</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>routine (.rou) ou figure (.fig) à ouvrir</source>
+        <translation>routine (.rou) or figure (.fig) to open</translation>
+    </message>
+    <message>
+        <source>Commandes sans fenêtre :
+  voltige --verifier [--distance M] ROUTINE.rou
+      vérifie la routine et écrit ce qu&apos;elle trouve ; sort avec 0 si rien n&apos;est trouvé,
+      1 sinon, 2 si la routine ne peut pas être lue
+  voltige --exporter-minutage MINUTAGE.csv ROUTINE.rou
+      écrit le minutage de chaque élément (CSV)
+  voltige --exporter-video FICHIER [--taille LxH] [--ips N] ROUTINE.rou
+      écrit la démonstration et sa musique en vidéo (.mp4, .webm ou .mkv)
+</source>
+        <translation>Commands without a window:
+  voltige --verifier [--distance M] ROUTINE.rou
+      checks the routine and writes what it finds; exits with 0 if nothing is found,
+      1 otherwise, 2 if the routine cannot be read
+  voltige --exporter-minutage TIMING.csv ROUTINE.rou
+      writes the timing of every element (CSV)
+  voltige --exporter-video FILE [--taille WxH] [--ips N] ROUTINE.rou
+      writes the demonstration and its music as a video (.mp4, .webm or .mkv)
+</translation>
+    </message>
+    <message>
+        <source>Affiche cette aide.</source>
+        <translation>Displays this help.</translation>
+    </message>
+    <message>
+        <source>Affiche la version du programme.</source>
+        <translation>Displays the program&apos;s version.</translation>
+    </message>
+    <message>
+        <source>un seul fichier à la fois</source>
+        <translation>one file at a time</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Reglage Lecture</source>
+        <translation>&amp;Playback</translation>
+    </message>
+    <message>
+        <source>A&amp;rrière</source>
+        <translation>&amp;Reverse</translation>
+    </message>
+    <message>
+        <source>&amp;Lecture</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;use</translation>
+    </message>
+    <message>
+        <source>&amp;Début</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>P&amp;as à pas Avant</source>
+        <translation>Step &amp;Forward</translation>
+    </message>
+    <message>
+        <source>Pa&amp;s à pas Arrière</source>
+        <translation>Step Bac&amp;k</translation>
+    </message>
+    <message>
+        <source>Plus rap&amp;ide</source>
+        <translation>Fas&amp;ter</translation>
+    </message>
+    <message>
+        <source>Plus &amp;lent</source>
+        <translation>S&amp;lower</translation>
+    </message>
+    <message>
+        <source>Vitesse normale</source>
+        <translation>Normal Speed</translation>
+    </message>
+    <message>
+        <source>Lecture / Pause</source>
+        <translation>Play / Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Fin</source>
+        <translation>&amp;End</translation>
+    </message>
+    <message>
+        <source>&amp;Scène</source>
+        <translation>&amp;Scene</translation>
+    </message>
+    <message>
+        <source>Rotation &amp;Gauche</source>
+        <translation>Rotate &amp;Left</translation>
+    </message>
+    <message>
+        <source>Rotation &amp;Droite</source>
+        <translation>Rotate &amp;Right</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Plus</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Moins</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>Déplacement &amp;Haut</source>
+        <translation>Move &amp;Up</translation>
+    </message>
+    <message>
+        <source>Déplacement &amp;Bas</source>
+        <translation>Move &amp;Down</translation>
+    </message>
+    <message>
+        <source>Soleil G&amp;auche</source>
+        <translation>Sun Le&amp;ft</translation>
+    </message>
+    <message>
+        <source>Soleil D&amp;roite</source>
+        <translation>Sun Ri&amp;ght</translation>
+    </message>
+    <message>
+        <source>&amp;Réglages par défaut</source>
+        <translation>Default &amp;Settings</translation>
+    </message>
+    <message>
+        <source>&amp;Exporter la vidéo…</source>
+        <translation>&amp;Export Video…</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Temps Début</source>
+        <translation>&amp;Start Time</translation>
+    </message>
+    <message>
+        <source>Team N°&amp;1 : Boréal</source>
+        <translation>Team No. &amp;1: Boréal</translation>
+    </message>
+    <message>
+        <source>Team N°&amp;2 : Tangara</source>
+        <translation>Team No. &amp;2: Tangara</translation>
+    </message>
+    <message>
+        <source>Team N°&amp;3 : Ocelot</source>
+        <translation>Team No. &amp;3: Ocelot</translation>
+    </message>
+    <message>
+        <source>Team N°&amp;4 : Révo</source>
+        <translation>Team No. &amp;4: Révo</translation>
+    </message>
+    <message>
+        <source>Team N°&amp;5 </source>
+        <translation>Team No. &amp;5 </translation>
+    </message>
+    <message>
+        <source>Sol et fenêtre de vol</source>
+        <translation>Ground and Wind Window</translation>
+    </message>
+    <message>
+        <source>Numéros des CV</source>
+        <translation>Kite Numbers</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Trails</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Nou&amp;veau</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Ouvrir</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Musique</source>
+        <translation>&amp;Music</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer sous...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>E&amp;nregistrer</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Enregistrer &amp;feuilles sous...</source>
+        <translation>Save S&amp;heets As...</translation>
+    </message>
+    <message>
+        <source>Exporter le minutage (CSV)…</source>
+        <translation>Export Timing (CSV)…</translation>
+    </message>
+    <message>
+        <source>In&amp;sérer fichier après feuille active ...</source>
+        <translation>Inser&amp;t File After Active Sheet ...</translation>
+    </message>
+    <message>
+        <source>Enregistrer &amp;sélection dans figure</source>
+        <translation>Save Se&amp;lection as Figure</translation>
+    </message>
+    <message>
+        <source>&amp;Insérer figure</source>
+        <translation>&amp;Insert Figure</translation>
+    </message>
+    <message>
+        <source>I&amp;mprimer...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>&amp;1 feuille par page</source>
+        <translation>&amp;1 Sheet per Page</translation>
+    </message>
+    <message>
+        <source>&amp;2 feuilles par page</source>
+        <translation>&amp;2 Sheets per Page</translation>
+    </message>
+    <message>
+        <source>&amp;4 feuilles par page</source>
+        <translation>&amp;4 Sheets per Page</translation>
+    </message>
+    <message>
+        <source>&amp;8 feuilles par page</source>
+        <translation>&amp;8 Sheets per Page</translation>
+    </message>
+    <message>
+        <source>Aperçu a&amp;vant impression…</source>
+        <translation>Print Pre&amp;view…</translation>
+    </message>
+    <message>
+        <source>&amp;Mise en page...</source>
+        <translation>Page Set&amp;up...</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Construction</source>
+        <translation>&amp;Draw</translation>
+    </message>
+    <message>
+        <source>&amp;Segment</source>
+        <translation>S&amp;traight Line</translation>
+    </message>
+    <message>
+        <source>&amp;Arc</source>
+        <translation>&amp;Arc</translation>
+    </message>
+    <message>
+        <source>&amp;Dérapage</source>
+        <translation>&amp;Slide</translation>
+    </message>
+    <message>
+        <source>&amp;Posé</source>
+        <translation>&amp;Landing</translation>
+    </message>
+    <message>
+        <source>A&amp;xel</source>
+        <translation>A&amp;xel</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>St&amp;op</translation>
+    </message>
+    <message>
+        <source>&amp;540</source>
+        <translation>Flat &amp;540</translation>
+    </message>
+    <message>
+        <source>&amp;Rotation Révo</source>
+        <translation>&amp;Rev Rotation</translation>
+    </message>
+    <message>
+        <source>Se&amp;gment Révo</source>
+        <translation>Rev Strai&amp;ght Line</translation>
+    </message>
+    <message>
+        <source>Ar&amp;c Révo</source>
+        <translation>Rev Ar&amp;c</translation>
+    </message>
+    <message>
+        <source>Aller à</source>
+        <translation>Go To</translation>
+    </message>
+    <message>
+        <source>S&amp;ynchronisation</source>
+        <translation>S&amp;ync</translation>
+    </message>
+    <message>
+        <source>&amp;Ajouter Synchro</source>
+        <translation>&amp;Add Sync</translation>
+    </message>
+    <message>
+        <source>&amp;Supprimer Synchro</source>
+        <translation>&amp;Remove Sync</translation>
+    </message>
+    <message>
+        <source>&amp;Edition</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler dernière action</source>
+        <translation>&amp;Undo Last Action</translation>
+    </message>
+    <message>
+        <source>&amp;Rétablir</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Historique…</source>
+        <translation>&amp;History…</translation>
+    </message>
+    <message>
+        <source>&amp;Copier</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Co&amp;ller...</source>
+        <translation>&amp;Paste...</translation>
+    </message>
+    <message>
+        <source>&amp;Insérer une feuille</source>
+        <translation>&amp;Insert a Sheet</translation>
+    </message>
+    <message>
+        <source>&amp;Supprimer une feuille</source>
+        <translation>&amp;Delete a Sheet</translation>
+    </message>
+    <message>
+        <source>&amp;Ajout CV</source>
+        <translation>Add &amp;Kite</translation>
+    </message>
+    <message>
+        <source>&amp;Démo</source>
+        <translation>De&amp;mo</translation>
+    </message>
+    <message>
+        <source>&amp;Mise à jour permanente</source>
+        <translation>&amp;Continuous Update</translation>
+    </message>
+    <message>
+        <source>&amp;Mise à jour partielle</source>
+        <translation>&amp;Partial Update</translation>
+    </message>
+    <message>
+        <source>&amp;Calcul temps</source>
+        <translation>Compute &amp;Times</translation>
+    </message>
+    <message>
+        <source>Vérifier la routine</source>
+        <translation>Check the Routine</translation>
+    </message>
+    <message>
+        <source>Vérification continue</source>
+        <translation>Continuous Check</translation>
+    </message>
+    <message>
+        <source>Terrain…</source>
+        <translation>Field…</translation>
+    </message>
+    <message>
+        <source>Zoom avant</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Zoom arrière</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Tout voir</source>
+        <translation>Show All</translation>
+    </message>
+    <message>
+        <source>Taille normale</source>
+        <translation>Normal Size</translation>
+    </message>
+    <message>
+        <source>Chronologie</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Routines &amp;récentes</source>
+        <translation>&amp;Recent Routines</translation>
+    </message>
+</context>
+</TS>
