@@ -437,5 +437,9 @@
         <source>Routines &amp;récentes</source>
         <translation>&amp;Recent Routines</translation>
     </message>
+    <message>
+        <source>Formes des figures</source>
+        <translation>Figure Shapes</translation>
+    </message>
 </context>
 </TS>
