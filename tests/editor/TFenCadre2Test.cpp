@@ -142,6 +142,9 @@ TEST_F(TFrame, MenuHoldsEveryCommandInTheOrderOfTheTable) {
         {1, "Taille normale", 363},
         {1, "Formes des figures", 372},
         {1, "Chronologie", 370},
+        {1, "Langue", 0},
+        {2, "Français", CM_LANGUEFR},
+        {2, "English", CM_LANGUEEN},
     };
     EXPECT_EQ(items, attendus);
 
