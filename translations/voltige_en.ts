@@ -441,5 +441,9 @@
         <source>Formes des figures</source>
         <translation>Figure Shapes</translation>
     </message>
+    <message>
+        <source>Ajouter un appel</source>
+        <translation>Add a Call</translation>
+    </message>
 </context>
 </TS>
