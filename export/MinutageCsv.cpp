@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "files/TAnnexeRoutine.h"
+#include "music/TAppels.h"
 #include "music/TCarteTempo.h"
 #include "platform/win/Fichiers.h"
 
@@ -44,16 +45,22 @@ std::string TexteMinutageCsv(const std::vector<TLigneElement>& lignes) {
     std::string csv;
     AjouteLigne(csv, {"cv", "element", "genre", "feuille", "debut_cs", "fin_cs", "duree_cs", "debut", "fin",
                       "mesure", "reglage", "appels"});
-    for (const TLigneElement& l : lignes)
+    for (const TLigneElement& l : lignes) {
+        QStringList appels;
+        for (const TAppel& a : l.Appels)
+            appels << a.Texte;
         AjouteLigne(csv, {std::to_string(l.CV), std::to_string(l.Numero), l.Genre, std::to_string(l.Feuille),
                           std::to_string(l.DebutCs), std::to_string(l.FinCs), std::to_string(l.DureeCs()),
-                          TexteMinutage(l.DebutCs), TexteMinutage(l.FinCs), l.Mesure, l.Reglage, ""});
+                          TexteMinutage(l.DebutCs), TexteMinutage(l.FinCs), l.Mesure, l.Reglage,
+                          appels.join(QStringLiteral(" / ")).toStdString()});
+    }
     return csv;
 }
 
 std::string EcritMinutageCsv(const std::string& chemin) {
     const TCarteTempo tempo = TCarteTempo::DepuisSection(AnnexeRoutine.Section("tempo"));
-    const std::string csv = TexteMinutageCsv(TableElements(tempo));
+    const std::string csv =
+        TexteMinutageCsv(TableElements(tempo, TAppels::DepuisSection(AnnexeRoutine.Section("appels"))));
     bool ecrit = true;
     if (EcritFichierSur(chemin, [&](int fichier) { ecrit = EcritTexte(fichier, csv); }) && ecrit)
         return {};

@@ -36,7 +36,7 @@ std::string Genre(TElt* e) {
 
 } // namespace
 
-std::vector<TLigneElement> TableElements(const TCarteTempo& tempo) {
+std::vector<TLigneElement> TableElements(const TCarteTempo& tempo, const std::vector<TAppel>& appels) {
     std::vector<TLigneElement> lignes;
     for (int k = 0; k < nbCV && k < NbMaxCV; ++k) {
         TElt* precedent = nullptr;
@@ -53,6 +53,10 @@ std::vector<TLigneElement> TableElements(const TCarteTempo& tempo) {
             l.FinCs = Tronque(fin);
             l.Mesure = tempo.TexteMesure(debut).toStdString();
             l.Reglage = Reglage(e);
+            const bool dernier = !e->GetEltSuivant();
+            for (const TAppel& a : appels)
+                if (a.Pour(l.CV) && a.Temps >= l.DebutCs && (a.Temps < l.FinCs || (dernier && a.Temps == l.FinCs)))
+                    l.Appels.push_back(a);
             lignes.push_back(std::move(l));
         }
     }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "music/TAppels.h"
+
 class TCarteTempo;
 class TElt;
 
@@ -21,12 +23,16 @@ struct TLigneElement {
     int FinCs = 0;
     std::string Mesure; // bar.beat of the start, empty without a tempo
     std::string Reglage; // "fixe", "vitesse constante", "durée" or "lié à CVn élément m"
+    // The calls for this kite from the start to before the end (the kite's last element up to its end
+    // included), in time order.
+    std::vector<TAppel> Appels;
 
     int DureeCs() const { return FinCs - DebutCs; }
 };
 
-// The rows of every kite of the routine being edited; tempo gives the bar.beat of each start.
-std::vector<TLigneElement> TableElements(const TCarteTempo& tempo);
+// The rows of every kite of the routine being edited; tempo gives the bar.beat of each start, appels
+// (in time order) the calls of each row.
+std::vector<TLigneElement> TableElements(const TCarteTempo& tempo, const std::vector<TAppel>& appels);
 
 // "m:ss.cc" for a time in hundredths: 0:03.00, 12:05.40, -0:01.50.
 std::string TexteMinutage(int centiemes);

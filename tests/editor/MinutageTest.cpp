@@ -9,6 +9,7 @@
 #include "elements/Troncature.h"
 #include "files/TAnnexeRoutine.h"
 #include "model/Routine.h"
+#include "music/TAppels.h"
 #include "music/TCarteTempo.h"
 #include "platform/win/Strings.h"
 #include "resources/Commandes.h"
@@ -122,6 +123,33 @@ TEST_F(MinutageTest, NoTempoLeavesBarsEmptyAndAFailedWriteKeepsThePreviousSheet)
     EXPECT_NE(Demandes("MessageBox")[0].text.find("Le minutage n'a pas été exporté : le dossier"), std::string::npos)
         << Demandes("MessageBox")[0].text;
     EXPECT_EQ(LitCsvPython(chemin), csv);
+}
+
+// Each row holds the calls for its kite from its start to before its end, separated by " / "; the
+// kite's last row holds a call at its very end too.
+TEST_F(MinutageTest, EachRowHoldsTheCallsForItsKiteWithinIt) {
+    Feuille(1)->OuvrirRoutine(std::string(VOLTIGE_DATA_DIR) + "/Exemple.rou");
+    const int fin1 = Tronque(static_cast<TElt*>(TabLElt[0].Dernier())->Gett2Param());
+    AppelsRoutine.Ajoute({400, "Up", {1}});
+    AppelsRoutine.Ajoute({300, "In"});
+    AppelsRoutine.Ajoute({300, "Break", {2}});
+    AppelsRoutine.Ajoute({fin1, "Land", {1}});
+    const auto csv = Exporte(Chemin("minutage.csv"));
+    ASSERT_GT(csv.size(), 1u);
+    int nbAvecAppels = 0;
+    for (std::size_t i = 1; i < csv.size(); ++i) {
+        const auto& r = csv[i];
+        SCOPED_TRACE("row " + std::to_string(i));
+        const int debut = std::stoi(r[4]), fin = std::stoi(r[5]);
+        std::string attendu;
+        if (debut <= 300 && 300 < fin)
+            attendu = r[0] == "1" ? "In / Up" : "In / Break";
+        if (r[0] == "1" && (i + 1 == csv.size() || csv[i + 1][0] != "1"))
+            attendu = fin == fin1 ? "Land" : "?";
+        EXPECT_EQ(r[11], attendu);
+        nbAvecAppels += !r[11].empty();
+    }
+    EXPECT_EQ(nbAvecAppels, 3);
 }
 
 } // namespace
