@@ -10,6 +10,7 @@
 #include "export/FormatVideo.h"
 #include "export/SceneVideo.h"
 #include "files/TAnnexeRoutine.h"
+#include "music/AnnonceAppels.h"
 #include "music/TCarteTempo.h"
 #include "platform/win/Strings.h"
 
@@ -40,11 +41,15 @@ bool TExportVideo::Demarrer(const TD3DDemo& demo) {
         return false;
     }
     nbImages = NbImagesVideo(P);
-    // The bar and beat of the routine's tempo map as it is now: a change made during the export
-    // does not reach the file.
-    if (!P.Mesure)
-        if (const TCarteTempo carte = TCarteTempo::DepuisSection(AnnexeRoutine.Section("tempo")); carte.Connue())
-            P.Mesure = [carte](double t) { return carte.TexteMesure(t).toStdString(); };
+    // The bar and beat of the routine's tempo map and its calls as they are now: a change made during
+    // the export does not reach the file.
+    const TCarteTempo carte = TCarteTempo::DepuisSection(AnnexeRoutine.Section("tempo"));
+    if (!P.Mesure && carte.Connue())
+        P.Mesure = [carte](double t) { return carte.TexteMesure(t).toStdString(); };
+    if (std::vector<TAppel> appels = TAppels::DepuisSection(AnnexeRoutine.Section("appels")); !P.Appel && !appels.empty())
+        P.Appel = [appels = std::move(appels), carte](double t) {
+            return AnnonceAppels(appels, carte, t).Texte().toStdString();
+        };
     const TSonVideo* son = nullptr;
     if (!P.Musique.empty()) {
         if (const MCIERROR e = Musique.Open(P.Musique)) {
@@ -196,9 +201,10 @@ void TExportVideo::Incruster(QImage& image, double t) const {
     if (P.Incrustations.bMesure && P.Mesure)
         if (std::string m = P.Mesure(t); !m.empty())
             lignes.push_back(m);
+    // The call just made and the next one, a line each.
     if (P.Incrustations.bAppel && P.Appel)
-        if (std::string a = P.Appel(t); !a.empty())
-            lignes.push_back(a);
+        for (const QString& a : QString::fromStdString(P.Appel(t)).split('\n', Qt::SkipEmptyParts))
+            lignes.push_back(a.toStdString());
     if (lignes.empty())
         return;
     QPainter peintre(&image);

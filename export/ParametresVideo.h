@@ -32,8 +32,9 @@ struct TParametresVideo {
     TIncrustationsVideo Incrustations;
     // The music of the routine; empty for none.
     std::string Musique;
-    // "bar.beat" at a time, once a tempo is known; the next call and its time, once calls exist.
-    // Unset, the overlay shows nothing.
+    // "bar.beat" at a time, once a tempo is known; the call just made and the next one with the time
+    // left before it, a line each, once calls exist. Unset, the export takes them from the routine's
+    // sidecar as it starts.
     TTexteAuTemps Mesure;
     TTexteAuTemps Appel;
 };

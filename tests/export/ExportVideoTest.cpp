@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 #include "demo3d/SceneFixture.h"
@@ -182,6 +184,34 @@ TEST_F(ExportVideo, TheBarAndBeatAreWrittenOnceATempoIsKnown) {
     const QImage b = Images(Sortie.filePath("avec.mp4"), QDir(Racine.filePath("b")))[10];
     EXPECT_GT(Ecart(a.copy(0, 0, 40, 20), b.copy(0, 0, 40, 20)), 30.0);
     EXPECT_LT(Ecart(a.copy(0, 80, 320, 80), b.copy(0, 80, 320, 80)), 1.0);
+}
+
+// With calls, the next one is written with its count-down, then the call itself for half a second
+// after its time; after that, with no call left, nothing is.
+TEST_F(ExportVideo, TheNextCallAndTheCallJustMadeAreWritten) {
+    EXIGER_OPENGL();
+    ASSERT_TRUE(Construire(1, 400));
+    pDemo->Options = OptionsAucune;
+    TParametresVideo p = Parametres("sans.mp4", 320, 160, 0, 200);
+    p.Incrustations.bAppel = true;
+    TExportVideo sans(p);
+    ASSERT_TRUE(Exporter(sans, *pDemo)) << sans.Erreur();
+    AnnexeRoutine.EcritSection("appels", QJsonObject{{"liste", QJsonArray{QJsonObject{{"t", 100}, {"texte", "In"}}}}});
+    p.Fichier = Sortie.filePath("avec.mp4").toStdString();
+    TExportVideo avec(p);
+    const bool ok = Exporter(avec, *pDemo);
+    AnnexeRoutine.Vide();
+    ASSERT_TRUE(ok) << avec.Erreur();
+    const std::vector<QImage> a = Images(Sortie.filePath("sans.mp4"), QDir(Racine.filePath("a")));
+    const std::vector<QImage> b = Images(Sortie.filePath("avec.mp4"), QDir(Racine.filePath("b")));
+    ASSERT_EQ(a.size(), 50u);
+    ASSERT_EQ(b.size(), a.size());
+    // At 25 frames a second, frame n is at 4n hundredths: 0.6 s before the call, 0.2 s after it, 0.6 s after it.
+    for (const auto& [n, ecrit] : {std::pair{10, true}, std::pair{30, true}, std::pair{40, false}}) {
+        const double ecart = Ecart(a[n].copy(0, 0, 40, 14), b[n].copy(0, 0, 40, 14));
+        EXPECT_EQ(ecart > 30.0, ecrit) << n << " : " << ecart;
+        EXPECT_LT(Ecart(a[n].copy(0, 80, 320, 80), b[n].copy(0, 80, 320, 80)), 1.0) << n;
+    }
 }
 
 // An export cancelled partway, or dropped unfinished, leaves no file, not even its temporary one.
