@@ -138,6 +138,8 @@ void TFenCadre::AfficherTemps(uint32 t) {
                                      : FormatString("T = %d (%s)", int(t), mesure.c_str()).c_str());
     if (!pGlissiereTemps->IsDragging())
         pGlissiereTemps->SetPosition(int(t));
+    if (QuandTemps)
+        QuandTemps(t);
 }
 
 TFenApp* TFenCadre::GetFenApp() const {

@@ -34,6 +34,8 @@ public:
     // The bar and beat of a time ("13.3"), shown after it once the music's tempo is known; empty
     // for none. The editor's timeline, which knows the tempo, sets it.
     static std::function<std::string(uint32 t)> MesureDuTemps;
+    // Told each time the clock's time is shown: the editor's overlay of the calls follows it.
+    inline static std::function<void(uint32 t)> QuandTemps;
 
     TControlBar* pBarreOutils;
     TStatusBar* pBarreEtat;

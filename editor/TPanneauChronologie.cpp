@@ -12,6 +12,7 @@
 #include "demo3d/TFenApp.h"
 #include "demo3d/TFenCadre.h"
 #include "editor/EditionAppels.h"
+#include "editor/IncrustationAppels.h"
 #include "editor/TBDElt.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
@@ -62,11 +63,13 @@ TPanneauChronologie::TPanneauChronologie(TFenCadre2& cadre) : Cadre(cadre) {
     Abonnement = AnnexeRoutine.Abonne(
         [this] { Chronologie->LitSections(AnnexeRoutine.Section("tempo"), AnnexeRoutine.Section("vue")); });
     TFenCadre::MesureDuTemps = [this](uint32 t) { return Chronologie->Tempo().TexteMesure(t).toStdString(); };
+    TIncrustationAppels::Installe([this]() -> const TCarteTempo& { return Chronologie->Tempo(); });
     MontreParDefaut();
 }
 
 TPanneauChronologie::~TPanneauChronologie() {
     TFenCadre::MesureDuTemps = {};
+    TIncrustationAppels::Retire();
     AnnexeRoutine.Desabonne(Abonnement);
     delete Separateur;
 }
