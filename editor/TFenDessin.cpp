@@ -204,16 +204,12 @@ void TFenDessin::Paint(TDC& dc, bool, TRect&) {
     dc.SelectStockObject(BLACK_PEN);
 
     EltsPeints.MetAJour(this, TabLElt, nbCV);
+    PeintSurlignage(dc);
     PeintSurvol(dc);
     for (int k = 0; k < nbCV && k < NbMaxCV; ++k)
         for (TElt* e : EltsPeints.DuCV(k))
             PaintSiVisible(dc, e, false);
-    if (pEltCourant)
-        PaintSiVisible(dc, pEltCourant, false);
-    if (pEltCourant2) {
-        for (TElt* e = pEltCourant2; e && e != pEltCourant; e = e->GetEltSuivant())
-            PaintSiVisible(dc, e, true);
-    }
+    PourEltsMarques([&](TElt* e, bool enSelection) { PaintMarque(dc, e, enSelection); });
     if (pFenCadre && pFenCadre->pVerification)
         pFenCadre->pVerification->PeintMarques(*this, dc, EltsPeints);
     if (pFenCadre && pFenCadre->Chronologie)
@@ -226,12 +222,12 @@ void TFenDessin::InvalidateRect(const TRect& rect, bool erase) {
         pFenCadre->Chronologie->RoutineTouchee();
 }
 
-void TFenDessin::PaintSiVisible(TDC& dc, TElt* e, bool enSelection) {
+void TFenDessin::PaintSiVisible(TDC& dc, TElt* e, bool enSelection, int marge) {
     if (!e->pFen || e->pFen->NumFeuille != NumFeuille)
         return;
     const TRect r = e->GetRectPeinture(dc);
     if (!Imp.bImpression)
-        e->RectPeint = r;
+        e->RectPeint = r.IsEmpty() ? r : TRect(r).Inflate(marge, marge);
     if (!r.IsEmpty() && dc.MeetsPaintRect(r))
         e->Paint(dc, NumFeuille, enSelection);
 }

@@ -219,8 +219,17 @@ private:
     TRect RectSurvol;
     TPoint PointSurvol;
     bool SourisSurFeuille = false;
-    // Paints e when it lies on this sheet and its drawing meets what is being repainted.
-    void PaintSiVisible(TDC& dc, TElt* e, bool enSelection);
+    // Paints e when it lies on this sheet and its drawing meets what is being repainted; marge
+    // widens the rectangle it is remembered to cover by what is drawn around it.
+    void PaintSiVisible(TDC& dc, TElt* e, bool enSelection, int marge = 0);
+    // The current element, then the elements of the selected range before it, each with whether
+    // it is drawn as part of the selection.
+    void PourEltsMarques(const std::function<void(TElt*, bool)>& f);
+    // The current element and the selected range stand out from the grid over a light halo,
+    // painted under every element.
+    void PeintSurlignage(TDC& dc);
+    // A marked element over its halo: the gaps of its dotted pen show the halo, not white.
+    void PaintMarque(TDC& dc, TElt* e, bool enSelection);
 
     // The sheet mapping of the zoomed or panned view.
     void PoseVue(TDC& dc, const TRect& client);
