@@ -18,7 +18,10 @@ constexpr int NbBarresVisibles = 6;
 // A property bar and the gap between kites, with room to spare.
 constexpr int HauteurBarre = 24;
 constexpr int HauteurOnglets = 31;
-constexpr int LargeurMinEditeur = 320;
+// A sheet this wide shows the numbers of its axes.
+constexpr int LargeurFeuilleUtile = 420;
+// What the demonstration keeps beside the editor at the least.
+constexpr int LargeurMinDemo = 200;
 // Before a window is first shown its title and borders are not known yet.
 constexpr TSize DecorationSupposee(8, 32);
 
@@ -40,18 +43,21 @@ void Place(TWindow& fenetre, int x, int y, int largeur, int hauteur) {
 // The editor's height, outside, for a client width: menu, tool bar, tabs, the sheet (half its
 // width), the bars and the status bar.
 int HauteurEditeur(const TFenCadre2& editeur, int largeur) {
-    const int menu =
-        editeur.GetWindowRect().Height() - WindowDecoration(editeur).cy - editeur.GetClientRect().Height();
-    return Decoration(editeur).cy + std::max(0, menu) + editeur.ControlBar->GetHeightForWidth(largeur) + HauteurOnglets +
-           largeur / 2 + NbBarresVisibles * HauteurBarre + editeur.StatusBar->GetHeight();
+    return Decoration(editeur).cy + MenuBarSize(editeur).cy + editeur.ControlBar->GetHeightForWidth(largeur) +
+           HauteurOnglets + largeur / 2 + NbBarresVisibles * HauteurBarre + editeur.StatusBar->GetHeight();
 }
 
+// The editor takes its share of the screen's width, narrowed until six bars fit under the sheet,
+// but never so narrow that its menu bar hides a menu or the sheet its axis numbers: on a small
+// screen the pane shows the bars there is room for.
 void PlacePremiereFois(TFenCadre2& editeur, TFenCadre& demo) {
     const TRect ecran = AvailableScreenArea();
     const TSize decoEditeur = Decoration(editeur);
-    int largeur = ecran.Width() * PartEditeur / 100 - decoEditeur.cx;
-    while (largeur > LargeurMinEditeur && HauteurEditeur(editeur, largeur) > ecran.Height())
-        largeur -= 10;
+    const int largeurMin = std::min(std::max(MenuBarSize(editeur).cx, LargeurFeuilleUtile),
+                                    ecran.Width() - decoEditeur.cx - LargeurMinDemo);
+    int largeur = std::max(ecran.Width() * PartEditeur / 100 - decoEditeur.cx, largeurMin);
+    while (largeur > largeurMin && HauteurEditeur(editeur, largeur) > ecran.Height())
+        largeur = std::max(largeur - 10, largeurMin);
     const int largeurEditeur = largeur + decoEditeur.cx;
     Place(editeur, ecran.left, ecran.top, largeurEditeur, ecran.Height());
     // The demonstration's height follows its width (a 3D view twice as wide as high).

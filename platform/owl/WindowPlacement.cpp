@@ -5,6 +5,10 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
@@ -43,6 +47,36 @@ TRect AvailableScreenArea() {
 TSize WindowDecoration(const TWindow& window) {
     const QWidget* w = window.GetHandle();
     return {w->frameGeometry().width() - w->width(), w->frameGeometry().height() - w->height()};
+}
+
+TSize MenuBarSize(const TWindow& window) {
+    const auto* main = qobject_cast<const QMainWindow*>(window.GetHandle());
+    const QMenuBar* bar = main ? main->menuBar() : nullptr;
+    if (!bar || bar->actions().isEmpty())
+        return {};
+    // As the bar lays out its titles: each one's text in the style's item, the spacing between
+    // them and the margins of the bar.
+    const QStyle* style = bar->style();
+    const QFontMetrics metrics(bar->font());
+    const int spacing = style->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar);
+    int width = 2 * (style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar) +
+                     style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar));
+    int height = 0;
+    for (QAction* action : bar->actions()) {
+        if (!action->isVisible() || action->isSeparator())
+            continue;
+        QStyleOptionMenuItem option;
+        option.initFrom(bar);
+        option.menuItemType = QStyleOptionMenuItem::Normal;
+        option.text = action->text();
+        const QSize item = style->sizeFromContents(QStyle::CT_MenuBarItem, &option,
+                                                   metrics.size(Qt::TextShowMnemonic, action->text()), bar);
+        width += item.width() + spacing;
+        height = std::max(height, item.height());
+    }
+    height += 2 * (style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar) +
+                   style->pixelMetric(QStyle::PM_MenuBarVMargin, nullptr, bar));
+    return {width, height};
 }
 
 void SaveWindowPlacement(const TWindow& window, const char* key) {

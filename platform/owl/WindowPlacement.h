@@ -10,6 +10,9 @@ class TWindow;
 TRect AvailableScreenArea();
 // The outer rectangle of the window less its client area: what its title and borders add.
 TSize WindowDecoration(const TWindow& window);
+// The size of the window's menu bar with every menu title on one row, none hidden behind the
+// extension button; zero without a menu bar.
+TSize MenuBarSize(const TWindow& window);
 // Keeps the window's geometry and maximised state under key in the user's settings.
 void SaveWindowPlacement(const TWindow& window, const char* key);
 // Saves the window's placement when the event loop ends, as the program does.

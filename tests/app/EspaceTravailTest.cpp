@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -115,7 +116,8 @@ TEST_F(EspaceTravail, TipsGiveTheMenuTextAndTheShortcut) {
 }
 
 // At the first start, whatever the screen's density: both windows within the screen, side by side,
-// every tool-bar button shown, the editor's list pane tall enough for six bars.
+// every menu and tool-bar button shown, the editor's sheet wide enough for its axis numbers and
+// its list pane tall enough for six bars.
 TEST_F(EspaceTravail, FirstStartPutsBothWindowsSideBySideWithinTheScreen) {
     Montrer();
     const QRect editeur = Cadre(*App->pFenCadreEditeur);
@@ -124,6 +126,16 @@ TEST_F(EspaceTravail, FirstStartPutsBothWindowsSideBySideWithinTheScreen) {
                                            << editeur.height();
     EXPECT_TRUE(Ecran().contains(demo)) << demo.x() << "," << demo.y() << " " << demo.width() << "x" << demo.height();
     EXPECT_FALSE(editeur.intersects(demo));
+    for (const TWindow* fenetre : {static_cast<const TWindow*>(App->pFenCadreEditeur),
+                                   static_cast<const TWindow*>(App->pFenCadreDemo.get())}) {
+        const QMenuBar* menus = static_cast<const QMainWindow*>(fenetre->GetHandle())->menuBar();
+        const auto* extension = menus->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        EXPECT_TRUE(!extension || extension->isHidden()) << menus->width();
+        for (QAction* a : menus->actions())
+            EXPECT_TRUE(menus->rect().contains(menus->actionGeometry(a))) << a->text().toStdString();
+    }
+    // The sheet shows its axis numbers from 401 pixels on.
+    EXPECT_GT(App->pFenCadreEditeur->pFenDesActive->GetClientRect().Width(), 400);
     // Each frame's status bar ends up at the bottom of its client area, once the layouts settle.
     for (TDecoratedFrame* cadre : {static_cast<TDecoratedFrame*>(App->pFenCadreEditeur),
                                    static_cast<TDecoratedFrame*>(App->pFenCadreDemo.get())}) {
