@@ -11,3 +11,4 @@ TFenApp* pFenAppDemo = nullptr;
 TFeuilleDemo* pFenDes0 = nullptr;
 bool _Debut = true;
 bool MusiqueEnCours = false;
+bool AppelsEnCours = false;

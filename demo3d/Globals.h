@@ -35,3 +35,5 @@ extern TFeuilleDemo* pFenDes0;
 extern bool _Debut;
 // The music is open under the alias "musique".
 extern bool MusiqueEnCours;
+// The spoken calls are open on a device of their own, under the alias "appels" (no music).
+extern bool AppelsEnCours;

@@ -355,8 +355,12 @@ void TD3DDemo::AllerA(uint32 t) {
     DernierT = t;
     TempsBase = float(t);
     TickBase = GetTickCount();
-    bRecalerMusique = Mode == ModeAvant && Vitesse == 10;
+    RecalerMusique();
     bARedessiner = true;
+}
+
+void TD3DDemo::RecalerMusique() {
+    bRecalerMusique = Mode == ModeAvant && Vitesse == 10;
 }
 
 // No frame is drawn while the picture holds still, where each would have rebased the clock: the
@@ -371,14 +375,17 @@ bool TD3DDemo::ImageDue() const {
     return bARedessiner || (!bImageFixe && pDevice && pDevice->ReadyForFrame());
 }
 
-// The music plays only forwards at normal speed, from the position of T.
+// The music plays only forwards at normal speed, from the position of T; the spoken calls, on
+// a device of their own when there is no music, do the same.
 void TD3DDemo::EnvoyerMusique() {
-    if (!MusiqueEnCours)
-        return;
-    const std::string commande = Vitesse == 10 && Mode == ModeAvant
-                                     ? FormatString("play musique from %d", int32(T) * Vitesse)
-                                     : std::string("stop musique");
-    if (const MCIERROR reponse = CommandeMusique(commande.c_str()))
-        MessageBox(nullptr, FormatString("play ou stop  raté :%d ", int(reponse)).c_str(), "fonction go()",
-                   MB_OK | MB_ICONEXCLAMATION);
+    for (const char* alias : {MusiqueEnCours ? "musique" : nullptr, AppelsEnCours ? "appels" : nullptr}) {
+        if (!alias)
+            continue;
+        const std::string commande = Vitesse == 10 && Mode == ModeAvant
+                                         ? FormatString("play %s from %d", alias, int32(T) * Vitesse)
+                                         : FormatString("stop %s", alias);
+        if (const MCIERROR reponse = CommandeMusique(commande.c_str()))
+            MessageBox(nullptr, FormatString("play ou stop  raté :%d ", int(reponse)).c_str(), "fonction go()",
+                       MB_OK | MB_ICONEXCLAMATION);
+    }
 }

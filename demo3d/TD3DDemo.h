@@ -65,6 +65,8 @@ public:
     // Moves the clock to t (the time slider): the next frame shows it, play goes on from there
     // and the music, when it plays, is taken there too. The start time stays.
     void AllerA(uint32 t);
+    // The sound was opened anew while playing: it is sent to the clock at the next frame.
+    void RecalerMusique();
     // A frame is wanted: the clock moves the picture, or it was asked for.
     bool ImageAFaire() const { return bARedessiner || !bImageFixe; }
     // A frame asked for is drawn at once; the frames of a moving picture follow the display.

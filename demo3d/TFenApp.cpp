@@ -84,7 +84,7 @@ bool TFenApp::EvCommand(unsigned id) {
         return true;
     }
     if ((id >= CM_LECTURE && id <= CM_REGLAGESDEFAUT) || (id >= CM_TEAM1 && id < CM_TEAM1 + NbTeams) ||
-        (id >= CM_TEMPSDEBUT && id <= CM_FIN)) {
+        (id >= CM_TEMPSDEBUT && id <= CM_FIN) || id == CM_ANNONCERAPPELS) {
         Trt_Menu(id);
         return true;
     }
@@ -102,6 +102,11 @@ void TFenApp::Trt_Menu(unsigned id) {
     }
     if (id >= CM_SOLFENETRE && id <= CM_TRACES) {
         BasculerOption(id);
+        return;
+    }
+    if (id == CM_ANNONCERAPPELS) {
+        VoixAppels.SetActive(!VoixAppels.Active());
+        pFenCadre->CheckMenuItem(id, VoixAppels.Active() ? MF_CHECKED : MF_UNCHECKED);
         return;
     }
     if (!Globals.pDemo)
@@ -359,6 +364,7 @@ void TFenApp::FermeDemo() {
 }
 
 void TFenApp::ArreterMusique() {
+    VoixAppels.Fermer();
     if (!MusiqueEnCours)
         return;
     MusiqueEnCours = false;
@@ -369,6 +375,11 @@ void TFenApp::ArreterMusique() {
 }
 
 void TFenApp::OuvrirMusique() {
+    OuvrirFichierMusique();
+    VoixAppels.Poser();
+}
+
+void TFenApp::OuvrirFichierMusique() {
     MusiqueEnCours = false;
     if (_FichierMusique.empty())
         return;

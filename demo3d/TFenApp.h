@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "demo3d/OptionsDemo.h"
+#include "demo3d/TVoixAppels.h"
 #include "platform/owl/TWindow.h"
 #include "platform/win/WinTypes.h"
 
@@ -34,6 +35,8 @@ public:
     unsigned DerniereCommande;
     // The "&Options" menu's choice of what is drawn besides the kites; copied into every new scene.
     TOptionsDemo Options;
+    // The calls spoken with the music ("Annoncer les appels").
+    TVoixAppels VoixAppels;
     // "Exporter la vidéo…", carried out by the layer that writes videos; unset, the command does
     // nothing.
     inline static std::function<void(TFenApp&)> ExporterVideo;
@@ -55,7 +58,9 @@ private:
     void AfficherVitesse();
     // Stops and closes the music if it is open.
     void ArreterMusique();
+    // The music with the spoken calls laid on it.
     void OuvrirMusique();
+    void OuvrirFichierMusique();
 
     bool bPeinte = false;
     bool bSansSonSignale = false;

@@ -50,6 +50,8 @@ void Menu::Demo() {
                                               Item("Sol et fenêtre de vol", CM_SOLFENETRE, true),
                                               Item("Numéros des CV", CM_NUMEROSCV, true),
                                               Item("Traces", CM_TRACES),
+                                              Separateur(),
+                                              Item("Annoncer les appels", CM_ANNONCERAPPELS, true),
                                           }),
                                 });
 }

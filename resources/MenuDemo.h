@@ -32,6 +32,8 @@ inline constexpr unsigned CM_LECTUREPAUSE = 135;
 inline constexpr unsigned CM_FIN = 136;
 // The video of the demonstration, from the layer that writes it.
 inline constexpr unsigned CM_EXPORTERVIDEO = 137;
+// "Annoncer les appels": the routine's calls spoken with the music.
+inline constexpr unsigned CM_ANNONCERAPPELS = 138;
 
 // Registers the demonstration's menu "mnu".
 void RegisterMenuDemo();

@@ -445,5 +445,9 @@
         <source>Ajouter un appel</source>
         <translation>Add a Call</translation>
     </message>
+    <message>
+        <source>Annoncer les appels</source>
+        <translation>Speak the Calls</translation>
+    </message>
 </context>
 </TS>

@@ -25,19 +25,32 @@ bool WritesAtOnce() {
     return driver && std::strcmp(driver, "disk") == 0;
 }
 
+// Ample for speech, which synthesis makes at 22050 Hz or less.
+constexpr int SpeechRate = 32000;
+
 } // namespace
 
-AudioPlayer::AudioPlayer(SoundFile sound) : Sound(std::move(sound)), OutRate(Sound.Rate()), Readable(Sound.Frames()) {
+AudioPlayer::AudioPlayer(SoundFile sound)
+    : Sound(std::move(sound)), InRate(Sound.Rate()), NbChannels(Sound.Channels()), Readable(Sound.Frames()) {
+    OpenOutput();
+}
+
+AudioPlayer::AudioPlayer() : InRate(SpeechRate), NbChannels(1) {
+    OpenOutput();
+}
+
+void AudioPlayer::OpenOutput() {
+    OutRate = InRate;
     // SDL would otherwise take SIGINT and SIGTERM for an event queue that nothing reads, and the
     // program would no longer end on them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         AudioUp = true;
         SDL_AudioSpec wanted{};
-        wanted.freq = Sound.Rate();
+        wanted.freq = InRate;
         wanted.format = AUDIO_S16SYS;
-        wanted.channels = static_cast<Uint8>(Sound.Channels());
-        wanted.samples = static_cast<Uint16>(BufferFramesFor(Sound.Rate()));
+        wanted.channels = static_cast<Uint8>(NbChannels);
+        wanted.samples = static_cast<Uint16>(BufferFramesFor(InRate));
         wanted.callback = &AudioPlayer::Fill;
         wanted.userdata = this;
         SDL_AudioSpec obtained{};
@@ -47,15 +60,15 @@ AudioPlayer::AudioPlayer(SoundFile sound) : Sound(std::move(sound)), OutRate(Sou
             Indices.resize(obtained.samples);
         }
     }
-    Step = double(Sound.Rate()) / OutRate;
+    Step = double(InRate) / OutRate;
     const double outFrames = std::ceil(double(Sound.Frames()) / Step);
-    OutFrames = outFrames < 0x1p62 ? static_cast<std::int64_t>(outFrames) : std::int64_t(1) << 62;
-    Sync.emplace(OutRate, OutFrames);
+    MusicFrames = outFrames < 0x1p62 ? static_cast<std::int64_t>(outFrames) : std::int64_t(1) << 62;
+    Sync.emplace(OutRate, MusicFrames);
     if (Device == 0)
         return;
     // A block holds a few buffers' worth of music, so that the file is read once per block.
     const std::size_t blockFrames = std::max<std::size_t>(4096, static_cast<std::size_t>(4 * Indices.size() * Step) + 2);
-    Block.resize(blockFrames * static_cast<std::size_t>(Sound.Channels()));
+    Block.resize(blockFrames * static_cast<std::size_t>(NbChannels));
     Sync->SetLatency(WritesAtOnce() ? 0 : static_cast<std::int64_t>(Indices.size()));
 }
 
@@ -87,7 +100,7 @@ double AudioPlayer::FrameOfMs(std::int64_t ms) const {
 
 // Without an output the clock alone moves the position.
 double AudioPlayer::SilentFrame(uint32 tick) const {
-    return std::min(Sync->Target(tick), double(OutFrames));
+    return std::min(Sync->Target(tick), double(Sync->Frames()));
 }
 
 void AudioPlayer::Play(std::optional<std::int64_t> fromMs) {
@@ -125,7 +138,7 @@ std::int64_t AudioPlayer::PositionMs() const {
 const std::int16_t* AudioPlayer::MusicFrame(std::int64_t k) {
     if (k >= Readable)
         return nullptr;
-    const std::size_t channels = static_cast<std::size_t>(Sound.Channels());
+    const std::size_t channels = static_cast<std::size_t>(NbChannels);
     if (k < BlockStart || k >= BlockStart + BlockFrames) {
         BlockStart = k;
         BlockFrames = Sound.Read(k, Block.data(), static_cast<std::int64_t>(Block.size() / channels));
@@ -142,7 +155,7 @@ void AudioPlayer::Fill(void* player, std::uint8_t* stream, int len) {
     std::memset(stream, 0, static_cast<std::size_t>(len));
     if (!self->Playing)
         return;
-    const int channels = self->Sound.Channels();
+    const int channels = self->NbChannels;
     const int frames = std::min(len / static_cast<int>(sizeof(std::int16_t)) / channels,
                                 static_cast<int>(self->Indices.size()));
     self->Sync->Fill(GetTickCount(), self->Indices.data(), frames);
@@ -171,4 +184,15 @@ void AudioPlayer::Fill(void* player, std::uint8_t* stream, int len) {
         for (int c = 0; c < channels; ++c)
             o[c] = static_cast<std::int16_t>(std::lround(first[c] + (b[c] - first[c]) * weight));
     }
+    if (self->Clips)
+        self->Clips->Mix(out, channels, self->Indices.data(), frames);
+}
+
+// The new clips are made before the lock; the old ones are let go after it, away from the output.
+void AudioPlayer::SetClips(const std::vector<AudioClip>& clips) {
+    std::shared_ptr<const ClipTrack> track = clips.empty() ? nullptr : std::make_shared<const ClipTrack>(clips, OutRate);
+    Lock();
+    Clips.swap(track);
+    Sync->SetFrames(std::max(MusicFrames, Clips ? Clips->End() : 0));
+    Unlock();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "platform/mci/AudioClip.h"
+#include "platform/mci/ClipTrack.h"
 #include "platform/mci/PlaybackSync.h"
 #include "platform/mci/SoundFile.h"
 
@@ -14,6 +17,10 @@
 // The output runs at the rate the device takes, the music's own when it can: otherwise the music
 // is resampled to it (linearly between its frames). The music is read from its file as it is
 // played, a block at a time.
+//
+// Clips (short sounds such as spoken words) can be laid on the music: they are mixed into the
+// output at their positions in the music, and so follow its plays, stops and seeks. The music
+// lasts until the end of its last clip; a player without a file plays its clips over silence.
 //
 // When no output can be opened (no audio driver, no device) the player still keeps its position
 // in time, silently, and HasOutput() says so.
@@ -26,6 +33,8 @@
 class AudioPlayer {
 public:
     explicit AudioPlayer(SoundFile sound);
+    // No music: silence of the length of its clips, mono at 32 kHz.
+    AudioPlayer();
     ~AudioPlayer();
     AudioPlayer(const AudioPlayer&) = delete;
     AudioPlayer& operator=(const AudioPlayer&) = delete;
@@ -40,6 +49,8 @@ public:
     void Play(std::optional<std::int64_t> fromMs);
     void Stop();
     std::int64_t PositionMs() const;
+    // Replaces the clips laid on the music; resampled here, on the caller's thread.
+    void SetClips(const std::vector<AudioClip>& clips);
 
 private:
     static void Fill(void* player, std::uint8_t* stream, int len);
@@ -51,11 +62,15 @@ private:
     void Lock() const;
     void Unlock() const;
 
+    void OpenOutput();
+
     SoundFile Sound;
+    int InRate;
+    int NbChannels;
     bool AudioUp = false;
     std::uint32_t Device = 0;
     int OutRate = 0;
-    std::int64_t OutFrames = 0;
+    std::int64_t MusicFrames = 0; // the music's own, in frames of output
     // Frames of music per frame of output.
     double Step = 1;
 
@@ -69,4 +84,5 @@ private:
     // Shared with the output's thread, under the device lock; counted in frames of output.
     bool Playing = false;
     std::optional<PlaybackSync> Sync;
+    std::shared_ptr<const ClipTrack> Clips;
 };

@@ -92,3 +92,21 @@ int MciOutputLatencyMs(const char* alias) {
     const AudioPlayer* player = FindByName(alias);
     return player ? player->LatencyMs() : 0;
 }
+
+MCIERROR MciOpenClips(const char* alias) {
+    if (!alias)
+        return MciErrorMissingParameter;
+    const std::string device = MciCommand::DeviceName(alias);
+    if (Find(device))
+        return MciErrorAliasInUse;
+    Devices()[device] = std::make_unique<AudioPlayer>();
+    return 0;
+}
+
+MCIERROR MciSetClips(const char* alias, const std::vector<AudioClip>& clips) {
+    AudioPlayer* player = FindByName(alias);
+    if (!player)
+        return MciErrorUnknownDevice;
+    player->SetClips(clips);
+    return 0;
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/mci/AudioClip.h"
 #include "platform/mci/MciError.h"
 
 // The multimedia command strings, for sound files:
@@ -25,3 +28,11 @@ bool MciHasAudioOutput(const char* alias);
 // How long a played sample of that device takes to be heard, in ms (0 with no output or device).
 // Positions that status answers already allow for it.
 int MciOutputLatencyMs(const char* alias);
+
+// Opens a device under alias that has no file: it plays the clips laid on it over silence, on
+// the same commands as a music. MciErrorAliasInUse when the alias is taken.
+MCIERROR MciOpenClips(const char* alias);
+
+// Lays clips on the music of the device open under alias, in place of those laid before: they are
+// heard at their positions whenever the music plays there. MciErrorUnknownDevice when none is open.
+MCIERROR MciSetClips(const char* alias, const std::vector<AudioClip>& clips);

@@ -27,10 +27,14 @@ constexpr double StallBuffers = 4;
 } // namespace
 
 PlaybackSync::PlaybackSync(int rate, std::int64_t frames)
-    : Rate(std::max(1, rate)), Frames(std::max<std::int64_t>(0, frames)), KnownFrames(GuessSeconds * Rate) {}
+    : Rate(std::max(1, rate)), NbFrames(std::max<std::int64_t>(0, frames)), KnownFrames(GuessSeconds * Rate) {}
+
+void PlaybackSync::SetFrames(std::int64_t frames) {
+    NbFrames = std::max<std::int64_t>(0, frames);
+}
 
 void PlaybackSync::Seek(double frame, uint32 tick) {
-    Pos = std::min(frame, double(Frames));
+    Pos = std::min(frame, double(NbFrames));
     PlayFrame = Pos;
     PlayTick = tick;
     First = true;
@@ -81,11 +85,11 @@ double PlaybackSync::Step(uint32 tick) {
         Pos = std::min(std::round(target), 0.0);
         return ClockRatio;
     }
-    if (Pos >= double(Frames))
+    if (Pos >= double(NbFrames))
         return ClockRatio;
     const double offsetMs = (Pos - target) * 1000.0 / Rate;
     if (!first && std::abs(offsetMs) > JumpMs) {
-        Pos = std::clamp(target, 0.0, double(Frames));
+        Pos = std::clamp(target, 0.0, double(NbFrames));
         return ClockRatio;
     }
     Pulling = std::abs(offsetMs) > (Pulling ? SettledMs : DeadMs);
@@ -95,7 +99,7 @@ double PlaybackSync::Step(uint32 tick) {
 
 void PlaybackSync::Fill(uint32 tick, std::int64_t* indices, int count) {
     const double step = Step(tick);
-    const double end = double(Frames);
+    const double end = double(NbFrames);
     LastTick = tick;
     LastCount = count;
     LastFrom = Pos;

@@ -27,6 +27,10 @@ public:
     void SetLatency(std::int64_t frames) { LatencyFrames = frames; }
     std::int64_t Latency() const { return LatencyFrames; }
 
+    // The length of what is played, in frames; a play beyond it is silent.
+    std::int64_t Frames() const { return NbFrames; }
+    void SetFrames(std::int64_t frames);
+
     // A play from frame (negative: that much silence first) at tick. Frames beyond the end are
     // taken as the end.
     void Seek(double frame, uint32 tick);
@@ -50,7 +54,7 @@ private:
     void Restart();
 
     const int Rate;
-    const std::int64_t Frames;
+    std::int64_t NbFrames;
     std::int64_t LatencyFrames = 0;
 
     double PlayFrame = 0;

@@ -13,16 +13,21 @@ namespace {
 
 using OptionsDemo = FenDemoFixture;
 
-// The texts and check marks of the "&Options" items after the team choice.
-TEST_F(OptionsDemo, TheOptionsMenuEndsWithTheThreeDrawingChoices) {
+// The texts and check marks of the "&Options" items after the team choice: the three drawing
+// choices, then the spoken calls.
+TEST_F(OptionsDemo, TheOptionsMenuEndsWithTheThreeDrawingChoicesAndTheSpokenCalls) {
     RegisterResources();
     const std::vector<TMenuItemResource>* menu = FindMenuResource("mnu");
     ASSERT_NE(menu, nullptr);
     const TMenuItemResource& options = menu->back();
     ASSERT_EQ(options.text, std::string("&Options"));
-    ASSERT_GE(options.popup.size(), 4u);
-    const auto fin = options.popup.end();
+    ASSERT_GE(options.popup.size(), 6u);
+    const auto fin = options.popup.end() - 2;
     EXPECT_TRUE((fin - 4)->separator);
+    EXPECT_TRUE(fin->separator);
+    EXPECT_EQ((fin + 1)->text, std::string("Annoncer les appels"));
+    EXPECT_EQ((fin + 1)->id, CM_ANNONCERAPPELS);
+    EXPECT_TRUE((fin + 1)->checked);
     struct Attendu {
         const char* texte;
         unsigned id;

@@ -8,14 +8,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/mci/AudioClip.h"
 #include "platform/mci/Mci.h"
 #include "platform/win/TickCount.h"
+#include "support/SortieDisque.h"
 
 namespace fs = std::filesystem;
 
@@ -27,22 +30,8 @@ constexpr int Seconds = 20;
 constexpr int FramesParTampon = 128;
 constexpr uint32 MsParTampon = FramesParTampon * 1000 / Rate;
 
-// Each frame of the generated music names its own index: left 1 + i % 32000, right 1 + i / 32000,
-// so that the samples the output wrote tell which part of the file was played. Silence is (0, 0).
 void EcritMusique(const fs::path& path, int decalage = 0) {
-    SF_INFO info{};
-    info.samplerate = Rate;
-    info.channels = 2;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
-    ASSERT_NE(nullptr, f) << sf_strerror(nullptr);
-    std::vector<std::int16_t> data;
-    for (int i = decalage; i < decalage + Rate * Seconds; ++i) {
-        data.push_back(static_cast<std::int16_t>(1 + i % 32000));
-        data.push_back(static_cast<std::int16_t>(1 + i / 32000));
-    }
-    sf_writef_short(f, data.data(), Rate * Seconds);
-    sf_close(f);
+    ASSERT_TRUE(EcritMusiqueNumerotee(path, Rate, Seconds, decalage));
 }
 
 // A run of music: from frame Debut to frame Fin (excluded), after SilenceAvant silent frames.
@@ -71,37 +60,13 @@ protected:
         Musique = Dossier / "musique.wav";
         Sortie = Dossier / "sortie.raw";
         EcritMusique(Musique);
-        for (const char* nom : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY"}) {
-            const char* v = getenv(nom);
-            Anciennes.push_back({nom, v ? std::optional<std::string>(v) : std::nullopt});
-        }
         // The disk output writes what is played to a file, at its own pace: a 16 ms buffer, then
         // a sleep of 16 ms. The player keeps the music on the tick count all the same.
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", Sortie.c_str(), 1);
-        unsetenv("SDL_DISKAUDIODELAY");
-        // The output keeps the machine's pace, a loaded one's too: each buffer it asks for moves the
-        // tick count on by exactly the length of a buffer, so that what it writes depends on the
-        // commands alone, never on how late the machine lets it run. The test's own thread reads
-        // the tick count without moving it, and moves it with Avance.
-        const std::thread::id essai = std::this_thread::get_id();
-        SetTickCountSource([this, essai] {
-            std::lock_guard<std::mutex> garde(VerrouHorloge);
-            const uint32 tick = Maintenant;
-            if (std::this_thread::get_id() != essai)
-                Maintenant += MsParTampon;
-            return tick;
-        });
+        Disque.emplace(Sortie, MsParTampon);
     }
     void TearDown() override {
         mciSendString("close musique", nullptr, 0, nullptr);
-        ResetTickCountSource();
-        for (const auto& [nom, valeur] : Anciennes) {
-            if (valeur)
-                setenv(nom.c_str(), valeur->c_str(), 1);
-            else
-                unsetenv(nom.c_str());
-        }
+        Disque.reset();
         fs::remove_all(Dossier);
     }
 
@@ -119,10 +84,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ASSERT_GE(Taille(), depart + octets) << "the output stopped writing";
     }
-    void Avance(uint32 ms) {
-        std::lock_guard<std::mutex> garde(VerrouHorloge);
-        Maintenant += ms;
-    }
+    void Avance(uint32 ms) { Disque->Avance(ms); }
     std::uintmax_t Taille() const {
         std::error_code e;
         const std::uintmax_t t = fs::file_size(Sortie, e);
@@ -160,9 +122,7 @@ protected:
     }
 
     fs::path Dossier, Musique, Sortie;
-    std::vector<std::pair<std::string, std::optional<std::string>>> Anciennes;
-    std::mutex VerrouHorloge;
-    uint32 Maintenant = 1000;
+    std::optional<TSortieDisque> Disque;
 };
 
 std::int64_t Position() {
@@ -395,6 +355,88 @@ TEST_F(MciTest, MusicFollowsTheTickCountNotTheOutput) {
         in.close();
         fs::remove(Sortie);
     }
+}
+
+// Stereo music of a constant level, so that silence, music and a clip over it can be told apart.
+constexpr std::int16_t NiveauMusique = 100;
+constexpr std::int16_t NiveauClip = 1000;
+
+void EcritMusiqueConstante(const fs::path& path) {
+    ASSERT_TRUE(EcritWav(path, Rate, 2, Rate * Seconds, [](std::int64_t, int) { return NiveauMusique; }));
+}
+
+// 100 ms of a clip's level.
+AudioClip Clip(std::int64_t ms, int rate = Rate) {
+    return {ms, rate, std::make_shared<const std::vector<std::int16_t>>(rate / 10, NiveauClip)};
+}
+
+// The frames of the first channel where the music starts after silence and where a clip starts.
+struct TDebuts {
+    std::vector<std::int64_t> Musique;
+    std::vector<std::int64_t> Clips;
+};
+
+TDebuts Debuts(const fs::path& sortie, int canaux) {
+    std::ifstream in(sortie, std::ios::binary);
+    TDebuts d;
+    std::vector<std::int16_t> trame(static_cast<std::size_t>(canaux));
+    std::int16_t precedent = 0;
+    for (std::int64_t i = 0; in.read(reinterpret_cast<char*>(trame.data()), canaux * std::streamsize(sizeof(std::int16_t))); ++i) {
+        if (trame[0] == NiveauMusique && precedent == 0)
+            d.Musique.push_back(i);
+        if (trame[0] >= NiveauClip && precedent < NiveauClip)
+            d.Clips.push_back(i);
+        precedent = trame[0];
+    }
+    return d;
+}
+
+// A clip is heard at its place in the music, whichever position the music is played from; one
+// beyond the end of the music is heard too, after silence.
+TEST_F(MciTest, ClipsAreHeardAtTheirPlaceInTheMusic) {
+    EcritMusiqueConstante(Musique);
+    ASSERT_EQ(0u, Envoie(Ouvre(Musique)));
+    EXPECT_EQ(MciErrorUnknownDevice, MciSetClips("autre", {Clip(0)}));
+    ASSERT_EQ(0u, MciSetClips("MUSIQUE", {Clip(1500), Clip(Seconds * 1000 + 500)}));
+    for (const std::int64_t depuis : {1000, 1400, Seconds * 1000 - 100}) {
+        ASSERT_EQ(0u, Envoie("play musique from " + std::to_string(depuis)));
+        AttendSortie(3 * Rate);
+        ASSERT_EQ(0u, Envoie("stop musique"));
+        AttendSortie(8192);
+    }
+    ASSERT_EQ(0u, Envoie("close musique wait"));
+
+    const TDebuts d = Debuts(Sortie, 2);
+    ASSERT_EQ(3u, d.Musique.size()) << ::testing::PrintToString(d.Musique);
+    ASSERT_EQ(3u, d.Clips.size()) << ::testing::PrintToString(d.Clips);
+    const std::int64_t attendus[] = {500, 100, 600};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(attendus[i] * Rate / 1000, d.Clips[i] - d.Musique[i], 1) << i;
+}
+
+// With no music, the clips alone are played, on the same commands, at the rate the output takes.
+// The first clip is where the play starts, and shows where that is.
+TEST_F(MciTest, ADeviceOfClipsAlonePlaysThemOverSilence) {
+    ASSERT_EQ(0u, MciOpenClips("appels"));
+    EXPECT_EQ(MciErrorAliasInUse, MciOpenClips("Appels"));
+    EXPECT_TRUE(MciHasAudioOutput("appels"));
+    ASSERT_EQ(0u, MciSetClips("appels", {Clip(100, 22050), Clip(300, 22050), Clip(900, 22050)}));
+    ASSERT_EQ(0u, Envoie("play appels from 100"));
+    AttendSortie(2 * 32000);
+    ASSERT_EQ(0u, Envoie("close appels wait"));
+
+    // Mono at 32 kHz, buffers of 512 frames (16 ms): the fixture's clock keeps time with them.
+    std::ifstream in(Sortie, std::ios::binary);
+    std::vector<std::int64_t> debuts;
+    std::int16_t s = 0, precedent = 0;
+    for (std::int64_t i = 0; in.read(reinterpret_cast<char*>(&s), sizeof s); ++i) {
+        if (s >= NiveauClip - 1 && precedent < NiveauClip - 1)
+            debuts.push_back(i);
+        precedent = s;
+    }
+    ASSERT_EQ(3u, debuts.size()) << ::testing::PrintToString(debuts);
+    EXPECT_NEAR(200 * 32, debuts[1] - debuts[0], 1);
+    EXPECT_NEAR(800 * 32, debuts[2] - debuts[0], 1);
 }
 
 TEST_F(MciTest, WithoutAudioOutputTheMusicKeepsTimeSilently) {
