@@ -1,5 +1,6 @@
 #include "elements/FormeVol.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -9,7 +10,6 @@
 #include "elements/TArc.h"
 #include "elements/TFigure.h"
 #include "model/Terrain.h"
-#include "platform/win/TBrush.h"
 #include "platform/win/TDC.h"
 
 namespace {

@@ -118,6 +118,32 @@ TEST_F(FormesFigures, AFigureIsDrawnMirroredAsItFliesAndOnlyWithTheOption) {
     EXPECT_EQ(Cadre->GetMenuState(CM_FORMESFIGURES), MF_CHECKED);
 }
 
+// An arc of the figure turns the way it flies, mirrored with the figure.
+TEST_F(FormesFigures, AnArcOfAFigureTurnsAsItFlies) {
+    // Up 20, then half a turn to the right of radius 20: over the top at (20, 40).
+    Ecrit(Chemin("pont.fig"), "POINT 0 0 2 1 0 0 0 0.4\n"
+                              "SEGMENT 0 1 3 1 100 0 20 0.3\n"
+                              "ARC 0 2 3 1 300 40 20 0.3 20 3.14159\n");
+    const std::string chemin = Chemin("ponts.rou");
+    Ecrit(chemin, "POINT 0 0 2 1 0 -80 10 0.4\n"
+                  "FIGURE 0 1 5 1 300 0 0 0.4 300 pont.fig 552\n"
+                  "POINT 1 2 2 1 0 20 90 0.4\n"
+                  "FIGURE 1 3 5 1 300 0 0 0.4 300 pont.fig 553\n");
+    MontreFormesFigures(true);
+    Feuille(1)->OuvrirRoutine(chemin);
+    TFenDessin::pEltCourant = nullptr;
+    const QImage image = Grab("formes-arcs.png");
+    const QColor gris = Teinte(Qt::black);
+    const QColor rose = Teinte(QColor(255, 0, 0));
+    // From (-80, 10): up to (-80, 30), over (-60, 50) down to (-40, 30).
+    EXPECT_GT(Autour(image, TPointf(-60, 50), gris), 0);
+    EXPECT_GT(Autour(image, TPointf(-80 + 20 - 14.142f, 30 + 14.142f), gris), 0);
+    EXPECT_EQ(Autour(image, TPointf(-60, 10), gris), 0);
+    // Mirrored about the x axis from (20, 90): down to (20, 70), under (40, 50) up to (60, 70).
+    EXPECT_GT(Autour(image, TPointf(40, 50), rose), 0);
+    EXPECT_EQ(Autour(image, TPointf(40, 90), rose), 0);
+}
+
 // A go-to toward a depth shows where the pilots see it go: the target 100 units behind the flight
 // area, as far as the lines are long, appears halfway to the pilots' place on the ground.
 TEST_F(FormesFigures, AGoToTowardADepthShowsItsPathAsThePilotsSeeIt) {
