@@ -11,6 +11,7 @@
 #include "elements/Elt.h"
 #include "files/EcritureElt.h"
 #include "files/FiguresRecuperation.h"
+#include "files/TAnnexeRoutine.h"
 #include "model/Routine.h"
 #include "platform/owl/TRecoveryCopy.h"
 #include "platform/owl/TTextGadget.h"
@@ -90,10 +91,15 @@ void TApp::Demarrage() {
 
 namespace {
 
-// Unsaved work goes into the recovery copy, with the figures it draws on.
+// Unsaved work goes into the recovery copy, with the figures it draws on and its sidecar (the calls,
+// the tempo and the field, which may be all that changed).
 void GardeTravail() {
-    if (RoutineModifiee())
-        TRecoveryCopy::Write(FichierRoutine, EcritRoutine, FiguresRecuperation(), EmpreinteRoutine.EtatActuel());
+    if (!RoutineModifiee())
+        return;
+    std::vector<TRecoveryCopy::TJoint> joints = FiguresRecuperation();
+    if (std::string annexe = AnnexeRoutine.Texte(); !annexe.empty())
+        joints.push_back({TAnnexeRoutine::NomDansCopie, std::move(annexe)});
+    TRecoveryCopy::Write(FichierRoutine, EcritRoutine, joints, EmpreinteRoutine.EtatActuel());
 }
 
 } // namespace

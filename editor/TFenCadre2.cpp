@@ -25,6 +25,7 @@
 #include "platform/owl/TTabControl.h"
 #include "platform/owl/TTabItem.h"
 #include "platform/owl/TTextGadget.h"
+#include "platform/win/Fichiers.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/PourquoiIlisible.h"
 #include "platform/win/Strings.h"
@@ -258,9 +259,12 @@ void TFenCadre2::OuvrirRecuperation(const std::string& copie, const std::string&
     pFenDesActive->OuvrirRoutine(copie, dossierFigures);
     FichierRoutine = original;
     EmpreinteRoutine = {original, empreinte};
-    // The copy holds the routine; its tempo and settings are still the original's.
+    // The copy holds the routine and its sidecar as they were (calls, tempo, field); without one, they
+    // are still the original's.
     if (!original.empty())
         AnnexeRoutine.Lit(original);
+    if (std::string annexe; LitFichier(dossierFigures + "/" + TAnnexeRoutine::NomDansCopie, annexe))
+        AnnexeRoutine.Reprend(annexe);
     SetCaption(original.empty() ? "Dessin Trajectoires"
                                 : FormatString("Dessin Trajectoires : %s", original.c_str()).c_str());
     TRecentFiles::Remove(copie);

@@ -34,52 +34,72 @@ void TAnnexeRoutine::Vide() {
     Previent();
 }
 
+namespace {
+
+// The sidecar's object in octets; false for bytes that hold none.
+bool Objet(const std::string& octets, QJsonObject& objet) {
+    QJsonParseError erreur;
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray(octets.data(), static_cast<qsizetype>(octets.size())), &erreur);
+    const QJsonValue format = document.object().value(CleFormat);
+    // A format this version does not know yet is read for what it knows, and kept whole.
+    if (erreur.error != QJsonParseError::NoError || !document.isObject() || !format.isDouble() || format.toDouble() < 1)
+        return false;
+    objet = document.object();
+    return true;
+}
+
+} // namespace
+
 TAnnexeRoutine::TEtat TAnnexeRoutine::Lit(const std::string& cheminRoutine) {
     Racine = {};
     CheminEndommage.clear();
     const std::string chemin = Chemin(cheminRoutine);
     std::string octets;
-    if (!LitFichier(chemin, octets)) {
+    if (!LitFichier(chemin, octets))
         EtatLu = Existe(chemin) ? TEtat::Endommagee : TEtat::Absente;
-    } else {
-        QJsonParseError erreur;
-        const QJsonDocument document =
-            QJsonDocument::fromJson(QByteArray(octets.data(), static_cast<qsizetype>(octets.size())), &erreur);
-        const QJsonValue format = document.object().value(CleFormat);
-        // A format this version does not know yet is read for what it knows, and kept whole.
-        if (erreur.error != QJsonParseError::NoError || !document.isObject() || !format.isDouble() ||
-            format.toDouble() < 1) {
-            EtatLu = TEtat::Endommagee;
-        } else {
-            Racine = document.object();
-            EtatLu = TEtat::Lue;
-        }
-    }
+    else
+        EtatLu = Objet(octets, Racine) ? TEtat::Lue : TEtat::Endommagee;
     if (EtatLu == TEtat::Endommagee)
         CheminEndommage = chemin;
     Previent();
     return EtatLu;
 }
 
+bool TAnnexeRoutine::Reprend(const std::string& octets) {
+    QJsonObject racine;
+    if (!Objet(octets, racine))
+        return false;
+    Racine = racine;
+    Previent();
+    return true;
+}
+
+std::string TAnnexeRoutine::Octets() const {
+    QJsonObject racine = Racine;
+    if (!racine.value(CleFormat).isDouble() || racine.value(CleFormat).toDouble() < Format)
+        racine.insert(CleFormat, Format);
+    return QJsonDocument(racine).toJson(QJsonDocument::Indented).toStdString();
+}
+
+std::string TAnnexeRoutine::Texte() const {
+    for (auto i = Racine.begin(); i != Racine.end(); ++i)
+        if (i.key() != CleFormat)
+            return Octets();
+    return {};
+}
+
 bool TAnnexeRoutine::Ecrit(const std::string& cheminRoutine) {
     const std::string chemin = Chemin(cheminRoutine);
-    bool sections = false;
-    for (auto i = Racine.begin(); i != Racine.end() && !sections; ++i)
-        sections = i.key() != CleFormat;
-    if (!sections && !Existe(chemin))
+    if (Texte().empty() && !Existe(chemin))
         return true;
     if (!CheminEndommage.empty() && CheminEndommage == chemin) {
         if (std::rename(chemin.c_str(), (chemin + ".endommage").c_str()) != 0)
             return false;
         CheminEndommage.clear();
     }
-    QJsonObject racine = Racine;
-    if (!racine.value(CleFormat).isDouble() || racine.value(CleFormat).toDouble() < Format)
-        racine.insert(CleFormat, Format);
-    const QByteArray json = QJsonDocument(racine).toJson(QJsonDocument::Indented);
-    return EcritFichierSur(chemin, [&json](int fichier) {
-        EcritTexte(fichier, std::string_view(json.constData(), static_cast<std::size_t>(json.size())));
-    });
+    const std::string octets = Octets();
+    return EcritFichierSur(chemin, [&octets](int fichier) { EcritTexte(fichier, octets); });
 }
 
 QJsonObject TAnnexeRoutine::Section(const QString& nom) const {

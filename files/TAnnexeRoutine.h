@@ -33,6 +33,14 @@ public:
     // place is kept as "<sidecar>.endommage" first.
     bool Ecrit(const std::string& cheminRoutine);
 
+    // The sidecar's bytes as Ecrit writes them; empty for a sidecar without sections.
+    std::string Texte() const;
+    // The name it takes among the files of a recovery copy, and the sections of such a copy taken
+    // over those read (a damaged sidecar read stays to be put aside at the next save); false, and
+    // nothing changed, for bytes that hold no sidecar. Tells the subscribers.
+    static constexpr const char* NomDansCopie = "annexe.voltige";
+    bool Reprend(const std::string& octets);
+
     // The section nom as last read or written; empty when absent.
     QJsonObject Section(const QString& nom) const;
     // Writes the keys of valeurs into the section nom; its other keys stay.
@@ -50,6 +58,8 @@ public:
 
 private:
     void Previent();
+    // The bytes of the object as it stands, with its format.
+    std::string Octets() const;
 
     QJsonObject Racine;
     TEtat EtatLu = TEtat::Absente;

@@ -1,3 +1,5 @@
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -22,6 +24,7 @@
 #include "elements/Elt.h"
 #include "elements/TFigure.h"
 #include "model/Routine.h"
+#include "music/TAppels.h"
 #include "files/EcritureElt.h"
 #include "platform/owl/TClientDC.h"
 #include "resources/Commandes.h"
@@ -311,6 +314,43 @@ TEST_F(Recuperation, TheRecoveredRoutineIsTheOneBeingEditedAndIsSavedWhereItCame
     // Nothing was lost, nothing to say.
     EXPECT_TRUE(Questions("Récupération").size() == 1u);
     EXPECT_TRUE(Questions(" Ouvrir routine").empty());
+}
+
+// A call added is all the unsaved work: the copy keeps the sidecar with it, the recovered routine has
+// the call, and Ctrl+S writes it beside the routine.
+TEST_F(Recuperation, ACallAddedIsRecoveredWithTheRoutine) {
+    std::filesystem::current_path(Racine / "a");
+    std::vector<TAppel> appels;
+    QTimer::singleShot(100, [&] {
+        QTest::qWaitFor(Charge, 20000);
+        TInteractionSeam::QueueText("Break\t2");
+        App()->pFenCadreEditeur->EvCommand(CM_AJOUTERAPPEL);
+        appels = AppelsRoutine.Liste();
+        raise(SIGTERM);
+    });
+    EXPECT_EQ(Lance({"r.rou"}), 0);
+    ASSERT_EQ(appels.size(), 1u);
+    EXPECT_EQ(appels[0].Texte, "Break");
+    ASSERT_TRUE(TRecoveryCopy::Exists());
+
+    std::filesystem::current_path(Racine / "b");
+    ReinitialiseRoutine();
+    AppelsRoutine.Remplace({});
+    TInteractionSeam::Reset();
+    std::vector<TAppel> repris;
+    QTimer::singleShot(100, [&] {
+        QTest::qWaitFor(Charge, 20000);
+        repris = AppelsRoutine.Liste();
+        QTest::keyClick(Feuille()->GetHandle(), Qt::Key_S, Qt::ControlModifier);
+        App()->pFenCadreEditeur->Close();
+    });
+    TInteractionSeam::QueueAnswer(IDYES);
+    TInteractionSeam::QueueAnswer(IDOK);
+    EXPECT_EQ(Lance({}), 0);
+    EXPECT_EQ(repris, appels);
+    QJsonObject annexe = QJsonDocument::fromJson(QByteArray::fromStdString(Lit("a/r.rou.voltige"))).object();
+    EXPECT_EQ(TAppels::DepuisSection(annexe.value("appels").toObject()), appels);
+    EXPECT_FALSE(std::filesystem::exists(Racine / "b/r.rou.voltige"));
 }
 
 // The routine's file changed after the work was last saved: the save after the recovery asks.

@@ -82,6 +82,24 @@ TEST_F(AnnexeRoutineTest, MissingOrDamaged) {
     EXPECT_TRUE(Annexe.Section("tempo").isEmpty());
 }
 
+// A recovery copy's sidecar comes back whole over a damaged one, which the next save still puts aside;
+// bytes that hold no sidecar change nothing. A sidecar without sections has no bytes to keep.
+TEST_F(AnnexeRoutineTest, ACopysSidecarIsTakenOverTheOneRead) {
+    EXPECT_EQ(Annexe.Texte(), "");
+    Ecrit(Sidecar(), "{\"format\": 1, \"vue\": {");
+    ASSERT_EQ(Annexe.Lit(Routine), TAnnexeRoutine::TEtat::Endommagee);
+    TAnnexeRoutine copie;
+    copie.EcritSection("appels", {{"liste", 1}});
+    ASSERT_TRUE(Annexe.Reprend(copie.Texte()));
+    EXPECT_FALSE(Annexe.Reprend("[1]"));
+    EXPECT_EQ(Annexe.Section("appels"), (QJsonObject{{"liste", 1}}));
+    ASSERT_TRUE(Annexe.Ecrit(Routine));
+    std::string gardee;
+    ASSERT_TRUE(LitFichier(Sidecar() + ".endommage", gardee));
+    EXPECT_EQ(gardee, "{\"format\": 1, \"vue\": {");
+    EXPECT_EQ(Disque().value("appels").toObject(), (QJsonObject{{"liste", 1}}));
+}
+
 // A sidecar that cannot be written leaves the one on disk as it was.
 TEST_F(AnnexeRoutineTest, AFailedWriteKeepsThePreviousFile) {
     Ecrit(Sidecar(), R"({"format": 1, "vue": {"zoom": 3}})");
