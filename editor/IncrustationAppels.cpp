@@ -50,7 +50,8 @@ void TIncrustationAppels::Montre(double t) {
     Texte = annonce;
     Place();
     // The 3D view may have been made again over it.
-    raise();
+    if (parentWidget()->children().constLast() != this)
+        raise();
     show();
     if (change)
         update();

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -182,6 +183,24 @@ void TToileChronologie::keyPressEvent(QKeyEvent* e) {
 }
 
 bool TToileChronologie::event(QEvent* e) {
+    // A call's tip: its time as mm:ss.cc and bar.beat, and the kites it is for.
+    if (e->type() == QEvent::ToolTip) {
+        const auto* aide = static_cast<QHelpEvent*>(e);
+        const int i = aide->pos().y() >= YAppels && aide->pos().y() < YOnde ? ToucheAppel(aide->pos().x()) : -1;
+        if (i < 0) {
+            QToolTip::hideText();
+            e->ignore();
+            return true;
+        }
+        const TAppel& a = AppelsRoutine[i];
+        const QString mesure = Chrono.Tempo().TexteMesure(a.Temps);
+        QString texte = QStringLiteral("%1 : %2").arg(a.Texte, TexteTemps(a.Temps));
+        if (!mesure.isEmpty())
+            texte += QStringLiteral(" (%1)").arg(mesure);
+        texte += a.PourTous() ? QStringLiteral(", tous les cerfs-volants") : QStringLiteral(", ") + a.TexteCVs();
+        QToolTip::showText(aide->globalPos(), texte, this);
+        return true;
+    }
     // Delete goes to the chosen call before any shortcut of the window takes it.
     if (e->type() == QEvent::ShortcutOverride && AppelChoisi >= 0) {
         const int touche = static_cast<QKeyEvent*>(e)->key();

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -118,6 +119,10 @@ TEST_F(AppelsChronologieTest, AddDragEditDeleteEachOneUndoStep) {
     EXPECT_EQ(AppelsRoutine.Liste(), modifie);
     EXPECT_EQ(Demandes("Appel").back().caption, "Modifier l'appel");
     EXPECT_EQ(Demandes("Appel").back().text, "Turn");
+    // Its tip gives its time, bar and beat and its kites.
+    QHelpEvent aide(QEvent::ToolTip, SurAppels(395), Toile()->mapToGlobal(SurAppels(395)));
+    QApplication::sendEvent(Toile(), &aide);
+    EXPECT_EQ(QToolTip::text().toStdString(), "Break : 00:03.91 (2.3), CV2, CV3");
     // A cancelled dialog is no step.
     QTest::mouseDClick(Toile(), Qt::LeftButton, Qt::NoModifier, SurAppels(392));
     EXPECT_EQ(AppelsRoutine.Liste(), modifie);
