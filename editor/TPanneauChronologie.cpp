@@ -183,5 +183,9 @@ void TPanneauChronologie::AjouteAppelALaTete() {
                 ? static_cast<int>(std::lround(blocs.DuCV(k)[static_cast<std::size_t>(i)].Debut))
                 : 0;
     }
-    Chronologie->Toile->ChoisitAppel(AjouteAppel(std::max(0, t)));
+    const int appel = AjouteAppel(std::max(0, t));
+    // The call made is seen where it went.
+    if (appel >= 0)
+        Montre(true);
+    Chronologie->Toile->ChoisitAppel(appel);
 }

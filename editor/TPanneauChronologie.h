@@ -29,7 +29,7 @@ public:
     void FeuillePeinte();
     TChronologie* GetChronologie() const { return Chronologie; }
     // "Ajouter un appel" of the Edition menu: at the demonstration's clock, or without one at the
-    // start of the current element; the call made is the one chosen on the timeline.
+    // start of the current element; the call made is the one chosen on the timeline, shown.
     void AjouteAppelALaTete();
 
     void ChoisitElt(TElt* e) override;

@@ -172,8 +172,12 @@ TEST_F(AppelsChronologieTest, TheEditionMenuAddsAtTheCurrentElementAndTheUsersOw
     EXPECT_EQ(AppelsRoutine[0], Appel(static_cast<int>(std::lround(bloc.Debut)), "Hop là"));
     EXPECT_EQ(Toile()->GetAppelChoisi(), 0);
     TInteractionSeam::QueueText("Hop là\t\t900");
+    // Hidden, the timeline comes back to show the call made.
+    Cadre->EvCommand(CM_CHRONOLOGIE);
+    ASSERT_FALSE(Chrono()->isVisible());
     Cadre->EvCommand(CM_AJOUTERAPPEL);
     EXPECT_EQ(AppelsRoutine[1], Appel(900, "Hop là"));
+    EXPECT_TRUE(Chrono()->isVisible());
     TInteractionSeam::QueueText("out");
     Cadre->EvCommand(CM_AJOUTERAPPEL);
 
