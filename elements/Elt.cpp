@@ -8,6 +8,7 @@
 #include "elements/ChampsLigne.h"
 #include "elements/TFeuille.h"
 #include "elements/TBD.h"
+#include "elements/TPt.h"
 #include "elements/Troncature.h"
 #include "model/Routine.h"
 #include "model/TListeCV.h"
@@ -477,6 +478,10 @@ void TElt::GetDistanceDuree(int* distance, int* duree) {
     int tDebut = -1;
     if (IsDansListeCV()) {
         for (TElt* e = this; e; e = e->GetEltSuivant()) {
+            // A start point further on begins another trajectory (a routine file inserted after
+            // this one): its time is not this run's end, which stays open as the kite's end is.
+            if (e != this && dynamic_cast<TPt*>(e))
+                break;
             longueurs += e->CalculLongueur();
             durees += e->GetDureeConstante();
             if (e->Contrainte == ContrainteTemps) {

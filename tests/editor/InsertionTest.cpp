@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -350,6 +351,57 @@ TEST_F(InsertionTest, MergedRoutineSavedAndReopenedIsUnchanged) {
     Feuille(1)->OuvrirRoutine(chemin);
     EXPECT_EQ(SansNumeros(Routine()), SansNumeros(fusion));
     EXPECT_EQ(Cadre->NbFeuilles, 4);
+}
+
+// Kites 0 and 2 end sheet 3 in a run at constant speed with no fixed time after it (so at 0.4);
+// kite 1 ends at a fixed time. Each inserted file kite starts with its own start point at a fixed
+// time: it begins another trajectory and ends no run of the one before it.
+TEST_F(InsertionTest, WhatLiesBeforeTheInsertionPointKeepsItsTimesAndLines) {
+    Point(0, 1, -90, 10, 0);
+    Segment(0, 1, -50, 10, 600);
+    Segment(0, 2, -50, 50, 0, ContrainteVConstante);
+    Segment(0, 3, 0, 50, 0, ContrainteVConstante);
+    Point(1, 1, -90, 60, 0);
+    Segment(1, 1, -50, 60, 700);
+    Segment(1, 3, 20, 60, 1347);
+    Point(2, 1, -90, 90, 0);
+    Segment(2, 2, -30, 90, 0, ContrainteVConstante);
+    Feuilles(3);
+    Feuille(1)->MiseAJourVTotale();
+    Active(3);
+    Feuille(1)->MetAJourOnglets();
+    const std::vector<std::string> onglets = Labels();
+    ASSERT_EQ(onglets[2], "3 - 825");
+    // The lines of the sheets before the insertion point, element numbers included.
+    const auto jusquA3 = [](const std::string& routine) {
+        std::string r;
+        std::istringstream lignes(routine);
+        for (std::string ligne; std::getline(lignes, ligne);) {
+            std::istringstream champs(ligne);
+            std::string champ;
+            for (int i = 0; i < 5 && std::getline(champs, champ, '\t'); ++i) {
+            }
+            if (!champ.empty() && ligne.find('\t') != std::string::npos && std::stoi(champ) <= 3)
+                r += ligne + "\n";
+        }
+        return r;
+    };
+    const std::string avant = jusquA3(Routine());
+
+    const std::string fichier =
+        Fichier("deux.rou", "TEAM   1 \n" + LPoint(0, 1, 0, 0, 0) + LSeg(0, 1, 100, 40, 0, -1, -1, 3) +
+                                LPoint(1, 1, 0, 0, 50) + LSeg(1, 1, 100, 40, 50, -1, -1, 3));
+    Insere(fichier, {{1, 2, 0}, Calcul});
+
+    EXPECT_EQ(Cadre->NbFeuilles, 5);
+    const std::vector<std::string> apres = Labels();
+    EXPECT_EQ(std::vector<std::string>(apres.begin(), apres.begin() + 3),
+              std::vector<std::string>(onglets.begin(), onglets.begin() + 3));
+    EXPECT_EQ(jusquA3(Routine()), avant);
+    EXPECT_FLOAT_EQ(Kite(0)[3]->GetV(), 0.4f);
+    // The file follows the latest end, kite 1's, and keeps its own speeds.
+    EXPECT_FLOAT_EQ(Kite(0)[4]->Gett2Param(), 1347.0f);
+    EXPECT_FLOAT_EQ(Kite(0)[5]->Gett2Param(), 1447.0f);
 }
 
 TEST_F(InsertionTest, FailuresChangeNothing) {
