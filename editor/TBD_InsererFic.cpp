@@ -87,7 +87,9 @@ void TBD_InsererFic::CmOk() {
         }
     for (int k = 0; k < nbCV; ++k)
         if (corresp[k] > Param->NbCVFichier) {
-            Refuse(FormatString(" Erreur de correspondance : N° CV inséré trop élevé pour le CV N° %d ! ( max = %d )",
+            // No-break spaces: the box wraps a long line between words, never inside the maximum.
+            Refuse(FormatString(" Erreur de correspondance : N° CV inséré trop élevé pour le CV N° %d ! "
+                                "(\u00a0max\u00a0=\u00a0%d\u00a0)",
                                 k + 1, Param->NbCVFichier)
                        .c_str(),
                    legende);

@@ -6,6 +6,7 @@
 #include "demo3d/TFenApp.h"
 #include "editor/AppelsAnnexe.h"
 #include "editor/MenuLangue.h"
+#include "editor/MessageElement.h"
 #include "editor/TFenDessin.h"
 #include "editor/TFenListe.h"
 #include "editor/THistorique.h"
@@ -96,6 +97,7 @@ TFenCadre2::TFenCadre2(TWindow* parent) : TDecoratedFrame(parent, "Dessin Trajec
     pVerification = std::make_unique<TVerificationContinue>(*this);
     SuitTerrainDeLAnnexe();
     SuitAppelsDeLAnnexe();
+    SuitMessagesElements(*this);
     Insert(*StatusBar, Bottom);
 
     ControlBar = new TControlBar(this);

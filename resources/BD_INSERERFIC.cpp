@@ -10,7 +10,7 @@ void RegisterBD_INSERERFIC() {
                                              "- CV N°4     : ", "- CV N°5     : ", "- CV N°6     : "};
         TDialogResource dialogue{"Insérer Fichier",
                                  190,
-                                 216,
+                                 230,
                                  {
                                      {C::RadioButton, IdInsererConserver, "conserver les temps", 10, 8, 140, 12},
                                      {C::RadioButton, IdInsererDecalerCalcul, "décaler les temps ( par calcul ) ", 10,
@@ -22,13 +22,14 @@ void RegisterBD_INSERERFIC() {
                                      {C::Static, -1, "* Décalage en y :", 10, 74, 76, 10},
                                      {C::Edit, IdInsererDecalY, "", 96, 72, 44, 12},
                                      {C::Static, -1, "Fichier en cours -  Fichier inséré", 10, 94, 170, 10},
+                                     {C::Static, -1, "( 0 : ce CV ne reçoit rien du fichier )", 10, 106, 170, 10},
                                  }};
         for (int k = 0; k < 6; ++k) {
-            dialogue.controls.push_back({C::Static, IdInsererLabelCV + k, labels[k], 10, 110 + 14 * k, 76, 10});
-            dialogue.controls.push_back({C::Edit, IdInsererCorresp + k, "", 96, 108 + 14 * k, 44, 12});
+            dialogue.controls.push_back({C::Static, IdInsererLabelCV + k, labels[k], 10, 124 + 14 * k, 76, 10});
+            dialogue.controls.push_back({C::Edit, IdInsererCorresp + k, "", 96, 122 + 14 * k, 44, 12});
         }
-        dialogue.controls.push_back({C::PushButton, IDOK, "OK", 34, 196, 50, 14});
-        dialogue.controls.push_back({C::PushButton, IDCANCEL, "Annuler", 106, 196, 50, 14});
+        dialogue.controls.push_back({C::PushButton, IDOK, "OK", 34, 210, 50, 14});
+        dialogue.controls.push_back({C::PushButton, IDCANCEL, "Annuler", 106, 210, 50, 14});
         RegisterDialogResource("BD_INSERERFIC", dialogue);
         return true;
     }();

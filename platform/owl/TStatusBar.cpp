@@ -3,9 +3,23 @@
 #include "platform/owl/GadgetFrame.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QStatusBar>
 
 namespace {
+
+// The message area, which reports a left click.
+class MessageLabel : public QLabel {
+public:
+    std::function<void()> Clicked;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && Clicked)
+            Clicked();
+        QLabel::mousePressEvent(event);
+    }
+};
 
 QStatusBar* NewStatusBar() {
     auto* bar = new QStatusBar;
@@ -16,14 +30,35 @@ QStatusBar* NewStatusBar() {
 } // namespace
 
 TStatusBar::TStatusBar(TWindow* parent, TGadget::TBorderStyle border, unsigned)
-    : TGadgetWindow(parent, NewStatusBar()), Message(new QLabel) {
+    : TGadgetWindow(parent, NewStatusBar()), Message(new MessageLabel) {
     SetGadgetFrame(Message, border);
     static_cast<QStatusBar*>(GetHandle())->addWidget(Message, 1);
+    static_cast<MessageLabel*>(Message)->Clicked = [this] {
+        // The text is copied: following it may show another message.
+        if (ShowsLink())
+            Follow(std::string(Text));
+    };
 }
 
 void TStatusBar::SetText(const char* text) {
     Text = text ? text : "";
     Message->setText(QString::fromStdString(Text));
+    const bool link = ShowsLink();
+    Message->setCursor(link ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    Message->setToolTip(link ? QString::fromStdString(LinkTip) : QString());
+}
+
+void TStatusBar::SetMessageLink(std::function<bool(const std::string&)> leads,
+                                std::function<void(const std::string&)> follow, const std::string& tip) {
+    Leads = std::move(leads);
+    Follow = std::move(follow);
+    LinkTip = tip;
+    const std::string text = Text;
+    SetText(text.c_str());
+}
+
+bool TStatusBar::ShowsLink() {
+    return Leads && Follow && Leads(Text);
 }
 
 void TStatusBar::ShowTip(const std::string& tip) {

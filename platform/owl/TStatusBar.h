@@ -3,6 +3,7 @@
 #include "platform/owl/TGadget.h"
 #include "platform/owl/TGadgetWindow.h"
 
+#include <functional>
 #include <string>
 
 class QLabel;
@@ -17,6 +18,10 @@ public:
     const std::string& GetText() const { return Text; }
     // Shows a tip over the message area while tip is not empty; the text comes back after it.
     void ShowTip(const std::string& tip);
+    // Messages that lead somewhere: while leads holds for the message shown, the message area
+    // shows a pointing hand and the tip, and a click on it calls follow with the message.
+    void SetMessageLink(std::function<bool(const std::string&)> leads,
+                        std::function<void(const std::string&)> follow, const std::string& tip);
 
 protected:
     void AddGadgetWidget(QWidget* widget) override;
@@ -24,4 +29,9 @@ protected:
 private:
     QLabel* Message;
     std::string Text;
+    std::function<bool(const std::string&)> Leads;
+    std::function<void(const std::string&)> Follow;
+    std::string LinkTip;
+    // Whether the message shown leads somewhere, and its look.
+    bool ShowsLink();
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QTest>
+
 #include <functional>
 #include <sstream>
 #include <string>
@@ -286,8 +289,8 @@ TEST_F(InsertionTest, DialogRefusesBadEntriesAndCancelLeavesTheRoutineAsItWas) {
         {{{1, -1}}, IDOK,
          " Erreur de correspondance : N° CV inséré trop faible pour le CV N° 2 !  | Insérer Fichier Routine"},
         {{{3, 1}}, IDOK,
-         " Erreur de correspondance : N° CV inséré trop élevé pour le CV N° 1 ! ( max = 2 ) | Insérer Fichier "
-         "Routine"},
+         " Erreur de correspondance : N° CV inséré trop élevé pour le CV N° 1 ! (\u00a0max\u00a0=\u00a02\u00a0) | "
+         "Insérer Fichier Routine"},
         {{{1, 1}}, IDOK,
          " Erreur de correspondance : N° CV identiques pour les CV N° 1 et 2 ! | Insérer Fichier Routine"},
         {{{1, 2}}, IDCANCEL, ""},
@@ -402,6 +405,22 @@ TEST_F(InsertionTest, WhatLiesBeforeTheInsertionPointKeepsItsTimesAndLines) {
     // The file follows the latest end, kite 1's, and keeps its own speeds.
     EXPECT_FLOAT_EQ(Kite(0)[4]->Gett2Param(), 1347.0f);
     EXPECT_FLOAT_EQ(Kite(0)[5]->Gett2Param(), 1447.0f);
+
+    // Kite 1's inserted start point takes no time after the end before it: the status line says
+    // so, and a click on it goes to that point's sheet and makes it current.
+    TElt* depart = Kite(1)[3];
+    const std::string message = FormatString("!!!! Erreur possible élément N°%d : t2<t1", depart->Num);
+    ASSERT_EQ(Cadre->StatusBar->GetText(), message);
+    Active(1);
+    QLabel* ligne = nullptr;
+    for (QLabel* l : Cadre->StatusBar->GetHandle()->findChildren<QLabel*>())
+        if (l->text().toStdString() == message)
+            ligne = l;
+    ASSERT_NE(ligne, nullptr);
+    EXPECT_EQ(ligne->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(ligne, Qt::LeftButton);
+    EXPECT_EQ(Cadre->pFenDesActive, Feuille(4));
+    EXPECT_EQ(TFenDessin::pEltCourant, depart);
 }
 
 TEST_F(InsertionTest, FailuresChangeNothing) {
@@ -518,6 +537,11 @@ TEST_F(InsertionTest, DialogShowsTheRememberedChoicesAndGreysUnusedKites) {
     std::vector<std::string> vu;
     TInteractionSeam::QueueText(fichier);
     TDialog::QueueScript([&vu](TDialog& d) {
+        // What 0 means is said under the heading of the correspondences.
+        bool zero = false;
+        for (QLabel* l : d.GetHandle()->findChildren<QLabel*>())
+            zero = zero || l->text() == QString::fromUtf8("( 0 : ce CV ne reçoit rien du fichier )");
+        vu.push_back(zero ? "0 dit" : "0 tu");
         for (int id : {IdInsererDecalTemps, IdInsererDecalX, IdInsererDecalY, IdInsererCorresp, IdInsererCorresp + 1})
             vu.push_back(static_cast<TEdit*>(d.GetControl(id))->GetText());
         vu.push_back(FormatString("%u", static_cast<TRadioButton*>(d.GetControl(IdInsererDecalerDe))->GetCheck()));
@@ -529,7 +553,7 @@ TEST_F(InsertionTest, DialogShowsTheRememberedChoicesAndGreysUnusedKites) {
     });
     TInteractionSeam::QueueAnswer(IDCANCEL);
     Cadre->pFenDesActive->Trt_Menu(CM_INSERERFICHIER);
-    EXPECT_EQ(vu, (std::vector<std::string>{"25", "-3", "4", "0", "1", "1", "oui", "oui", "non", "non", "non",
+    EXPECT_EQ(vu, (std::vector<std::string>{"0 dit", "25", "-3", "4", "0", "1", "1", "oui", "oui", "non", "non", "non",
                                             "non"}));
 }
 
