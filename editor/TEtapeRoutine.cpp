@@ -9,6 +9,7 @@
 #include "demo3d/Globals.h"
 #include "demo3d/TFenApp.h"
 #include "editor/CopieFidele.h"
+#include "editor/GadgetMusique.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
 #include "editor/TFenListe.h"
@@ -350,6 +351,7 @@ void TEtapeRoutine::AppliqueEtat(const TEtat& etat) {
     if (autreTeam && pFenAppDemo)
         pFenAppDemo->MontreTeam();
     _FichierMusique = etat.Musique;
+    MontreMusique(*pCadre);
     for (std::size_t i = 0; i < Touchees.size() && i < etat.NbSynchro.size(); ++i)
         Touchees[i]->NbSynchro = etat.NbSynchro[i];
 

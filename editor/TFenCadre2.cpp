@@ -5,6 +5,7 @@
 #include "demo3d/Globals.h"
 #include "demo3d/TFenApp.h"
 #include "editor/AppelsAnnexe.h"
+#include "editor/GadgetMusique.h"
 #include "editor/MenuLangue.h"
 #include "editor/MessageElement.h"
 #include "editor/TFenDessin.h"
@@ -94,6 +95,8 @@ TFenCadre2::TFenCadre2(TWindow* parent) : TDecoratedFrame(parent, "Dessin Trajec
     StatusBar = new TStatusBar(this, TGadget::Recessed, 0);
     GadgetCoord = new TTextGadget(0, TGadget::Recessed, TTextGadget::Centre, 10);
     StatusBar->Insert(*GadgetCoord);
+    GadgetMusique = NouveauGadgetMusique(*this);
+    StatusBar->Insert(*GadgetMusique);
     pVerification = std::make_unique<TVerificationContinue>(*this);
     SuitTerrainDeLAnnexe();
     SuitAppelsDeLAnnexe();

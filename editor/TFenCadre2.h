@@ -81,6 +81,7 @@ public:
     TTabControl* Onglets;
     TTextGadget* GadgetCoord;
     TTextGadget* GadgetSynchro;
+    TTextGadget* GadgetMusique = nullptr;
     TFenDessin* TabFenDessin[NbMaxFeuilles] = {};
     std::unique_ptr<TTabItem> TabOnglets[NbMaxFeuilles];
     int NbFeuilles = 0;

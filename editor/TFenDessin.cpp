@@ -43,20 +43,6 @@ constexpr int HauteurLogique = 110;
 constexpr TPoint OrigineEcran(-112, 102);
 constexpr std::size_t LongueurMaxMessage = 160;
 
-// Cuts a UTF-8 text after n characters, never inside one.
-std::string CoupeUtf8(const char* texte, std::size_t n) {
-    std::string s(texte ? texte : "");
-    std::size_t caracteres = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (caracteres == n)
-                return s.substr(0, i);
-            ++caracteres;
-        }
-    }
-    return s;
-}
-
 } // namespace
 
 TFenDessin::TFenDessin(TFenCadre2* cadre, TFenListe* liste, int num)

@@ -9,6 +9,7 @@
 
 #include "demo3d/Globals.h"
 #include "demo3d/TFenApp.h"
+#include "editor/GadgetMusique.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenListe.h"
 #include "editor/THistorique.h"
@@ -316,6 +317,7 @@ void TFenDessin::OuvrirRoutine(const std::string& chemin, const std::string& dos
     active->Demo();
     cadre->SetCursor(TCursor(IDC_ARROW));
     active->MetAJourOnglets();
+    MontreMusique(*cadre);
     PertesOuverture = {chemin, bilan.NbIgnorees};
     std::string rapport = MessageLignesIgnorees(bilan);
     if (annexe == TAnnexeRoutine::TEtat::Endommagee)
@@ -384,6 +386,7 @@ void TFenDessin::OuvrirMusique() {
     if (donnees.FileName != _FichierMusique)
         MarqueModification();
     _FichierMusique = donnees.FileName;
+    MontreMusique(*pFenCadre);
 }
 
 // As an opening of a file that holds nothing: one empty kite on one sheet and its spare, no name,
@@ -409,6 +412,7 @@ void TFenDessin::Nouveau() {
         cadre->TabFenDessin[i]->Invalidate();
     PertesOuverture = {};
     AnnexeRoutine.Vide();
+    MontreMusique(*cadre);
     if (pFenAppDemo) {
         pFenAppDemo->FermeDemo();
         pFenAppDemo->InitDemo(1, 1000.0f);

@@ -52,3 +52,16 @@ void AppendInt(std::string& texte, long long value) {
     const auto r = std::to_chars(tampon, tampon + sizeof tampon, value);
     texte.append(tampon, r.ptr);
 }
+
+std::string CoupeUtf8(const char* texte, std::size_t n) {
+    std::string s(texte ? texte : "");
+    std::size_t caracteres = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+            if (caracteres == n)
+                return s.substr(0, i);
+            ++caracteres;
+        }
+    }
+    return s;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // printf-style formatting into a std::string.
@@ -10,3 +11,5 @@ void AppendFormat(std::string& texte, const char* format, ...) __attribute__((fo
 void AppendGeneral(std::string& texte, double value, int precision);
 // value appended as "%d" writes it.
 void AppendInt(std::string& texte, long long value);
+// A UTF-8 text cut after n characters, never inside one.
+std::string CoupeUtf8(const char* texte, std::size_t n);
