@@ -8,13 +8,18 @@
 #include <string>
 
 #include "SaisieFixture.h"
+#include "editor/TVerificationContinue.h"
 
 // What the display holds of the active sheet, repainted in part as the editor repaints it, against
 // the sheet repainted whole.
 class AffichageFixture : public SaisieFixture {
 protected:
-    // The sheet's pixels as the display holds them, without painting anything.
+    // The sheet's pixels as the display holds them, without painting anything. The live check's
+    // marks are let in first: its result, arriving between two pictures, would repaint them.
     QImage Affiche() {
+        QApplication::processEvents();
+        while (Cadre->pVerification && Cadre->pVerification->EnCours())
+            QTest::qWait(10);
         QApplication::processEvents();
         QWidget* w = Ecran();
         const QPoint g = w->mapToGlobal(QPoint(0, 0));
