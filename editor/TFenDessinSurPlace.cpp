@@ -191,6 +191,10 @@ void TFenDessin::Suppr() {
     if (avant) {
         avant->Invalid(dc, true, 2);
         MarqueModification();
+        // What followed starts earlier now, and the run around the gap has another length: the
+        // times shown are brought to those a whole update gives, in the other kites too.
+        TElt* apres = avant->GetEltSuivant();
+        MiseAJourV(apres ? apres : avant, true, true);
     }
     pFenListe->RetraceBD();
     // The sheets' end times follow.

@@ -238,6 +238,44 @@ TEST_F(Structure, DeletingARangeRemovesItAllAndSelectsNothing) {
     EXPECT_EQ(TabLElt[0].nbNoeud(), 5);
 }
 
+// Kite 0 flies at constant speed through an Axel of 110 to its end; kite 1's first segment is
+// linked to the segment after the Axel, and its second follows at constant speed.
+TEST_F(Structure, AfterADeletionTheTimesAreThoseOfTheWholeUpdate) {
+    Point(0, 1, -80, 50);
+    Segment(0, 1, -40, 50, 0, ContrainteVConstante);
+    TAxel* axel = Place<TAxel>(0, 1, -40, 50);
+    TSegment* pere = Segment(0, 1, 0, 50, 0, ContrainteVConstante);
+    Segment(0, 1, 40, 50, 0, ContrainteVConstante);
+    Point(1, 1, -80, 20);
+    TSegment* fils = Segment(1, 1, -40, 20, 0);
+    Segment(1, 1, 0, 20, 0, ContrainteVConstante);
+    TFenDessin::Synchronise(fils, 0, TabLElt, 3, Feuille(1));
+    Commande(CM_CALCULTEMPS);
+    ASSERT_FLOAT_EQ(pere->Gett2Param(), 310.0f);
+    ASSERT_FLOAT_EQ(Elt(1, 2)->Gett2Param(), 410.0f);
+
+    auto temps = [] {
+        std::vector<float> t;
+        for (int k = 0; k < nbCV; ++k)
+            for (TElt* e = Elt(k, 0); e; e = e->GetEltSuivant())
+                t.push_back(e->Gett2Param());
+        return t;
+    };
+    // The Axel lies on the first segment's end: a right click there takes the element after the
+    // current one.
+    ClicSur(axel);
+    ClicDroit(-40, 50);
+    ASSERT_EQ(TFenDessin::pEltCourant, axel);
+    Supprime();
+    const std::vector<float> vus = temps();
+    const std::vector<std::string> onglets = Labels();
+    EXPECT_FLOAT_EQ(pere->Gett2Param(), 200.0f);
+    Commande(CM_CALCULTEMPS);
+    EXPECT_EQ(vus, temps());
+    EXPECT_EQ(onglets[0], "1 - 300");
+    EXPECT_FLOAT_EQ(Elt(1, 2)->Gett2Param(), 300.0f);
+}
+
 TEST_F(Structure, AStartPointIsNeverDeleted) {
     Trajectoire();
     const std::vector<std::string> avant = Etat();
