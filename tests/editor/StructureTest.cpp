@@ -274,6 +274,10 @@ TEST_F(Structure, AfterADeletionTheTimesAreThoseOfTheWholeUpdate) {
     EXPECT_EQ(vus, temps());
     EXPECT_EQ(onglets[0], "1 - 300");
     EXPECT_FLOAT_EQ(Elt(1, 2)->Gett2Param(), 300.0f);
+    // One step: its undo gives back the Axel and every time it moved.
+    Commande(CM_ANNULER);
+    EXPECT_FLOAT_EQ(Elt(0, 3)->Gett2Param(), 310.0f);
+    EXPECT_FLOAT_EQ(Elt(1, 2)->Gett2Param(), 410.0f);
 }
 
 TEST_F(Structure, AStartPointIsNeverDeleted) {
