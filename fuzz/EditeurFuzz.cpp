@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <dlfcn.h>
@@ -6,9 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "demo3d/Globals.h"
 #include "demo3d/TD3DDemo.h"
@@ -18,7 +19,6 @@
 #include "editor/TFenDessin.h"
 #include "elements/Elt.h"
 #include "model/Routine.h"
-#include "platform/win/Fichiers.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/WinConst.h"
 #include "resources/RegisterResources.h"
@@ -64,7 +64,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     new QApplication(*argc, *argv);
     RegisterResources();
     Programme = new TProgramme;
-    Programme->Dossier = std::make_unique<QTemporaryDir>();
+    Programme->Dossier = QDir(QStringLiteral("/dev/shm")).exists()
+                             ? std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/voltige-fuzz-XXXXXX"))
+                             : std::make_unique<QTemporaryDir>();
     Programme->Routine = Programme->Dossier->filePath("entree.rou").toStdString();
     Programme->Editeur = new TFenCadre2(nullptr);
     Programme->Editeur->AssignMenu("mnu2");
@@ -73,6 +75,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     Programme->Demo = new TFenCadre("CV");
     Programme->Demo->Create();
     Programme->Demo->AssignMenu("mnu");
+    // A small scene draws the same paths as a large one, in less time.
+    Programme->Demo->MoveWindow(0, 0, 320, 240);
     QApplication::processEvents();
     std::atexit(Ferme);
     return 0;
@@ -80,12 +84,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TInteractionSeam::ClearRecords();
-    if (!EcritFichierSur(Programme->Routine, [&](int fd) {
-            EcritTexte(fd, std::string_view(reinterpret_cast<const char*>(data), size));
-        }))
-        std::abort();
-    // The routine before is never kept.
-    MarqueRoutineEnregistree();
+    // A plain write, in memory where there is a memory file system: each run's input is no work
+    // to keep, and a save's sync would cost more than the run.
+    {
+        std::ofstream entree(Programme->Routine, std::ios::binary | std::ios::trunc);
+        entree.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        if (!entree.flush())
+            std::abort();
+    }
+    // The routine before is never kept; marking it saved tells every observer, so only when due.
+    if (RoutineModifiee())
+        MarqueRoutineEnregistree();
     Programme->Editeur->OuvrirNomme(Programme->Routine);
     QApplication::processEvents();
     if (Globals.pDemo && Globals.bInitialized == 1)
