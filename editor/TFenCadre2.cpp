@@ -261,7 +261,7 @@ void TFenCadre2::OuvrirNomme(const std::string& chemin) {
 
 void TFenCadre2::OuvrirRecuperation(const std::string& copie, const std::string& dossierFigures,
                                     const std::string& original, const std::string& empreinte) {
-    pFenDesActive->OuvrirRoutine(copie, dossierFigures);
+    pFenDesActive->OuvrirRoutine(copie, dossierFigures, original);
     FichierRoutine = original;
     EmpreinteRoutine = {original, empreinte};
     // The copy holds the routine and its sidecar as they were (calls, tempo, field); without one, they

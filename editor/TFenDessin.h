@@ -111,8 +111,10 @@ public:
     // The elements of a figure file, in a new list the caller owns; empty when it cannot be read.
     TListeCV* OuvrirFigure(const char* nom, std::string* octets = nullptr) override;
     // Replaces the routine by the file chemin, as "Ouvrir" does once a file is chosen. A recovery
-    // copy gives the folder where it keeps its figures.
-    void OuvrirRoutine(const std::string& chemin, const std::string& dossierFigures = {});
+    // copy gives the folder where it keeps its figures, and the routine it is a copy of, beside
+    // which a music named by a relative path is looked for.
+    void OuvrirRoutine(const std::string& chemin, const std::string& dossierFigures = {},
+                       const std::string& original = {});
     // Reads one line into the routine (liste null) or into the figure list liste; false for a
     // damaged line, which changes nothing.
     bool CreeElement(const char* ligne, TListeCV* liste);

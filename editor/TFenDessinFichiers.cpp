@@ -16,6 +16,7 @@
 #include "elements/Elt.h"
 #include "elements/TFigure.h"
 #include "files/CheminFigure.h"
+#include "files/CheminMusique.h"
 #include "files/Encodage.h"
 #include "files/FichierTexte.h"
 #include "files/TAnnexeRoutine.h"
@@ -99,8 +100,10 @@ bool EstEnLecture(const std::string& chemin) {
     return std::find(FichiersEnLecture.begin(), FichiersEnLecture.end(), complet) != FichiersEnLecture.end();
 }
 
-// While a recovery copy is read, the folder that keeps its figures (TRecoveryCopy::Folder()).
+// While a recovery copy is read, the folder that keeps its figures (TRecoveryCopy::Folder()), and
+// the routine it is a copy of, beside which its music is looked for.
 std::string DossierFiguresRecuperees;
+std::string RoutineRecuperee;
 
 // A recovered element keeps the number it had, which the user saw; those made after it follow the
 // highest. A figure's own elements carry its number, negated.
@@ -199,7 +202,8 @@ bool TFenDessin::CreeElement(const char* ligne, TListeCV* liste) {
             RefuseMusique(this, std::string(chemin), " Ouvrir routine");
             return false;
         }
-        _FichierMusique = VersUtf8(chemin);
+        const std::string lu = FichiersEnLecture.empty() ? std::string() : FichiersEnLecture.back();
+        _FichierMusique = CheminMusique(VersUtf8(chemin), liste || RoutineRecuperee.empty() ? lu : RoutineRecuperee);
         MusiqueLue = {std::string(chemin), _FichierMusique};
         return true;
     }
@@ -270,7 +274,8 @@ void TFenDessin::Ouvrir() {
 }
 
 // This sheet may be one of the surplus sheets removed at the end: past that point only the frame is used.
-void TFenDessin::OuvrirRoutine(const std::string& chemin, const std::string& dossierFigures) {
+void TFenDessin::OuvrirRoutine(const std::string& chemin, const std::string& dossierFigures,
+                               const std::string& original) {
     TFenCadre2* cadre = pFenCadre;
     std::string octets;
     // The routine being edited stays when the file cannot be read.
@@ -300,9 +305,11 @@ void TFenDessin::OuvrirRoutine(const std::string& chemin, const std::string& dos
         TRecueilPertes recueil(pertes);
         TEnLecture enLecture(chemin);
         DossierFiguresRecuperees = dossierFigures;
+        RoutineRecuperee = original;
         LitLignes(octets, BlocRoutine, [this](const char* ligne) { return LitLigne(*this, ligne, nullptr); },
                   bilan);
         DossierFiguresRecuperees.clear();
+        RoutineRecuperee.clear();
     }
     pertes.Lignes = bilan.Ignorees;
 

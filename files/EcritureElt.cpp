@@ -1,7 +1,7 @@
 #include "files/EcritureElt.h"
 
 #include "elements/Elt.h"
-#include "files/Encodage.h"
+#include "files/CheminMusique.h"
 #include "model/Routine.h"
 #include "platform/win/Fichiers.h"
 #include "platform/win/Strings.h"
@@ -9,7 +9,7 @@
 void EcritRoutine(int fichier) {
     EcritTexte(fichier, FormatString("TEAM   %d \n", Team));
     if (!_FichierMusique.empty())
-        EcritTexte(fichier, FormatString("MUSIQUE   %s \n", OctetsDuNom(_FichierMusique, MusiqueLue).c_str()));
+        EcritTexte(fichier, FormatString("MUSIQUE   %s \n", TexteMusique(_FichierMusique, FichierRoutine).c_str()));
     for (int k = 0; k < nbCV; ++k)
         for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant())
             e->Enregistrer(fichier, 0, 0.0f);

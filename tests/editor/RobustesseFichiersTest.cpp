@@ -151,6 +151,46 @@ TEST_F(RobustesseFichiersTest, MusicPathKeepsTheBytesItWasReadWith) {
     EXPECT_EQ(Contenu(chemin).substr(10, 11 + Chemin("Boléro.wav").size()), "MUSIQUE   " + Chemin("Boléro.wav") + " ");
 }
 
+// A music named by a relative path is looked for beside the routine, then in the working folder,
+// and played from where it was found; the routine's file keeps the path as written, and a copy
+// saved in another folder names the music by its whole path.
+TEST_F(RobustesseFichiersTest, RelativeMusicIsFoundBesideTheRoutineThenInTheWorkingFolder) {
+    for (const char* d : {"routines/sons", "travail/sons", "ailleurs"})
+        std::filesystem::create_directories(Dossier / d);
+    const std::string chemin = Chemin("routines/r.rou");
+    const std::string musique = "MUSIQUE   sons/musique.wav \n";
+    Ecrit(chemin, "TEAM   1 \n" + musique + "POINT   \t0\t0\t2\t1\t0\t\t0  0\t\t0.4\t\t\n");
+    Ecrit(Chemin("routines/sons/musique.wav"), "a");
+    Ecrit(Chemin("travail/sons/musique.wav"), "b");
+    const std::filesystem::path avant = std::filesystem::current_path();
+    std::filesystem::current_path(Dossier / "travail");
+
+    Feuille(1)->OuvrirRoutine(chemin);
+    EXPECT_EQ(_FichierMusique, Chemin("routines/sons/musique.wav"));
+    Enregistre(chemin);
+    EXPECT_EQ(Contenu(chemin).substr(10, musique.size()), musique);
+    TInteractionSeam::QueueText(Chemin("ailleurs/s.rou"));
+    Feuille(1)->EnregistrerSous();
+    EXPECT_EQ(Contenu(Chemin("ailleurs/s.rou")).substr(10), "MUSIQUE   " + Chemin("routines/sons/musique.wav") +
+                                                                " \nPOINT   \t0\t0\t2\t1\t0\t\t0  0\t\t0.4\t\t\n");
+
+    // A recovery copy, kept elsewhere, looks beside the routine it copies.
+    Ecrit(Chemin("ailleurs/copie.rou"), Contenu(chemin));
+    Cadre->OuvrirRecuperation(Chemin("ailleurs/copie.rou"), Chemin("ailleurs"), chemin, "");
+    EXPECT_EQ(_FichierMusique, Chemin("routines/sons/musique.wav"));
+
+    std::filesystem::remove(Chemin("routines/sons/musique.wav"));
+    Feuille(1)->OuvrirRoutine(chemin);
+    EXPECT_EQ(_FichierMusique, Chemin("travail/sons/musique.wav"));
+    Enregistre(chemin);
+    EXPECT_EQ(Contenu(chemin).substr(10, musique.size()), musique);
+
+    std::filesystem::remove(Chemin("travail/sons/musique.wav"));
+    Feuille(1)->OuvrirRoutine(chemin);
+    EXPECT_EQ(_FichierMusique, "sons/musique.wav");
+    std::filesystem::current_path(avant);
+}
+
 // A figure named on a Windows machine is found whether its file kept the bytes of its name or was
 // renamed in UTF-8 on the way; it is shown decoded and written back with the name's bytes as read,
 // without the folder.
