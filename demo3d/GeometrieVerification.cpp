@@ -112,10 +112,13 @@ double DistanceSegments(const TV3& p0, const TV3& p1, const TV3& q0, const TV3& 
     return Norme((p0 + sc * d1) - (q0 + uc * d2));
 }
 
-double DistanceDisques(const TDisque& a, const TDisque& b) {
+double DistanceDisques(const TDisque& a, const TDisque& b, bool* exacte) {
     // Parallel discs, as kites facing their pilots side by side are: apart across and along.
     const TV3 ab = b.Centre - a.Centre;
-    if (Norme(Vectoriel(a.Normale, b.Normale)) < 1e-9) {
+    const bool paralleles = Norme(Vectoriel(a.Normale, b.Normale)) < 1e-9;
+    if (exacte)
+        *exacte = paralleles;
+    if (paralleles) {
         const double h = Scalaire(ab, a.Normale);
         const double travers = std::max(0.0, Norme(ab - h * a.Normale) - a.Rayon - b.Rayon);
         return std::sqrt(travers * travers + h * h);

@@ -46,7 +46,8 @@ double DistancePointDisque(const TV3& p, const TDisque& d);
 // The nearest distance between segments p0 p1 and q0 q1, and where it falls on each, as the
 // fractions s of the first and u of the second.
 double DistanceSegments(const TV3& p0, const TV3& p1, const TV3& q0, const TV3& q1, double* s, double* u);
-// 0 when the discs meet.
-double DistanceDisques(const TDisque& a, const TDisque& b);
+// 0 when the discs meet. exacte, when given, tells whether the distance is the true one to
+// rounding (parallel discs), not found by a search along the rims, which may find a little more.
+double DistanceDisques(const TDisque& a, const TDisque& b, bool* exacte = nullptr);
 // 0 when the segment passes through the disc.
 double DistanceDisqueSegment(const TDisque& d, const TV3& a, const TV3& b);

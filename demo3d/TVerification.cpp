@@ -288,6 +288,8 @@ TConstat TVerification::Constat(TGenreConstat genre, int iCV, float t) {
 }
 
 void TVerification::PoseModele(TKite& k, float t) {
+    if (k.pInterp->PoseUnderRoot(t, k.CurseurCles, &k.Pos, &k.Normale, &k.Haut))
+        return;
     k.pInterp->Interpolate(t, nullptr, D3DRMINTERPOLATION_OPEN | D3DRMINTERPOLATION_LINEAR);
     k.pModele->GetPosition(pRacine, &k.Pos);
     k.pModele->GetOrientation(pRacine, &k.Normale, &k.Haut);
@@ -295,6 +297,7 @@ void TVerification::PoseModele(TKite& k, float t) {
 
 void TVerification::Echantillon(float t) {
     D3DVECTOR avant[6], normalesAvant[6];
+    std::copy(std::begin(Echantillons), std::end(Echantillons), std::begin(EchantillonsPrecedents));
     for (int i = 0; i < nbCV; ++i) {
         TKite& k = Kites[i];
         if (!k.bPiste)
@@ -307,7 +310,18 @@ void TVerification::Echantillon(float t) {
             normalesAvant[i] = k.Normale;
         }
         Tourne(k, i, t);
+        TEchantillonKite& s = Echantillons[i];
+        const TV3 normalePrecedente = bPremier ? Unitaire(V(k.Normale)) : s.Normale;
+        s.Centre = V(k.Pos);
+        s.Normale = Unitaire(V(k.Normale));
+        const TV3 pilote = V(Pilotes[i]), ligne = s.Centre - pilote;
+        s.Ligne = Norme(ligne);
+        s.Bout = pilote + ((s.Ligne - Rayon) / s.Ligne) * ligne;
+        s.Deplacement = s.Centre - V(avant[i]);
+        s.Pivot = Norme(s.Normale - normalePrecedente);
+        s.Mouvement = Norme(s.Deplacement);
     }
+    std::copy(std::begin(avant), std::end(avant), std::begin(PosPrecedentes));
     for (int a = 0; a < nbCV; ++a)
         for (int b = 0; b < nbCV; ++b) {
             if (a == b || !Kites[a].bPiste || !Kites[b].bPiste)
@@ -371,20 +385,33 @@ void TVerification::Eloigne(TEpisode& e, float t) {
 void TVerification::Rapproche(int a, int b, const D3DVECTOR& a0, const D3DVECTOR& b0, const D3DVECTOR& na0,
                               const D3DVECTOR& nb0, float t) {
     TEpisode& e = Paires[a][b];
+    // Kites flying side by side come no nearer than their relative move and the sweep of their
+    // rims allow: one measure lasts them as many samples as that margin holds.
+    const TEchantillonKite &sa = Echantillons[a], &sb = Echantillons[b];
+    const double mouvement = Norme(sb.Deplacement - sa.Deplacement) + Rayon * (sa.Pivot + sb.Pivot);
+    e.Marge -= mouvement;
+    if (e.Marge > ToleranceMarge) {
+        Eloigne(e, t);
+        return;
+    }
     double f = 0;
     const TV3 pa0 = V(a0), pb0 = V(b0), pa1 = V(Kites[a].Pos), pb1 = V(Kites[b].Pos);
     const double centres = DistanceMinPas(pa0, pb0, pa1, pb1, &f);
     // Two discs are never nearer than their centres less both radii.
     if (centres - 2 * Rayon >= DistanceMinUnites) {
+        e.Marge = centres - 2 * Rayon - DistanceMinUnites;
         Eloigne(e, t);
         return;
     }
     const auto disque = [&](const TV3& p0, const TV3& p1, const D3DVECTOR& n0, const D3DVECTOR& n1) {
         const TV3 n = Unitaire((1 - f) * V(n0) + f * V(n1));
-        return TDisque{p0 + f * (p1 - p0), Norme(n) > 0 ? n : Unitaire(V(n1)), Rayon};
+        return TDisque{p0 + f * (p1 - p0), Scalaire(n, n) > 0 ? n : Unitaire(V(n1)), Rayon};
     };
     const TDisque da = disque(pa0, pa1, na0, Kites[a].Normale);
-    const double d = DistanceDisques(da, disque(pb0, pb1, nb0, Kites[b].Normale));
+    bool exacte = false;
+    const double d = DistanceDisques(da, disque(pb0, pb1, nb0, Kites[b].Normale), &exacte);
+    // Measured within the step: at its end the discs may be a step's move nearer.
+    e.Marge = exacte ? d - DistanceMinUnites - mouvement : -1;
     if (d >= DistanceMinUnites) {
         Eloigne(e, t);
         return;
@@ -397,48 +424,93 @@ void TVerification::Rapproche(int a, int b, const D3DVECTOR& a0, const D3DVECTOR
     Proche(e, c, t, true, centres);
 }
 
-void TVerification::Lignes(int a, int b, float t) {
-    TEpisode& e = PairesLignes[a][b];
-    const TV3 pa = V(Pilotes[a]), ka = V(Kites[a].Pos), pb = V(Pilotes[b]), kb = V(Kites[b].Pos);
+double TVerification::DistanceLignes(int a, int b, const D3DVECTOR& cva, const D3DVECTOR& cvb, bool* auCV) const {
+    const TV3 pa = V(Pilotes[a]), ka = V(cva), pb = V(Pilotes[b]), kb = V(cvb);
     double s = 0, u = 0;
     const double d = DistanceSegments(pa, ka, pb, kb, &s, &u);
     // Lines that come together where one meets its kite are a kite on a line, which the kites'
     // own checks report.
-    const bool auCV = (1 - s) * Norme(ka - pa) < Rayon || (1 - u) * Norme(kb - pb) < Rayon;
+    *auCV = (1 - s) * Norme(ka - pa) < Rayon || (1 - u) * Norme(kb - pb) < Rayon;
+    return d;
+}
+
+void TVerification::Lignes(int a, int b, float t) {
+    TEpisode& e = PairesLignes[a][b];
+    // Every point of a line moves no more than its kite.
+    e.Marge -= Echantillons[a].Mouvement + Echantillons[b].Mouvement;
+    if (e.Marge > ToleranceMarge) {
+        Eloigne(e, t);
+        e.bPrecedenteAMesurer = true;
+        return;
+    }
+    bool auCV = false;
+    const double d = DistanceLignes(a, b, Kites[a].Pos, Kites[b].Pos, &auCV);
+    e.Marge = d - DistanceLignesUnites;
     if (auCV || d >= DistanceLignesUnites) {
         Eloigne(e, t);
         e.DistancePrecedente = auCV ? -1 : d;
+        e.bPrecedenteAMesurer = false;
         return;
+    }
+    if (e.bPrecedenteAMesurer) {
+        bool auCVAvant = false;
+        const double avant = DistanceLignes(a, b, PosPrecedentes[a], PosPrecedentes[b], &auCVAvant);
+        e.DistancePrecedente = auCVAvant ? -1 : avant;
+        e.bPrecedenteAMesurer = false;
     }
     ProcheLignes(e, TGenreConstat::CroisementLignes, a, b, d, t);
 }
 
 void TVerification::Traverse(int k, int j, float t) {
     TEpisode& e = Traversees[k][j];
-    // Kite j's lines up to the edge of kite j itself.
-    const TV3 pilote = V(Pilotes[j]), ligne = V(Kites[j].Pos) - pilote;
-    const double l = Norme(ligne);
-    if (l <= Rayon) {
+    const TEchantillonKite &sk = Echantillons[k], &sj = Echantillons[j];
+    if (sj.Ligne <= Rayon) {
         Eloigne(e, t);
         e.DistancePrecedente = -1;
+        e.bPrecedenteAMesurer = false;
+        e.Marge = -1;
         return;
     }
-    const TV3 bout = pilote + ((l - Rayon) / l) * ligne;
-    const TDisque cv{V(Kites[k].Pos), Unitaire(V(Kites[k].Normale)), Rayon};
+    // The lines' end moves no more than their kite, the disc no more than its centre and the
+    // sweep of its rim.
+    e.Marge -= sj.Mouvement + sk.Mouvement + Rayon * sk.Pivot;
+    if (e.Marge > ToleranceMarge) {
+        Eloigne(e, t);
+        e.bPrecedenteAMesurer = true;
+        return;
+    }
+    double minorant = 0;
+    const double d = DistanceTraversee(sk, j, sj, &minorant);
+    e.Marge = minorant - DistanceLignesUnites;
+    if (d >= DistanceLignesUnites) {
+        Eloigne(e, t);
+        e.DistancePrecedente = d;
+        e.bPrecedenteAMesurer = false;
+        return;
+    }
+    if (e.bPrecedenteAMesurer) {
+        double rien = 0;
+        e.DistancePrecedente = DistanceTraversee(EchantillonsPrecedents[k], j, EchantillonsPrecedents[j], &rien);
+        e.bPrecedenteAMesurer = false;
+    }
+    ProcheLignes(e, TGenreConstat::TraverseLignes, k, j, d, t);
+}
+
+double TVerification::DistanceTraversee(const TEchantillonKite& k, int j, const TEchantillonKite& sj,
+                                        double* minorant) const {
+    const TV3 pilote = V(Pilotes[j]), bout = sj.Bout;
+    const TDisque cv{k.Centre, k.Normale, Rayon};
     // The disc is no nearer than its centre less its radius, nor than its plane when the lines are
     // all on one side of it, as the lines of kites in one plane are.
     const double hPilote = Scalaire(pilote - cv.Centre, cv.Normale), hBout = Scalaire(bout - cv.Centre, cv.Normale);
     double d = (hPilote > 0) == (hBout > 0) ? std::min(std::fabs(hPilote), std::fabs(hBout)) : 0.0;
     if (d < DistanceLignesUnites)
         d = std::max(d, DistancePointSegment(cv.Centre, pilote, bout) - Rayon);
+    // Both are never more than the distance; the search along the rim may find a little more.
+    *minorant = d;
     if (d < DistanceLignesUnites)
         d = DistanceDisqueSegment(cv, pilote, bout);
-    if (d >= DistanceLignesUnites) {
-        Eloigne(e, t);
-        e.DistancePrecedente = d;
-        return;
-    }
-    ProcheLignes(e, TGenreConstat::TraverseLignes, k, j, d, t);
+    return d;
 }
 
 void TVerification::ProcheLignes(TEpisode& e, TGenreConstat genre, int cv, int cv2, double d, float t) {

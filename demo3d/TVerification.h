@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "demo3d/CV.h"
+#include "demo3d/GeometrieVerification.h"
 #include "model/TPointf.h"
 #include "model/ParamVerification.h"
+#include "platform/rm/IDirect3DRMInterpolator.h"
 #include "platform/rm/RmTypes.h"
 
 class IDirect3DRM3;
 class IDirect3DRMFrame3;
-class IDirect3DRMInterpolator;
 class TElt;
 class TListeCV;
 
@@ -71,6 +72,9 @@ public:
     static constexpr float TempsMaxEchantillons = 360000.0f;
     // A routine that ends less than this before or after its music, in seconds, ends with it.
     static constexpr float ToleranceFinMusique = 1.0f;
+    // In units of the 3D world: a margin of distance smaller than this, far above the rounding of
+    // the distances, is measured again.
+    static constexpr double ToleranceMarge = 1e-3;
 
     TVerification(TListeCV* listes, int nbCV, const TParamVerification& param);
     ~TVerification();
@@ -134,16 +138,36 @@ private:
         std::vector<TEltPiste> Elts;
         // Where the search of the element flown at a time left off.
         std::size_t Curseur = 0;
+        // Where the walk through the track's keys left off.
+        IDirect3DRMInterpolator::TCursor CurseurCles;
     };
     // The closeness of two kites, or of two kites' lines, along the samples.
     struct TEpisode {
         bool bProche = false;
         float tDernierProche = 0;
-        // The distance at the last sample, for the moment it fell under the one allowed.
+        // The distance at the last sample, for the moment it fell under the one allowed; to be
+        // measured from the last sample's poses when that sample was passed over.
         double DistancePrecedente = -1;
+        bool bPrecedenteAMesurer = false;
         TConstat Retenu{};
         // Between the centres at the moment retained.
         double Centres = 0;
+        // How much farther than allowed the two are at least, from the last distance measured
+        // less all the moves since: while it stays above rounding, the samples need no measure.
+        double Marge = -1;
+    };
+    // What every pair's checks read of a kite at a sample, measured once for all its pairs.
+    struct TEchantillonKite {
+        TV3 Centre;
+        TV3 Normale;
+        // Kite j's lines up to the edge of kite j itself, and their length to its centre.
+        TV3 Bout;
+        double Ligne = 0;
+        // The move of the centre since the last sample, its length, and the chord of the turn of
+        // the normal.
+        TV3 Deplacement;
+        double Mouvement = 0;
+        double Pivot = 0;
     };
 
     // Emits up to nb elements of the tracks, in kite and list order.
@@ -155,7 +179,12 @@ private:
     void Rapproche(int a, int b, const D3DVECTOR& a0, const D3DVECTOR& b0, const D3DVECTOR& na0,
                    const D3DVECTOR& nb0, float t);
     void Lignes(int a, int b, float t);
+    // The lines of kites a and b with the kites at cva and cvb: their distance, and whether they
+    // come together where one meets its kite.
+    double DistanceLignes(int a, int b, const D3DVECTOR& cva, const D3DVECTOR& cvb, bool* auCV) const;
     void Traverse(int k, int j, float t);
+    // How near kite k comes to kite j's lines, and a value never more than the true distance.
+    double DistanceTraversee(const TEchantillonKite& k, int j, const TEchantillonKite& sj, double* minorant) const;
     // Kite cv and what of cv2 comes within the lines' distance d at t: the episode e goes on or
     // starts, from the moment the distance was crossed between the last sample and this one.
     void ProcheLignes(TEpisode& e, TGenreConstat genre, int cv, int cv2, double d, float t);
@@ -183,6 +212,10 @@ private:
     float DistanceMinUnites;
     float DistanceLignesUnites;
     D3DVECTOR Pilotes[6];
+    TEchantillonKite Echantillons[6];
+    TEchantillonKite EchantillonsPrecedents[6];
+    // The kites at the last sample.
+    D3DVECTOR PosPrecedentes[6]{};
     // The next element to emit.
     int iCVConstruit = 0;
     TElt* pEltAConstruire = nullptr;

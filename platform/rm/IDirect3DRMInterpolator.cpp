@@ -6,13 +6,26 @@
 
 namespace {
 
-// The keys on either side of time; both the same key outside the track.
+// The first key at or after time, from a key near it.
+template <typename Value>
+typename std::map<float, Value>::const_iterator LowerBoundFrom(const std::map<float, Value>& keys, float time,
+                                                              typename std::map<float, Value>::const_iterator b) {
+    while (b != keys.end() && b->first < time)
+        ++b;
+    while (b != keys.begin() && !(std::prev(b)->first < time))
+        --b;
+    return b;
+}
+
+// The keys on either side of time; both the same key outside the track. With a hint, the search
+// starts from it and leaves it at the key found.
 template <typename Value>
 bool Surrounding(const std::map<float, Value>& keys, float time, typename std::map<float, Value>::const_iterator& a,
-                 typename std::map<float, Value>::const_iterator& b, float& fraction) {
+                 typename std::map<float, Value>::const_iterator& b, float& fraction,
+                 typename std::map<float, Value>::const_iterator* hint = nullptr) {
     if (keys.empty())
         return false;
-    b = keys.lower_bound(time);
+    b = hint ? (*hint = LowerBoundFrom(keys, time, *hint)) : keys.lower_bound(time);
     if (b == keys.end()) {
         a = b = std::prev(keys.end());
     } else if (b == keys.begin() || b->first == time) {
@@ -57,6 +70,19 @@ QQuaternion Oriente(const std::map<float, QQuaternion>& keys, std::map<float, QQ
     return (a->second * (std::sin((1 - f) * angle) / std::sin(angle)) +
             vers * (std::sin(f * angle) / std::sin(angle)))
         .normalized();
+}
+
+// A column of a matrix multiplied on the left by the identity, as QMatrix4x4's general product
+// gives it: each entry plus the others times zero, in the product's order. Only the sign of a
+// zero and a number that is none (spread to the whole column) can change.
+QVector4D TimesIdentity(const QVector4D& v) {
+    const float x = v.x(), y = v.y(), z = v.z(), w = v.w();
+    return {1.0f * x + 0.0f * y + 0.0f * z + 0.0f * w, 0.0f * x + 1.0f * y + 0.0f * z + 0.0f * w,
+            0.0f * x + 0.0f * y + 1.0f * z + 0.0f * w, 0.0f * x + 0.0f * y + 0.0f * z + 1.0f * w};
+}
+
+D3DVECTOR ToVector(const QVector3D& v) {
+    return {v.x(), v.y(), v.z()};
 }
 
 template <typename Value>
@@ -141,6 +167,38 @@ HRESULT IDirect3DRMInterpolator::Interpolate(D3DVALUE time, IDirect3DRMObject* t
             frame->SetWorldRotation(q.toRotationMatrix());
     }
     return D3DRM_OK;
+}
+
+bool IDirect3DRMInterpolator::PoseUnderRoot(D3DVALUE time, TCursor& cursor, D3DVECTOR* pos, D3DVECTOR* dir,
+                                            D3DVECTOR* up) const {
+    if (PositionKeys.empty() || OrientationKeys.empty())
+        return false;
+    if (!cursor.bPlaced) {
+        cursor.Position = PositionKeys.begin();
+        cursor.Orientation = OrientationKeys.begin();
+        cursor.bPlaced = true;
+    }
+    std::map<float, QVector3D>::const_iterator pa, pb;
+    float pf = 0;
+    Surrounding(PositionKeys, time, pa, pb, pf, &cursor.Position);
+    std::map<float, QQuaternion>::const_iterator oa, ob;
+    float of = 0;
+    Surrounding(OrientationKeys, time, oa, ob, of, &cursor.Orientation);
+    // Interpolate sets the frame's translation and rotation below the root's identity; the
+    // frame's world is the root's times its own, and GetOrientation multiplies that by the root's
+    // inverse, the identity again: one product for the position, three for the axes.
+    const QVector3D p = pa->second + (pb->second - pa->second) * pf;
+    *pos = ToVector(TimesIdentity(QVector4D(p, 1)).toVector3D());
+    const QMatrix3x3 r = Oriente(OrientationKeys, oa, ob, of).toRotationMatrix();
+    const auto axis = [&r](int j) {
+        QVector4D c(r(0, j), r(1, j), r(2, j), 0);
+        for (int n = 0; n < 3; ++n)
+            c = TimesIdentity(c);
+        return ToVector(c.toVector3D().normalized());
+    };
+    *dir = axis(2);
+    *up = axis(1);
+    return true;
 }
 
 std::vector<std::pair<D3DVALUE, D3DVECTOR>> IDirect3DRMInterpolator::PositionPath(D3DVALUE from, D3DVALUE to) const {

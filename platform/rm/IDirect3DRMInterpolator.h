@@ -24,6 +24,19 @@ public:
     // frames are posed. A track without keys leaves that part alone.
     HRESULT Interpolate(D3DVALUE time, IDirect3DRMObject* target, D3DRMINTERPOLATIONOPTIONS options);
 
+    // Where a walk through the tracks left off: the keys at or after the last time asked. Times
+    // asked in order move it a key or two at a time instead of searching the tracks. Keys must not
+    // be added while a cursor is in use.
+    struct TCursor {
+        std::map<float, QVector3D>::const_iterator Position;
+        std::map<float, QQuaternion>::const_iterator Orientation;
+        bool bPlaced = false;
+    };
+    // Linear interpolation at time through the cursor, read as GetPosition and GetOrientation
+    // relative to a root frame left as it was created read a frame attached directly under it,
+    // to the bit, without moving any frame. False, and nothing read, while a track has no keys.
+    bool PoseUnderRoot(D3DVALUE time, TCursor& cursor, D3DVECTOR* pos, D3DVECTOR* dir, D3DVECTOR* up) const;
+
     // The positions the attached frames pass through from one time to a later one, as
     // Interpolate gives them: both ends and every key between, each with its time; empty
     // without position keys.

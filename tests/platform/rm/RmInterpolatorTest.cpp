@@ -1,4 +1,6 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "RmFixture.h"
@@ -186,6 +188,42 @@ TEST_F(RmInterpolator, ModelUnderAMovedParentGetsTheKeyedScenePose) {
     ExpectVector(up, 1, 0, 0);
     model->Release();
     parent->Release();
+}
+
+// The check reads tracks through a cursor, without moving frames: to the bit what the frames give,
+// times in order or not, on keys, between them and outside, with axes along the scene's (zeros of
+// either sign) and half turns.
+TEST_F(RmInterpolator, PoseUnderTheRootIsWhatTheFramesRead) {
+    IDirect3DRMInterpolator::TCursor cursor;
+    D3DVECTOR pos, dir, up;
+    EXPECT_FALSE(pInterp->PoseUnderRoot(0, cursor, &pos, &dir, &up));
+    Position(0, -0.0f, 0, 5);
+    EXPECT_FALSE(pInterp->PoseUnderRoot(0, cursor, &pos, &dir, &up));
+    Position(100, 40, -20.5f, 10);
+    Position(130, 40, -20.5f, -0.0f);
+    Position(250, -3, 1e-3f, 7);
+    const float headings[] = {0, 90, 270, 270, -45, 180};
+    for (int i = 0; i < 6; ++i)
+        Heading(static_cast<float>(20 + 50 * i), headings[i]);
+    std::vector<float> times;
+    for (float t = -10; t <= 300; t += 2)
+        times.push_back(t);
+    for (float t : {250.0f, 20.0f, 137.5f, 0.0f, 299.0f, 70.0f, 70.0f, -1.0f})
+        times.push_back(t);
+    const auto bits = [](const D3DVECTOR& v) {
+        return std::vector<uint32_t>{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y),
+                                     std::bit_cast<uint32_t>(v.z)};
+    };
+    for (float t : times) {
+        SCOPED_TRACE(t);
+        ASSERT_TRUE(pInterp->PoseUnderRoot(t, cursor, &pos, &dir, &up));
+        D3DVECTOR framePos, frameDir, frameUp;
+        framePos = At(t);
+        pModel->GetOrientation(pRoot, &frameDir, &frameUp);
+        EXPECT_EQ(bits(pos), bits(framePos));
+        EXPECT_EQ(bits(dir), bits(frameDir));
+        EXPECT_EQ(bits(up), bits(frameUp));
+    }
 }
 
 TEST_F(RmInterpolator, RefusesWhatItCannotDo) {
