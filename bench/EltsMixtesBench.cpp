@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTest>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -19,6 +22,7 @@
 #include "demo3d/TVerification.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessin.h"
+#include "editor/TImprimante.h"
 #include "model/Routine.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/WinConst.h"
@@ -183,5 +187,52 @@ void BM_VerificationMixte(benchmark::State& state) {
                                                            benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_VerificationMixte)->Arg(120)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// Every sheet printed into a PDF file, one a page, through the print command: 178 sheets at
+// 6 x 8000. The floor beside it: as many pages of a PDF file at the printer's resolution, each with
+// a line of text and no sheet.
+void BM_ImpressionMixte(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Banc().Charge(n, 45);
+    char modele[] = "/tmp/voltige-impression-XXXXXX";
+    const fs::path dossier = mkdtemp(modele);
+    const std::string pdf = (dossier / "banc.pdf").string();
+    TFenDessin::Printer->GetData().OutputFileName = pdf;
+    TInteractionSeam::SetScripted(true);
+    for (auto _ : state) {
+        TInteractionSeam::Reset();
+        TInteractionSeam::QueueAnswer(IDOK);
+        Banc().Cadre->TabFenDessin[0]->Trt_Menu(CM_IMPRIMER1X1);
+    }
+    TInteractionSeam::Reset();
+    TInteractionSeam::SetScripted(false);
+    state.counters["feuilles"] = Banc().Cadre->NbFeuilles - 1;
+    state.counters["octets_pdf"] = static_cast<double>(fs::file_size(pdf));
+    fs::remove_all(dossier);
+}
+BENCHMARK(BM_ImpressionMixte)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+void BM_ImpressionPlancher(benchmark::State& state) {
+    Banc().Charge(8000, 45);
+    const int pages = Banc().Cadre->NbFeuilles - 1;
+    char modele[] = "/tmp/voltige-impression-XXXXXX";
+    const fs::path dossier = mkdtemp(modele);
+    const QString pdf = QString::fromStdString((dossier / "plancher.pdf").string());
+    for (auto _ : state) {
+        QPdfWriter ecrivain(pdf);
+        ecrivain.setResolution(1200);
+        ecrivain.setPageSize(QPageSize(QPageSize::A4));
+        ecrivain.setPageOrientation(QPageLayout::Landscape);
+        QPainter peintre(&ecrivain);
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0)
+                ecrivain.newPage();
+            peintre.drawText(100, 100, QString("- page %1/%2").arg(page + 1).arg(pages));
+        }
+    }
+    state.counters["octets_pdf"] = static_cast<double>(fs::file_size(pdf.toStdString()));
+    fs::remove_all(dossier);
+}
+BENCHMARK(BM_ImpressionPlancher)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,8 +10,9 @@ class TFeuille;
 class TListeCV;
 
 // The elements of each kite that lie on one sheet, in the order of the kite's list: a sheet
-// paints these without walking the whole routine. Taken again from the kite lists when one of
-// them, the routine's lists or an element's sheet has changed since.
+// paints these without walking the whole routine. Taken again when one of the kite lists, the
+// routine's lists or an element's sheet has changed since, from an index of every sheet's
+// elements that one walk of the routine makes for all the sheets (printing asks for each in turn).
 class TEltsFeuille {
 public:
     // Brings the elements of feuille in the nb kite lists from listes up to date.
@@ -19,16 +20,19 @@ public:
     // The elements of kite k, as the last MetAJour found them.
     const std::vector<TElt*>& DuCV(int k) const { return Elts[k]; }
 
-private:
-    struct TEtat {
-        const TFeuille* Feuille = nullptr;
+    // What the lists were when their elements were taken.
+    struct TEtatListes {
         TListeCV* Listes = nullptr;
         int Nb = -1;
         uint32 Versions[NbMaxCV] = {};
         uint32 ChangementsFeuille = 0;
-    };
-    bool AJour(const TFeuille* feuille, TListeCV* listes, int nb) const;
 
-    TEtat Etat;
+        static TEtatListes De(TListeCV* listes, int nb);
+        bool operator==(const TEtatListes& autre) const;
+    };
+
+private:
+    const TFeuille* Feuille = nullptr;
+    TEtatListes Etat;
     std::vector<TElt*> Elts[NbMaxCV];
 };

@@ -2,6 +2,7 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QStaticText>
 
@@ -387,6 +388,45 @@ int TDC::SetBkMode(int mode) {
 // opaque mode. Wider pens, and every pen on printers and recorded pictures, are stroked by Qt:
 // wide ones with round ends and joins, one-pixel ones as hairlines with the same dashes; a halo
 // as a wide pen.
+void TDC::SetQtPen() {
+    QPen pen(ToQColor(HaloPixels > 0 ? HaloColor : Pen.GetColor()), PenPixels + 2 * HaloPixels, Qt::SolidLine,
+             Qt::RoundCap, Qt::RoundJoin);
+    if (HaloPixels == 0 && PenPixels == 1) {
+        pen.setCosmetic(true);
+        pen.setCapStyle(Qt::FlatCap);
+        const std::vector<int> dashes = TPixelTrace::DashPattern(Pen.GetStyle());
+        if (!dashes.empty())
+            pen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
+    }
+    Painter->setPen(pen);
+    Painter->setBrush(Qt::NoBrush);
+}
+
+// The curve passes through the centres of the pixels the traced points would light, as the
+// polygon of those points does, less their rounding to whole pixels.
+bool TDC::StrokeCurve(const TRect& box, double from, double span, bool closed) {
+    if (!Painter || Painter->paintEngine()->type() == QPaintEngine::Raster)
+        return false;
+    if (Pen.IsNull() && HaloPixels == 0)
+        return true;
+    const double cx = (double(box.left) + box.right - 1) / 2.0;
+    const double cy = (double(box.top) + box.bottom - 1) / 2.0;
+    const double a = (double(box.right) - box.left - 1) / 2.0;
+    const double b = (double(box.bottom) - box.top - 1) / 2.0;
+    const QRectF ellipse(cx - a + 0.5, cy - b + 0.5, 2 * a, 2 * b);
+    QPainterPath path;
+    if (closed) {
+        path.addEllipse(ellipse);
+    } else {
+        const double degres = 180 / std::numbers::pi;
+        path.arcMoveTo(ellipse, from * degres);
+        path.arcTo(ellipse, from * degres, span * degres);
+    }
+    SetQtPen();
+    Painter->drawPath(path);
+    return true;
+}
+
 void TDC::Stroke(const std::vector<TPoint>& points, bool closed) {
     if (!Painter || points.empty() || (Pen.IsNull() && HaloPixels == 0))
         return;
@@ -394,17 +434,7 @@ void TDC::Stroke(const std::vector<TPoint>& points, bool closed) {
         QPolygonF polygon;
         for (const TPoint& p : points)
             polygon << QPointF(p.x + 0.5, p.y + 0.5);
-        QPen pen(ToQColor(HaloPixels > 0 ? HaloColor : Pen.GetColor()), PenPixels + 2 * HaloPixels, Qt::SolidLine,
-                 Qt::RoundCap, Qt::RoundJoin);
-        if (HaloPixels == 0 && PenPixels == 1) {
-            pen.setCosmetic(true);
-            pen.setCapStyle(Qt::FlatCap);
-            const std::vector<int> dashes = TPixelTrace::DashPattern(Pen.GetStyle());
-            if (!dashes.empty())
-                pen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
-        }
-        Painter->setPen(pen);
-        Painter->setBrush(Qt::NoBrush);
+        SetQtPen();
         if (closed)
             Painter->drawPolygon(polygon);
         else if (polygon.size() == 1)
@@ -539,8 +569,8 @@ bool TDC::Ellipse(const TRect& rect) {
         Painter->setBrush(ToQColor(FillColor(Brush)));
         Painter->drawEllipse(QRectF(box.left + 0.5, box.top + 0.5, double(box.right) - box.left - 1, double(box.bottom) - box.top - 1));
     }
-    std::vector<TPoint> outline = EllipsePoints(box, 0, 2 * std::numbers::pi);
-    Stroke(outline, true);
+    if (!StrokeCurve(box, 0, 2 * std::numbers::pi, true))
+        Stroke(EllipsePoints(box, 0, 2 * std::numbers::pi), true);
     return true;
 }
 
@@ -569,7 +599,8 @@ bool TDC::Arc(const TRect& rect, const TPoint& start, const TPoint& end) {
         span = 2 * std::numbers::pi;
     else if (span <= 0)
         span += 2 * std::numbers::pi;
-    Stroke(EllipsePoints(box, from, span), false);
+    if (!StrokeCurve(box, from, span, false))
+        Stroke(EllipsePoints(box, from, span), false);
     return true;
 }
 

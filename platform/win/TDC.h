@@ -113,6 +113,12 @@ private:
     int ToDeviceLength(int logical, bool vertical) const;
     int ToLogicalLength(int device, bool vertical) const;
     void Stroke(const std::vector<TPoint>& devicePoints, bool closed);
+    // The pen as Qt strokes it, set on the painter with no brush.
+    void SetQtPen();
+    // On printers and recorded pictures, the outline of the ellipse inscribed in the device box
+    // from parametric angle from over span radians as Qt's own curve; false elsewhere, where it
+    // is traced as points.
+    bool StrokeCurve(const TRect& box, double from, double span, bool closed);
     void PaintPixels(const std::vector<TPoint>& pixels, const TColor& color, bool show);
     void Fill(const TRect& deviceRect, const TBrush& brush);
     // The brush's colour, or the halo's while one is drawn.

@@ -1,7 +1,9 @@
 #include <QImage>
+#include <QPicture>
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "platform/win/TDC.h"
@@ -198,6 +200,57 @@ TEST_F(TDCDrawing, FarCoordinatesAreClippedNotWalked) {
     EXPECT_EQ(Count(TColor::Black, TRect(0, 50, W, 51)) + Count(TColor::White, TRect(0, 50, W, 51)), W);
     EXPECT_GT(Count(TColor::Black, TRect(0, 50, W, 51)), W / 3);
     EXPECT_GT(Count(TColor::LtRed, TRect(0, 95, W, 106)), W / 2);
+}
+
+// On printers and recorded pictures, circles and arcs are Qt's curves, not thousands of points: a
+// few hundred bytes whatever their size, their ink on the true circle within a device pixel, wide
+// pens and one-pixel pens alike.
+TEST(TDCCourbes, PrintersGetCurvesThatLieOnTheCircle) {
+    constexpr int Cote = 900;
+    constexpr double Centre = 450, Rayon = 400;
+    struct TCas {
+        const char* Nom;
+        int Epaisseur;
+        bool Arc;
+    };
+    for (const TCas& c : {TCas{"circle, wide pen", 9, false}, TCas{"circle, thin pen", 1, false},
+                          TCas{"half an arc, wide pen", 9, true}}) {
+        SCOPED_TRACE(c.Nom);
+        QPicture image;
+        {
+            QPainter peintre(&image);
+            TDC dc(peintre, TSize(Cote, Cote));
+            dc.SelectObject(TPen(TColor::Black, c.Epaisseur));
+            dc.SelectStockObject(NULL_BRUSH);
+            const TRect boite(50, 50, 851, 851);
+            if (c.Arc)
+                dc.Arc(boite, TPoint(850, 450), TPoint(50, 450));
+            else
+                dc.Ellipse(boite);
+        }
+        EXPECT_LT(image.size(), 1000u);
+        QImage rendu(Cote, Cote, QImage::Format_RGB32);
+        rendu.fill(Qt::white);
+        {
+            QPainter peintre(&rendu);
+            image.play(&peintre);
+        }
+        int encre = 0;
+        double ecartMax = 0;
+        for (int y = 0; y < Cote; ++y)
+            for (int x = 0; x < Cote; ++x) {
+                if (rendu.pixel(x, y) == qRgb(255, 255, 255))
+                    continue;
+                ++encre;
+                const double d = std::hypot(x + 0.5 - (Centre + 0.5), y + 0.5 - (Centre + 0.5));
+                ecartMax = std::max(ecartMax, std::fabs(d - Rayon) - c.Epaisseur / 2.0);
+                // Half an arc counter-clockwise from the right: the upper half.
+                if (c.Arc)
+                    EXPECT_LE(y, Centre + c.Epaisseur) << x << ", " << y;
+            }
+        EXPECT_GT(encre, (c.Arc ? 3 : 6) * Rayon * c.Epaisseur / 2);
+        EXPECT_LE(ecartMax, 1.0);
+    }
 }
 
 // A repaint of part of a window: inside that part the pixels are those of a whole paint, the
