@@ -30,19 +30,52 @@ std::vector<TFenDessin*> TableDe(const TFenCadre2& cadre) {
     return std::vector<TFenDessin*>(cadre.TabFenDessin, cadre.TabFenDessin + cadre.NbFeuilles);
 }
 
+// The elements of a kite in order, through the list's links: the history walks every kite twice a
+// step.
+template <typename F> void PourChaque(TListeCV& liste, F f) {
+    for (TNoeud* n = liste.Debut.pSuivant; n && n != liste.pFin; n = n->pSuivant)
+        f(static_cast<TElt*>(n));
+}
+
 bool Contient(const std::vector<TFenDessin*>& v, const TFeuille* f) {
     return std::find(v.begin(), v.end(), f) != v.end();
 }
 
+// Whether a sheet is among those of v, for sheets asked in runs of the same one, as the elements
+// of a kite lie.
+class TParmi {
+public:
+    explicit TParmi(const std::vector<TFenDessin*>& v) : Feuilles(v) {}
+    bool operator()(const TFeuille* f) {
+        if (f != Derniere || !bDerniere) {
+            Derniere = f;
+            bDerniere = true;
+            Reponse = Contient(Feuilles, f);
+        }
+        return Reponse;
+    }
+
+private:
+    const std::vector<TFenDessin*>& Feuilles;
+    const TFeuille* Derniere = nullptr;
+    bool bDerniere = false;
+    bool Reponse = false;
+};
+
 } // namespace
+
+// The kites' elements as a step begins take a megabyte at 6 x 8000: the storage goes from step to
+// step instead of back to the system each time.
+std::vector<TEtapeRoutine::TEtatDebut> TEtapeRoutine::Reserves[NbMaxCV];
 
 TEtapeRoutine::TEtapeRoutine(const QString& nom, TFenCadre2* cadre, TFenDessin* feuille) : pCadre(cadre) {
     setText(nom);
     Table[0] = TableDe(*cadre);
     for (int k = 0; k < NbMaxCV; ++k) {
+        Debut[k].swap(Reserves[k]);
+        Debut[k].clear();
         Debut[k].reserve(static_cast<std::size_t>(TabLElt[k].nbNoeud()));
-        for (TElt* e = PremierDe(TabLElt[k]); e; e = e->GetEltSuivant())
-            Debut[k].push_back({e, e->pFen, TempsDe(e)});
+        PourChaque(TabLElt[k], [&](TElt* e) { Debut[k].push_back({e, e->pFen, TempsDe(e)}); });
     }
     ModificationsDebut = NbModifications();
     Etats[0] = EtatCourant();
@@ -200,12 +233,34 @@ bool TEtapeRoutine::Termine() {
             for (TElt*& fils : copie->Fils)
                 fils = copieLiee(fils);
         }
-        // Elements of the touched sheets that are still there as they were stay out of the step.
+        // One walk of the kite: where the elements of the touched sheets are now, and the times
+        // recomputed on the untouched sheets, which keep their elements in their order.
         std::unordered_map<TElt*, int> apres;
-        int j = 0;
-        for (TElt* e = PremierDe(TabLElt[k]); e; e = e->GetEltSuivant(), ++j)
-            if (EstTouchee(e->pFen))
+        TParmi touchee(Touchees);
+        std::size_t i = 0;
+        bool suite = true;
+        int j = -1;
+        PourChaque(TabLElt[k], [&](TElt* e) {
+            ++j;
+            if (touchee(e->pFen)) {
                 apres[e] = j;
+                return;
+            }
+            if (!suite)
+                return;
+            while (i < Debut[k].size() && touchee(Debut[k][i].pFen))
+                ++i;
+            if (i >= Debut[k].size() || Debut[k][i].Elt != e) {
+                qWarning("Historique : le CV %d a changé hors des feuilles de l'étape", k);
+                suite = false;
+                return;
+            }
+            const TTemps tempsApres = TempsDe(e);
+            if (!(tempsApres == Debut[k][i].Temps))
+                Temps[k].push_back({{static_cast<int>(i), j}, {Debut[k][i].Temps, tempsApres}});
+            ++i;
+        });
+        // Elements of the touched sheets that are still there as they were stay out of the step.
         std::unordered_set<TElt*> restent;
         for (auto& [index, copie] : Copies[k]) {
             TElt* original = Debut[k][static_cast<std::size_t>(index)].Elt;
@@ -223,25 +278,9 @@ bool TEtapeRoutine::Termine() {
             if (!restent.count(e))
                 Places[k].push_back(index);
         std::sort(Places[k].begin(), Places[k].end());
-
-        // Times recomputed on the untouched sheets, which keep their elements in their order.
-        std::size_t i = 0;
-        int indexApres = 0;
-        for (TElt* e = PremierDe(TabLElt[k]); e; e = e->GetEltSuivant(), ++indexApres) {
-            if (EstTouchee(e->pFen))
-                continue;
-            while (i < Debut[k].size() && EstTouchee(Debut[k][i].pFen))
-                ++i;
-            if (i >= Debut[k].size() || Debut[k][i].Elt != e) {
-                qWarning("Historique : le CV %d a changé hors des feuilles de l'étape", k);
-                break;
-            }
-            const TTemps apres = TempsDe(e);
-            if (!(apres == Debut[k][i].Temps))
-                Temps[k].push_back({{static_cast<int>(i), indexApres}, {Debut[k][i].Temps, apres}});
-            ++i;
-        }
         change = change || !Temps[k].empty();
+        Debut[k].clear();
+        Reserves[k].swap(Debut[k]);
         std::vector<TEtatDebut>().swap(Debut[k]);
     }
     return change;

@@ -107,6 +107,7 @@ private:
     // While the edit runs: the kites as they were, and the copies of the touched elements by
     // their position then.
     std::vector<TEtatDebut> Debut[NbMaxCV];
+    static std::vector<TEtatDebut> Reserves[NbMaxCV];
     std::vector<std::pair<int, TElt*>> Copies[NbMaxCV];
     unsigned ModificationsDebut = 0;
     std::vector<TGarde> Gardes[NbMaxCV];
