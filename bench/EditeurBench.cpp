@@ -9,6 +9,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -221,6 +222,56 @@ void BM_Ouvrir(benchmark::State& state) {
         total += s;
     }
     Conclure(state, "Ouvrir", n, total);
+}
+
+// Opening the routine of every kind, its figures read from Carre.fig beside it, up to the sheet's
+// repaint.
+void BM_OuvrirTous(benchmark::State& state) {
+    const int n = int(state.range(0));
+    TEditeur& ed = Editeur();
+    ed.Charge(n, TGenreBanc::Tous);
+    double total = 0;
+    for (auto _ : state) {
+        const auto debut = THorloge::now();
+        ed.Cadre->TabFenDessin[0]->OuvrirRoutine(ed.Chemin(n, TGenreBanc::Tous));
+        ed.AttendrePeinture(ed.Feuille());
+        const double s = Secondes(debut);
+        state.SetIterationTime(s);
+        total += s;
+    }
+    Conclure(state, "OuvrirTous", n, total);
+}
+
+// The floor of opening: the file read whole, cut into lines and fields at the tabs, and every
+// field that starts like a number parsed as one.
+void BM_PlancherOuvrir(benchmark::State& state) {
+    const int n = int(state.range(0));
+    TEditeur& ed = Editeur();
+    ed.Charge(n, TGenreBanc::Tous);
+    const std::string chemin = ed.Chemin(n, TGenreBanc::Tous);
+    double total = 0, somme = 0;
+    for (auto _ : state) {
+        const auto debut = THorloge::now();
+        std::ifstream f(chemin, std::ios::binary);
+        const std::string octets((std::istreambuf_iterator<char>(f)), {});
+        for (std::size_t i = 0; i < octets.size();) {
+            std::size_t fin = octets.find_first_of("\t\n", i);
+            if (fin == std::string::npos)
+                fin = octets.size();
+            double valeur = 0;
+            const char* champ = octets.data() + i;
+            while (champ < octets.data() + fin && *champ == ' ')
+                ++champ;
+            if (std::from_chars(champ, octets.data() + fin, valeur).ec == std::errc())
+                somme += valeur;
+            i = fin + 1;
+        }
+        const double s = Secondes(debut);
+        state.SetIterationTime(s);
+        total += s;
+    }
+    benchmark::DoNotOptimize(somme);
+    Conclure(state, "PlancherOuvrir", n, total);
 }
 
 void BM_Enregistrer(benchmark::State& state) {
@@ -531,6 +582,8 @@ void Tailles6(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_Ouvrir)->Apply(Tailles6);
+BENCHMARK(BM_OuvrirTous)->Apply(Tailles6);
+BENCHMARK(BM_PlancherOuvrir)->Apply(Tailles6);
 BENCHMARK(BM_Enregistrer)->Apply(Tailles6);
 BENCHMARK(BM_PlancherEnregistrer)->Apply(Tailles6);
 BENCHMARK(BM_PasGlisse)->Apply(Tailles6);

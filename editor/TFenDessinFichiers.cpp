@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -65,10 +67,37 @@ void VideRoutine(TFenCadre2* cadre) {
 // looks for its file beside the innermost one, and names none of them.
 std::vector<std::string> FichiersEnLecture;
 
+// While a routine is read, the whole paths and the bytes (none when the file cannot be read) of
+// the figure files it names, as they were first found: a routine names the same file many times.
+std::unordered_map<std::string, std::string> CheminsComplets;
+std::unordered_map<std::string, std::optional<std::string>> OctetsFigures;
+
 std::string CheminComplet(const std::string& chemin) {
+    if (!FichiersEnLecture.empty())
+        if (const auto trouve = CheminsComplets.find(chemin); trouve != CheminsComplets.end())
+            return trouve->second;
     std::error_code erreur;
     const std::filesystem::path complet = std::filesystem::weakly_canonical(chemin, erreur);
-    return erreur ? chemin : complet.string();
+    std::string resultat = erreur ? chemin : complet.string();
+    if (!FichiersEnLecture.empty())
+        CheminsComplets.emplace(chemin, resultat);
+    return resultat;
+}
+
+// A figure file's bytes, read once while a routine is read.
+bool LitFigure(const std::string& chemin, std::string& octets) {
+    if (FichiersEnLecture.empty())
+        return LitFichier(chemin, octets);
+    auto [entree, nouvelle] = OctetsFigures.try_emplace(CheminComplet(chemin));
+    if (nouvelle) {
+        std::string lus;
+        if (LitFichier(chemin, lus))
+            entree->second = std::move(lus);
+    }
+    if (!entree->second)
+        return false;
+    octets = *entree->second;
+    return true;
 }
 
 // What the figures have brought into the opening under way, against its limits: once past one,
@@ -86,11 +115,20 @@ TApportFigures Apport;
 class TEnLecture {
 public:
     explicit TEnLecture(const std::string& chemin) {
-        if (FichiersEnLecture.empty())
+        if (FichiersEnLecture.empty()) {
             Apport = {ProfondeurFiguresMax(), NbEltFiguresMax(), 0, {}};
+            CheminsComplets.clear();
+            OctetsFigures.clear();
+        }
         FichiersEnLecture.push_back(CheminComplet(chemin));
     }
-    ~TEnLecture() { FichiersEnLecture.pop_back(); }
+    ~TEnLecture() {
+        FichiersEnLecture.pop_back();
+        if (FichiersEnLecture.empty()) {
+            CheminsComplets.clear();
+            OctetsFigures.clear();
+        }
+    }
     TEnLecture(const TEnLecture&) = delete;
     TEnLecture& operator=(const TEnLecture&) = delete;
 };
@@ -343,7 +381,7 @@ TListeCV* TFenDessin::OuvrirFigure(const char* nom, std::string* lus) {
     auto* liste = new TListeCV;
     std::string octets;
     const std::string seul = VersUtf8(NomSansDossier(nom ? nom : ""));
-    if (!LitFichier(nom ? nom : "", octets)) {
+    if (!LitFigure(nom ? nom : "", octets)) {
         // Within a routine being read, the figure is named with the others the reading lost.
         std::error_code erreur;
         if (!PertesEnCours)

@@ -22,7 +22,10 @@ IDirect3DRMDevice3* IDirect3DRMDevice3::CreateForWindow(IDirect3DRM3* rm, HWND h
         std::unique_ptr<TImageWindowTarget> target = TImageWindowTarget::Create(parent, w, h);
         return target ? new IDirect3DRMDevice3(rm, std::move(target), w, h) : nullptr;
     }
-    if (!QOpenGLContext().create())
+    // Whether OpenGL contexts can be made at all, asked once: a context made only to ask costs as
+    // much as the view's own.
+    static const bool openGL = QOpenGLContext().create();
+    if (!openGL)
         return nullptr;
     return new IDirect3DRMDevice3(rm, std::make_unique<TWindowTarget>(parent, w, h), w, h);
 }

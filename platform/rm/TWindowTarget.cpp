@@ -18,6 +18,12 @@ TGLView::~TGLView() {
     doneCurrent();
 }
 
+void TGLView::Reprend(int w, int h) {
+    Shown = {};
+    setGeometry(0, 0, w, h);
+    show();
+}
+
 void TGLView::Show(const TDrawList& list) {
     Shown = list;
     update();
@@ -32,11 +38,34 @@ void TGLView::paintGL() {
     Renderer.Draw(Shown, int(width() * scale), int(height() * scale), scale);
 }
 
-TWindowTarget::TWindowTarget(QWidget* parent, int w, int h)
-    : View(new TGLView(parent, w, h)), Pacer(View, View) {}
+namespace {
+
+// The view the last target let go, hidden, with its OpenGL context: the next target of the same
+// window takes it instead of making a context again (a routine opened rebuilds the demonstration).
+QPointer<TGLView>& Reserve() {
+    static QPointer<TGLView> reserve;
+    return reserve;
+}
+
+TGLView* VuePour(QWidget* parent, int w, int h) {
+    TGLView* vue = Reserve();
+    if (!vue || vue->parentWidget() != parent)
+        return new TGLView(parent, w, h);
+    Reserve() = nullptr;
+    vue->Reprend(w, h);
+    return vue;
+}
+
+} // namespace
+
+TWindowTarget::TWindowTarget(QWidget* parent, int w, int h) : View(VuePour(parent, w, h)), Pacer(View, View) {}
 
 TWindowTarget::~TWindowTarget() {
-    delete View.data();
+    if (!View)
+        return;
+    delete Reserve().data();
+    View->hide();
+    Reserve() = View;
 }
 
 void TWindowTarget::Present(const TDrawList& list) {

@@ -15,6 +15,8 @@ public:
     ~TGLView() override;
 
     void Show(const TDrawList& list);
+    // Shown again for another target, at that size, with nothing drawn yet.
+    void Reprend(int w, int h);
 
 protected:
     void initializeGL() override;
@@ -25,7 +27,8 @@ private:
     TDrawList Shown;
 };
 
-// The view may go with its window before the device lets it go.
+// The view may go with its window before the device lets it go; a target let go keeps its view
+// for the next target of the same window.
 class TWindowTarget : public TRenderTarget {
 public:
     TWindowTarget(QWidget* parent, int w, int h);

@@ -2,6 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <map>
+#include <memory>
+#include <string>
+
 #include <assimp/Importer.hpp>
 #include <assimp/material.h>
 #include <assimp/postprocess.h>
@@ -62,6 +66,26 @@ void AddNode(const aiScene* scene, const aiNode* node, IDirect3DRMFrame3* parent
     frame->Release();
 }
 
+// A file read, kept with what identifies its version on the disk: the demonstration loads the same
+// kite models each time its scene is built again.
+struct TLu {
+    timespec Modifie{};
+    off_t Taille = 0;
+    ino_t Inode = 0;
+    std::unique_ptr<Assimp::Importer> Importer;
+};
+
+const aiScene* SceneOf(const std::string& path, const struct stat& st) {
+    static std::map<std::string, TLu> lus;
+    TLu& lu = lus[path];
+    if (!lu.Importer || lu.Modifie.tv_sec != st.st_mtim.tv_sec || lu.Modifie.tv_nsec != st.st_mtim.tv_nsec ||
+        lu.Taille != st.st_size || lu.Inode != st.st_ino) {
+        lu = {st.st_mtim, st.st_size, st.st_ino, std::make_unique<Assimp::Importer>()};
+        lu.Importer->ReadFile(path, XFileReadFlags());
+    }
+    return lu.Importer->GetScene();
+}
+
 } // namespace
 
 HRESULT LoadXFile(const std::string& path, IDirect3DRMFrame3* parent) {
@@ -70,8 +94,7 @@ HRESULT LoadXFile(const std::string& path, IDirect3DRMFrame3* parent) {
         return D3DRMERR_FILENOTFOUND;
     if (!S_ISREG(st.st_mode) || !XFileReadsSafely(path))
         return D3DRMERR_BADFILE;
-    Assimp::Importer importer;
-    const aiScene* scene = importer.ReadFile(path, XFileReadFlags());
+    const aiScene* scene = SceneOf(path, st);
     if (!scene || !scene->mRootNode || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE))
         return D3DRMERR_BADFILE;
     const aiNode* root = scene->mRootNode;
