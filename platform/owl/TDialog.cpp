@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -83,12 +84,20 @@ QFont DialogFont(const TDialogResource& resource) {
 // the font's height down, as the window system measures a dialog's font.
 class TDialogUnits {
 public:
+    // Measured once a font: every property bar of a kind is made from the same template, and
+    // the routine's bars are made again at each opening, undo and change of sheet.
     explicit TDialogUnits(const QFont& font) {
-        const QFontMetrics metrics(font);
-        const int letters = metrics.horizontalAdvance(
-            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-        Ux = std::max(1, (letters / 26 + 1) / 2);
-        Uy = std::max(1, metrics.height());
+        static QHash<QString, std::pair<int, int>> mesures;
+        const QString cle = font.key();
+        auto mesure = mesures.constFind(cle);
+        if (mesure == mesures.constEnd()) {
+            const QFontMetrics metrics(font);
+            const int letters = metrics.horizontalAdvance(
+                QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+            mesure = mesures.insert(cle, {std::max(1, (letters / 26 + 1) / 2), std::max(1, metrics.height())});
+        }
+        Ux = mesure->first;
+        Uy = mesure->second;
     }
     QRect Pixels(int x, int y, int w, int h, int offset = 0) const {
         return QRect(x * Ux / 4 + offset, y * Uy / 8 + offset, w * Ux / 4, h * Uy / 8);
