@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -8,14 +9,15 @@
 #include <memory>
 #include <sys/resource.h>
 
+#include "demo3d/TFenCadre.h"
 #include "editor/TFenCadre2.h"
 #include "bench/support/DossiersBanc.h"
 #include "editor/TFenDessin.h"
 #include "model/Routine.h"
 #include "resources/RegisterResources.h"
 
-// Time from building a top-level window to its first paint: the editor frame against a bare
-// Qt main window of the same size shown the same way.
+// Time from building a top-level window to its first paint: the editor frame, and both frames
+// as the program starts them, against a bare Qt main window with a menu bar shown the same way.
 
 namespace {
 
@@ -46,11 +48,29 @@ void ShowEditor() {
     WaitForPaint(frame->pFenDesActive->GetHandle(), watcher);
 }
 
+// Both frames as the program makes them at start, the demonstration's first: up to the editor
+// sheet's first paint.
+void ShowProgram() {
+    ReinitialiseRoutine();
+    auto demo = std::make_unique<TFenCadre>("CV");
+    demo->Create();
+    demo->AssignMenu("mnu");
+    auto frame = std::make_unique<TFenCadre2>(nullptr);
+    frame->AssignMenu("mnu2");
+    frame->Create();
+    frame->Show(SW_SHOW);
+    PaintWatcher watcher;
+    WaitForPaint(frame->pFenDesActive->GetHandle(), watcher);
+    frame.reset();
+    demo.reset();
+}
+
 void ShowBareWindow() {
     auto window = std::make_unique<QMainWindow>();
     window->setGeometry(20, 20, 600, 600);
     auto* central = new QWidget;
     window->setCentralWidget(central);
+    window->menuBar()->addMenu("&Fichier")->addAction("&Ouvrir");
     window->show();
     PaintWatcher watcher;
     WaitForPaint(central, watcher);
@@ -68,6 +88,13 @@ void BM_EditorFirstPaint(benchmark::State& state) {
     state.counters["peak_kB"] = static_cast<double>(PeakKilobytes());
 }
 BENCHMARK(BM_EditorFirstPaint)->Unit(benchmark::kMillisecond);
+
+void BM_ProgramFirstPaint(benchmark::State& state) {
+    for (auto _ : state)
+        ShowProgram();
+    state.counters["peak_kB"] = static_cast<double>(PeakKilobytes());
+}
+BENCHMARK(BM_ProgramFirstPaint)->Unit(benchmark::kMillisecond);
 
 void BM_BareMainWindowFirstPaint(benchmark::State& state) {
     for (auto _ : state)
@@ -87,9 +114,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     RegisterResources();
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--probe=editor") == 0 || std::strcmp(argv[i], "--probe=bare") == 0) {
+        if (std::strcmp(argv[i], "--probe=editor") == 0 || std::strcmp(argv[i], "--probe=bare") == 0 ||
+            std::strcmp(argv[i], "--probe=program") == 0) {
             if (argv[i][8] == 'e')
                 ShowEditor();
+            else if (argv[i][8] == 'p')
+                ShowProgram();
             else
                 ShowBareWindow();
             std::printf("first paint %lld ms, peak %ld kB\n", static_cast<long long>(sinceStart.elapsed()),
