@@ -56,7 +56,9 @@ public:
     TElt* EltTire() const { return Tire; }
     int TempsTire() const { return TempsBord; }
 
-    // The call chosen on the calls' row (an index of AppelsRoutine), -1 for none; Delete deletes it.
+    // The call chosen on the calls' row (an index of AppelsRoutine), -1 for none; Delete deletes it,
+    // Left and Right move it to the beat before or after (a tenth of a second without a tempo, a
+    // hundredth with Shift).
     int GetAppelChoisi() const { return AppelChoisi; }
     void ChoisitAppel(int i);
     // The call under the pixel x of the calls' row, -1 for none: the nearest mark within reach, else
@@ -88,6 +90,8 @@ private:
     // The time for the mouse at x, snapped as an end is.
     double Aimante(double x, bool libre) const;
     int TempsAppelPour(double x, bool libre) const;
+    // Where the arrow keys take a call at t: sens -1 or 1, by a hundredth when fin.
+    int TempsVoisin(int t, int sens, bool fin) const;
     // The label of call i drawn with its mark at x, and the rectangle it takes on the calls' row.
     QString Etiquette(int i) const;
     QRectF BoiteAppel(int i, double x) const;

@@ -119,8 +119,21 @@ void TToileChronologie::ChoisitAppel(int i) {
 void TToileChronologie::AppelsChanges() {
     const auto& liste = AppelsRoutine.Liste();
     if (AppelChoisi >= 0 && (AppelChoisi >= AppelsRoutine.Nb() || liste[static_cast<std::size_t>(AppelChoisi)] != Choisi)) {
-        const auto ou = std::find(liste.begin(), liste.end(), Choisi);
-        AppelChoisi = ou == liste.end() ? -1 : static_cast<int>(ou - liste.begin());
+        // The same call, else the one of the same text and kites nearest in time (moved by an undo).
+        int trouve = -1;
+        for (int i = 0; i < AppelsRoutine.Nb(); ++i) {
+            const TAppel& a = liste[static_cast<std::size_t>(i)];
+            if (a == Choisi) {
+                trouve = i;
+                break;
+            }
+            const auto ecart = [&](int j) { return std::abs(liste[static_cast<std::size_t>(j)].Temps - Choisi.Temps); };
+            if (a.Texte == Choisi.Texte && a.CVs == Choisi.CVs && (trouve < 0 || ecart(i) < ecart(trouve)))
+                trouve = i;
+        }
+        AppelChoisi = trouve;
+        if (trouve >= 0)
+            Choisi = liste[static_cast<std::size_t>(trouve)];
     }
     if (AppelTire >= 0 && (AppelTire >= AppelsRoutine.Nb() || AppelTire != AppelChoisi)) {
         AppelTire = -1;
@@ -171,11 +184,34 @@ void TToileChronologie::contextMenuEvent(QContextMenuEvent* e) {
     e->accept();
 }
 
+int TToileChronologie::TempsVoisin(int t, int sens, bool fin) const {
+    const TCarteTempo& tempo = Chrono.Tempo();
+    if (fin || !tempo.Connue())
+        return std::clamp(t + sens * (fin ? 1 : 10), 0, TAppels::TempsMax);
+    // The beat next to t that way, whether t is on one or between two.
+    long long n = tempo.IndexTemps(t);
+    if (sens > 0)
+        while (std::lround(tempo.TempsDe(n)) <= t)
+            ++n;
+    else
+        while (std::lround(tempo.TempsDe(n)) >= t)
+            --n;
+    return std::clamp(static_cast<int>(std::lround(tempo.TempsDe(n))), 0, TAppels::TempsMax);
+}
+
 void TToileChronologie::keyPressEvent(QKeyEvent* e) {
     if ((e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) && AppelChoisi >= 0) {
         const int i = AppelChoisi;
         AppelChoisi = -1;
         Chrono.Edition().SupprimeAppel(i);
+        e->accept();
+        return;
+    }
+    if ((e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) && AppelChoisi >= 0) {
+        const int t = AppelsRoutine[AppelChoisi].Temps;
+        const int vers = TempsVoisin(t, e->key() == Qt::Key_Right ? 1 : -1, e->modifiers() & Qt::ShiftModifier);
+        if (vers != t)
+            ChoisitAppel(Chrono.Edition().DeplaceAppel(AppelChoisi, vers));
         e->accept();
         return;
     }
@@ -201,10 +237,10 @@ bool TToileChronologie::event(QEvent* e) {
         QToolTip::showText(aide->globalPos(), texte, this);
         return true;
     }
-    // Delete goes to the chosen call before any shortcut of the window takes it.
+    // Delete and the arrows go to the chosen call before any shortcut of the window takes them.
     if (e->type() == QEvent::ShortcutOverride && AppelChoisi >= 0) {
         const int touche = static_cast<QKeyEvent*>(e)->key();
-        if (touche == Qt::Key_Delete || touche == Qt::Key_Backspace) {
+        if (touche == Qt::Key_Delete || touche == Qt::Key_Backspace || touche == Qt::Key_Left || touche == Qt::Key_Right) {
             e->accept();
             return true;
         }

@@ -137,6 +137,18 @@ TEST_F(AppelsChronologieTest, AddDragEditDeleteEachOneUndoStep) {
     }
 
     QTest::mouseClick(Toile(), Qt::LeftButton, Qt::NoModifier, SurAppels(391));
+    // The arrows move it to the beats around it, by a hundredth with Shift.
+    QTest::keyClick(Toile(), Qt::Key_Right);
+    EXPECT_EQ(AppelsRoutine[0].Temps, 400);
+    QTest::keyClick(Toile(), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(AppelsRoutine[0].Temps, 401);
+    QTest::keyClick(Toile(), Qt::Key_Left);
+    QTest::keyClick(Toile(), Qt::Key_Left);
+    EXPECT_EQ(AppelsRoutine[0].Temps, 350);
+    for (int i = 0; i < 4; ++i)
+        Cadre->EvCommand(CM_ANNULER);
+    EXPECT_EQ(AppelsRoutine.Liste(), modifie);
+    ASSERT_EQ(Toile()->GetAppelChoisi(), 0);
     QTest::keyClick(Toile(), Qt::Key_Delete);
     EXPECT_TRUE(AppelsRoutine.Vide());
     EXPECT_EQ(Toile()->GetAppelChoisi(), -1);
