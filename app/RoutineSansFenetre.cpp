@@ -9,6 +9,7 @@
 #include "files/TAnnexeRoutine.h"
 #include "model/Routine.h"
 #include "platform/owl/TStatusBar.h"
+#include "platform/win/Fichiers.h"
 #include "platform/win/Interaction.h"
 #include "resources/RegisterResources.h"
 
@@ -45,7 +46,8 @@ int AvecRoutineSansFenetre(const std::string& chemin, std::ostream& err, const c
                 err << prefixe << r.text << '\n';
         if (const std::string& statut = cadre.StatusBar->GetText(); statut.rfind("!!!!", 0) == 0)
             err << prefixe << statut << '\n';
-        if (FichierRoutine == chemin)
+        // The routine opened is kept by its whole path, whatever name it was given by.
+        if (FichierRoutine == CheminAbsolu(chemin))
             resultat = travail(*cadre.pFenDesActive);
         VideRoutine();
     }

@@ -50,6 +50,26 @@ TEST_F(LigneMinutage, WritesTheSampleRoutinesSheetWithoutADisplay) {
     EXPECT_EQ(Fichiers(), QStringList{"minutage.csv"});
 }
 
+// Named relatively to the working folder, the routine is read with its sidecar: its calls fill the
+// column of calls.
+TEST_F(LigneMinutage, ARoutineNamedRelativelyIsReadWithItsCalls) {
+    ASSERT_TRUE(QFile::copy(Exemple, Dossier.filePath("r.rou")));
+    ASSERT_TRUE(QFile::copy(QString(VOLTIGE_DATA_DIR) + "/Carre.fig", Dossier.filePath("Carre.fig")));
+    QFile annexe(Dossier.filePath("r.rou.voltige"));
+    ASSERT_TRUE(annexe.open(QIODevice::WriteOnly));
+    annexe.write(R"({"format": 1, "appels": {"liste": [{"t": 300, "texte": "In"}, {"t": 400, "texte": "Up", "cv": [2]}]}})");
+    annexe.close();
+    ASSERT_EQ(Lancer({"--exporter-minutage", "m.csv", "r.rou"}), 0) << Erreurs;
+    EXPECT_EQ(Erreurs, "");
+    const auto lignes = LitCsvPython(Dossier.filePath("m.csv").toStdString());
+    ASSERT_EQ(lignes.size(), 27u);
+    std::vector<std::string> appels;
+    for (const auto& l : lignes)
+        if (!l[11].empty() && l[11] != "appels")
+            appels.push_back(l[0] + ":" + l[11]);
+    EXPECT_EQ(appels, (std::vector<std::string>{"1:In", "2:In / Up"}));
+}
+
 // Each failure: its reason in French on standard error, a non-zero code, and no file written.
 TEST_F(LigneMinutage, FailsWithItsReasonAndNoFile) {
     ASSERT_TRUE(QFile(Dossier.filePath("fichier")).open(QIODevice::WriteOnly));
