@@ -9,14 +9,22 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include <QCryptographicHash>
+#include <QString>
+#include <QStringList>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
+#include "platform/owl/UserSettings.h"
+#include "platform/win/DossierProgramme.h"
 #include "platform/win/Fichiers.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -104,6 +112,42 @@ bool TryInChildProcess(const std::string& path) {
 
 constexpr std::size_t MaxKnownModels = 32;
 
+std::filesystem::path Canonical(const std::filesystem::path& p) {
+    std::error_code error;
+    const std::filesystem::path c = std::filesystem::weakly_canonical(p, error);
+    return error ? p : c;
+}
+
+bool IsProgramDataFile(const std::string& path) {
+    const std::filesystem::path data = Canonical(DossierDonneesProgramme());
+    return !data.empty() && Canonical(std::filesystem::absolute(path)).parent_path() == data;
+}
+
+// The models of the program's data folder found to read safely, by the SHA-256 of their bytes,
+// one a line, kept between runs: a start pays the trial of each only once an installation.
+std::string SafeDataModelsFile() {
+    return UserDataFolder() + "/modeles-essayes";
+}
+
+std::set<std::string> SafeDataModels() {
+    std::string text;
+    std::set<std::string> known;
+    if (LitFichier(SafeDataModelsFile(), text))
+        for (const QString& line : QString::fromStdString(text).split(u'\n', Qt::SkipEmptyParts))
+            known.insert(line.toStdString());
+    return known;
+}
+
+void AddSafeDataModel(const std::string& digest) {
+    std::set<std::string> known = SafeDataModels();
+    if (!known.insert(digest).second)
+        return;
+    EcritFichierPrive(SafeDataModelsFile(), [&](int fd) {
+        for (const std::string& d : known)
+            EcritTexte(fd, d + "\n");
+    });
+}
+
 } // namespace
 
 unsigned XFileReadFlags() {
@@ -124,7 +168,15 @@ bool XFileReadsSafely(const std::string& path) {
         if (const auto found = known.find(bytes); found != known.end())
             return found->second;
     }
-    const bool reads = TryInChildProcess(path);
+    const bool data = IsProgramDataFile(path);
+    const std::string digest =
+        QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                                 QCryptographicHash::Sha256)
+            .toHex()
+            .toStdString();
+    const bool reads = (data && SafeDataModels().count(digest)) || TryInChildProcess(path);
+    if (data && reads)
+        AddSafeDataModel(digest);
     const std::lock_guard<std::mutex> lock(mutex);
     // A team's models and a few more; a run trying model after model keeps no more than these.
     if (known.size() >= MaxKnownModels)
