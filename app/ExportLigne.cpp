@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/AffichageVirtuel.h"
+#include "app/TaireQt.h"
 #include "app/TApp.h"
 #include "demo3d/Globals.h"
 #include "demo3d/TD3DDemo.h"
@@ -22,13 +23,6 @@
 namespace {
 
 constexpr const char* OptionExport = "--exporter-video";
-
-// Standard error carries the reasons of a failure and nothing else: Qt's notes on the platform
-// without windows are not for the user.
-void TaireQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
 
 int Echec(const std::string& raison) {
     std::fprintf(stderr, "voltige: %s\n", raison.c_str());
@@ -116,7 +110,7 @@ int ExporterVideoEnLigne(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
-    qInstallMessageHandler(TaireQt);
+    TaireQt();
     TAffichageVirtuel affichage;
     if (!affichage.Assurer())
         return Echec("aucun affichage X pour dessiner les images (OpenGL), et Xvfb ne démarre pas");

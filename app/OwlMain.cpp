@@ -1,6 +1,6 @@
 #include "app/ExportLigne.h"
+#include "app/ExportFichierLigne.h"
 #include "app/LangueDemarrage.h"
-#include "app/MinutageLigne.h"
 #include "app/TApp.h"
 #include "app/VerificationLigneCommande.h"
 #include "platform/owl/TCommandLine.h"
@@ -14,8 +14,8 @@ int OwlMain(int argc, char** argv) {
         return 1;
     if (DemandeExportVideo(argc, argv))
         return ExporterVideoEnLigne(argc, argv);
-    if (DemandeExportMinutage(argc, argv))
-        return ExporterMinutageEnLigne(argc, argv);
+    if (const TExportFichier* export_ = ExportFichierDemande(argc, argv))
+        return ExporterFichierEnLigne(*export_, argc, argv);
     if (EstVerification(argc, argv))
         return VerifieEnLigne(argc, argv);
     TCommandLine ligne(QT_TRANSLATE_NOOP("LigneCommande",
@@ -30,6 +30,8 @@ int OwlMain(int argc, char** argv) {
                       "      1 sinon, 2 si la routine ne peut pas être lue\n"
                       "  voltige --exporter-minutage MINUTAGE.csv ROUTINE.rou\n"
                       "      écrit le minutage de chaque élément (CSV)\n"
+                      "  voltige --exporter-carnets CARNETS.pdf ROUTINE.rou\n"
+                      "      écrit le carnet de vol de chaque pilote et le script de l'appelant (PDF)\n"
                       "  voltige --exporter-video FICHIER [--taille LxH] [--ips N] ROUTINE.rou\n"
                       "      écrit la démonstration et sa musique en vidéo (.mp4, .webm ou .mkv)\n"));
     if (!ligne.Parse(argc, argv))

@@ -130,6 +130,10 @@ bool TFenDessin::IsFormesFigures() const {
     return FormesFiguresMontrees();
 }
 
+int TFenDessin::GetCVCarnet() const {
+    return Imp.bImpression ? Imp.CVCarnet : -1;
+}
+
 // A point far off the sheet stays within a range where the pixel arithmetic of the drawing and of
 // the invalidation rectangles (a few pixels either side) cannot overflow.
 TPoint TFenDessin::LPtoDP(const TPointf& p) const {

@@ -50,6 +50,7 @@ public:
     bool IsImpression() const override;
     float GetEchIE() const override { return EchIE; }
     bool IsFormesFigures() const override;
+    int GetCVCarnet() const override;
     // The bar of elt's kind in the list pane, created hidden; null when this sheet is not the
     // active one or the kind has no bar.
     TBD* CreeBD(TElt& elt) override;
@@ -97,6 +98,8 @@ public:
     void EnregistrerSelection();
     // The timing sheet (CSV) of the routine, its times brought up to date first.
     void ExporterMinutage();
+    // The pilots' flight books (PDF), behind a progress dialog that can cancel.
+    void ExporterCarnets();
     void OuvrirMusique();
     // Inserts the sheets of a routine file after the active one and splices its kites into the
     // routine's (command 261).

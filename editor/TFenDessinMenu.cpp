@@ -78,6 +78,9 @@ void TFenDessin::Trt_Menu(unsigned id) {
     case CM_EXPORTERMINUTAGE:
         ExporterMinutage();
         break;
+    case CM_EXPORTERCARNETS:
+        ExporterCarnets();
+        break;
     case CM_ENREGISTRERSELECTION:
         EnregistrerSelection();
         break;

@@ -27,6 +27,8 @@ public:
     int MargeY = 0;
     int NbParPage = 8;
     int NbPages = 1;
+    // The kite whose flight book is being drawn, -1 for a print of the whole team.
+    int CVCarnet = -1;
 
 private:
     // The sheets that hold the routine: all but the spare empty one at the end.

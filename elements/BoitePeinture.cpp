@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "elements/CadrePeinture.h"
 #include "elements/Elt.h"
 #include "elements/TFeuille.h"
 #include "elements/Troncature.h"
@@ -41,7 +42,7 @@ void TBoitePeinture::Ajoute(const TRect& r) {
 
 // A wide pen is stroked with round ends around the line: half its width on each side.
 void TBoitePeinture::Trajet(const TPoint& s, const TPoint& e, int largeur, int largeurImpression) {
-    const int marge = bImpression ? largeurImpression : largeur;
+    const int marge = bImpression ? TCadrePeinture::LargeurPapier(Elt, largeurImpression) : largeur;
     Ajoute(s, marge);
     Ajoute(e, marge);
 }

@@ -26,6 +26,10 @@ bool TCadrePeinture::EstSurFeuille(const TElt& elt, int feuille) {
     return elt.pFen && elt.pFen->NumFeuille == feuille;
 }
 
+int TCadrePeinture::LargeurPapier(const TElt& elt, int largeur) {
+    return elt.pListeCV && elt.pFen->GetCVCarnet() == elt.pListeCV->Num ? 2 * largeur : largeur;
+}
+
 TPoint TCadrePeinture::Point(const TPointf& p) const {
     const TPoint d = Elt.pFen->LPtoDP(p);
     return TPoint(d.x + Decalage, d.y + Decalage);
@@ -41,7 +45,7 @@ int TCadrePeinture::Ech(int pixels) const {
 
 void TCadrePeinture::PlumeTrajet(int largeur, int largeurImpression) {
     if (bImpression)
-        Dc.SelectObject(TPen(Couleur, largeurImpression));
+        Dc.SelectObject(TPen(Couleur, LargeurPapier(Elt, largeurImpression)));
     else if (Marque())
         Dc.SelectObject(TPen(Couleur, 0, PS_DOT));
     else

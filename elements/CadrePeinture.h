@@ -19,6 +19,8 @@ public:
 
     // Whether the element lies on the sheet being painted.
     static bool EstSurFeuille(const TElt& elt, int feuille);
+    // The width of the path pen on paper: twice largeur for the kite of a flight book.
+    static int LargeurPapier(const TElt& elt, int largeur);
 
     // Device point of a logical point, shifted right and down by twice the kite's index on paper.
     TPoint Point(const TPointf& p) const;

@@ -200,7 +200,11 @@ bool TElt::IsCalculV() {
 }
 
 TColor TElt::GetCouleur() {
-    return pListeCV ? pListeCV->Couleur : TColor::Black;
+    if (!pListeCV)
+        return TColor::Black;
+    if (const int carnet = pFen && pFen->IsImpression() ? pFen->GetCVCarnet() : -1; carnet >= 0 && carnet != pListeCV->Num)
+        return TColor::LtGray;
+    return pListeCV->Couleur;
 }
 
 void TElt::Copie2(TElt* copie, bool memeNum) {

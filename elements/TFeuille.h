@@ -40,6 +40,9 @@ public:
     virtual float GetEchIE() const = 0;
     // Inserted figures and go-tos toward a depth show the path they fly too (FormeVol.h).
     virtual bool IsFormesFigures() const { return false; }
+    // On paper, the kite (its index) whose pilot's flight book is being drawn: its path is bold
+    // in its colour, the others' light grey. -1 for a print of the whole team.
+    virtual int GetCVCarnet() const { return -1; }
 
     // The elements of a figure file, in a new list the caller owns; empty when it cannot be read.
     // octets, when given, receives the file's bytes as they were read.

@@ -1,12 +1,9 @@
 #include "export/MinutageCsv.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "export/EcritureExport.h"
 #include "files/TAnnexeRoutine.h"
 #include "music/TAppels.h"
 #include "music/TCarteTempo.h"
-#include "platform/win/Fichiers.h"
 
 namespace {
 
@@ -31,14 +28,6 @@ void AjouteLigne(std::string& csv, const std::vector<std::string>& champs) {
     csv += "\r\n";
 }
 
-// The folder of chemin, "." for a bare name.
-std::string Dossier(const std::string& chemin) {
-    const std::size_t barre = chemin.rfind('/');
-    if (barre == std::string::npos)
-        return ".";
-    return barre == 0 ? "/" : chemin.substr(0, barre);
-}
-
 } // namespace
 
 std::string TexteMinutageCsv(const std::vector<TLigneElement>& lignes) {
@@ -59,14 +48,5 @@ std::string TexteMinutageCsv(const std::vector<TLigneElement>& lignes) {
 
 std::string EcritMinutageCsv(const std::string& chemin) {
     const TCarteTempo tempo = TCarteTempo::DepuisSection(AnnexeRoutine.Section("tempo"));
-    const std::string csv =
-        TexteMinutageCsv(TableElements(tempo, TAppels::DepuisSection(AnnexeRoutine.Section("appels"))));
-    bool ecrit = true;
-    if (EcritFichierSur(chemin, [&](int fichier) { ecrit = EcritTexte(fichier, csv); }) && ecrit)
-        return {};
-    const std::string dossier = Dossier(chemin);
-    struct stat etat;
-    if (::stat(dossier.c_str(), &etat) != 0 || !S_ISDIR(etat.st_mode) || access(dossier.c_str(), W_OK) != 0)
-        return "le dossier « " + dossier + " » ne peut pas être écrit";
-    return "le fichier « " + chemin + " » ne peut pas être écrit";
+    return EcritExport(chemin, TexteMinutageCsv(TableElements(tempo, TAppels::DepuisSection(AnnexeRoutine.Section("appels")))));
 }

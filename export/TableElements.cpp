@@ -52,6 +52,7 @@ std::vector<TLigneElement> TableElements(const TCarteTempo& tempo, const std::ve
             l.DebutCs = Tronque(debut);
             l.FinCs = Tronque(fin);
             l.Mesure = tempo.TexteMesure(debut).toStdString();
+            l.MesureFin = tempo.TexteMesure(fin).toStdString();
             l.Reglage = Reglage(e);
             const bool dernier = !e->GetEltSuivant();
             for (const TAppel& a : appels)

@@ -22,6 +22,7 @@ struct TLigneElement {
     int DebutCs = 0;    // hundredths
     int FinCs = 0;
     std::string Mesure; // bar.beat of the start, empty without a tempo
+    std::string MesureFin; // bar.beat of the end
     std::string Reglage; // "fixe", "vitesse constante", "durée" or "lié à CVn élément m"
     // The calls for this kite from the start to before the end (the kite's last element up to its end
     // included), in time order.

@@ -61,6 +61,8 @@ inline constexpr unsigned CM_CHRONOLOGIE = 370;
 inline constexpr unsigned CM_EXPORTERMINUTAGE = 371;
 // "Ajouter un appel": a call of the team leader's on the music.
 inline constexpr unsigned CM_AJOUTERAPPEL = 380;
+// "Exporter les carnets des pilotes (PDF)…": each kite's flight book and the caller's script.
+inline constexpr unsigned CM_EXPORTERCARNETS = 385;
 // "Terrain…": the field's line length, span and pilots' spacing.
 inline constexpr unsigned CM_TERRAIN = 351;
 // "Vérification continue": the check runs again after each change.

@@ -20,6 +20,7 @@ void Menu::Editeur() {
                                        Raccourci("E&nregistrer", CM_ENREGISTRER, "Ctrl+S"),
                                        Item("Enregistrer &feuilles sous...", CM_ENREGISTRERFEUILLES),
                                        Item("Exporter le minutage (CSV)…", CM_EXPORTERMINUTAGE),
+                                       Item("Exporter les carnets des pilotes (PDF)…", CM_EXPORTERCARNETS),
                                        Separateur(),
                                        Item("In&sérer fichier après feuille active ...", CM_INSERERFICHIER),
                                        Item("Enregistrer &sélection dans figure", CM_ENREGISTRERSELECTION),

@@ -89,6 +89,7 @@ TEST_F(DemarrageFin, HelpAndVersionEndAtOnceWithoutAWindow) {
     const std::string sortie = testing::internal::GetCapturedStdout();
     EXPECT_NE(sortie.find("Utilisation : voltige [options] [fichier]"), std::string::npos) << sortie;
     EXPECT_NE(sortie.find("voltige 1.0.0"), std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("voltige --exporter-carnets CARNETS.pdf ROUTINE.rou"), std::string::npos) << sortie;
     EXPECT_EQ(TApplication::GetApplication(), nullptr);
     EXPECT_TRUE(TInteractionSeam::Records().empty());
 }

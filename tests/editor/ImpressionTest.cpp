@@ -16,32 +16,12 @@
 #include "platform/win/Strings.h"
 #include "resources/Commandes.h"
 #include "tests/editor/FichiersFixture.h"
+#include "tests/support/Poppler.h"
 
 // Printing the routine's sheets through the real print path into a PDF file, read back with
 // poppler's tools: pages, texts, and the page rendered at the printer's resolution.
 
 namespace {
-
-std::string Sortie(const std::string& commande) {
-    std::string texte;
-    FILE* tube = popen(commande.c_str(), "r");
-    if (!tube)
-        return texte;
-    std::array<char, 4096> tampon{};
-    while (std::size_t n = fread(tampon.data(), 1, tampon.size(), tube))
-        texte.append(tampon.data(), n);
-    pclose(tube);
-    return texte;
-}
-
-// pdftotext writes a run of blanks as one.
-std::string SansBlancsDoubles(std::string s) {
-    std::string r;
-    for (char c : s)
-        if (c != ' ' || r.empty() || r.back() != ' ')
-            r += c;
-    return r;
-}
 
 bool Sombre(QRgb c) {
     return qRed(c) + qGreen(c) + qBlue(c) < 3 * 128;

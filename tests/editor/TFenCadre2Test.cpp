@@ -88,6 +88,7 @@ TEST_F(TFrame, MenuHoldsEveryCommandInTheOrderOfTheTable) {
         {1, "E&nregistrer", 250},
         {1, "Enregistrer &feuilles sous...", 260},
         {1, "Exporter le minutage (CSV)…", CM_EXPORTERMINUTAGE},
+        {1, "Exporter les carnets des pilotes (PDF)…", CM_EXPORTERCARNETS},
         {1, "In&sérer fichier après feuille active ...", 261},
         {1, "Enregistrer &sélection dans figure", 254},
         {1, "&Insérer figure", 253},

@@ -5,17 +5,22 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "tests/support/LectureCsv.h"
+#include "tests/support/Poppler.h"
 
 namespace {
 
-// The program run as a script runs it: no display, Qt's offscreen platform.
-class LigneMinutage : public ::testing::Test {
+// The program run as a script runs it: no display, Qt's offscreen platform, no XDG_RUNTIME_DIR
+// (Qt would note it on standard error).
+class LigneFichiers : public ::testing::Test {
 protected:
     int Lancer(const QStringList& arguments) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("DISPLAY");
+        env.remove("XDG_RUNTIME_DIR");
         env.insert("QT_QPA_PLATFORM", "offscreen");
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(Dossier.path());
@@ -33,7 +38,7 @@ protected:
 
 // The sample routine's sheet: every element, the times the editor shows after opening it (the
 // rows the editor's own export writes are checked against its bars in the editor's tests).
-TEST_F(LigneMinutage, WritesTheSampleRoutinesSheetWithoutADisplay) {
+TEST_F(LigneFichiers, WritesTheSampleRoutinesSheetWithoutADisplay) {
     const QString csv = Dossier.filePath("minutage.csv");
     ASSERT_EQ(Lancer({"--exporter-minutage", csv, Exemple}), 0) << Erreurs;
     EXPECT_EQ(Erreurs, "");
@@ -52,7 +57,7 @@ TEST_F(LigneMinutage, WritesTheSampleRoutinesSheetWithoutADisplay) {
 
 // Named relatively to the working folder, the routine is read with its sidecar: its calls fill the
 // column of calls.
-TEST_F(LigneMinutage, ARoutineNamedRelativelyIsReadWithItsCalls) {
+TEST_F(LigneFichiers, ARoutineNamedRelativelyIsReadWithItsCalls) {
     ASSERT_TRUE(QFile::copy(Exemple, Dossier.filePath("r.rou")));
     ASSERT_TRUE(QFile::copy(QString(VOLTIGE_DATA_DIR) + "/Carre.fig", Dossier.filePath("Carre.fig")));
     QFile annexe(Dossier.filePath("r.rou.voltige"));
@@ -70,8 +75,29 @@ TEST_F(LigneMinutage, ARoutineNamedRelativelyIsReadWithItsCalls) {
     EXPECT_EQ(appels, (std::vector<std::string>{"1:In", "2:In / Up"}));
 }
 
-// Each failure: its reason in French on standard error, a non-zero code, and no file written.
-TEST_F(LigneMinutage, FailsWithItsReasonAndNoFile) {
+// The sample routine's flight books: a PDF of A4 pages whose fonts are embedded, each kite's book
+// and the caller's script (their contents are checked in the editor's tests).
+TEST_F(LigneFichiers, WritesTheSampleRoutinesBooksWithoutADisplay) {
+    const QString pdf = Dossier.filePath("carnets.pdf");
+    ASSERT_EQ(Lancer({"--exporter-carnets", pdf, Exemple}), 0) << Erreurs;
+    EXPECT_EQ(Erreurs, "");
+    EXPECT_EQ(Fichiers(), QStringList{"carnets.pdf"});
+    const std::string info = Sortie("pdfinfo '" + pdf.toStdString() + "'");
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+    // Every font line of pdffonts says "yes" in its "emb" column.
+    const std::string polices = Sortie("pdffonts '" + pdf.toStdString() + "' | tail -n +3");
+    EXPECT_FALSE(polices.empty());
+    std::istringstream lignes(polices);
+    for (std::string l; std::getline(lignes, l);)
+        EXPECT_NE(l.find(" yes "), std::string::npos) << l;
+    const std::string texte = Sortie("pdftotext '" + pdf.toStdString() + "' -");
+    for (const char* attendu : {"carnet de CV 1", "carnet de CV 2", "Script de l'appelant"})
+        EXPECT_NE(texte.find(attendu), std::string::npos) << attendu;
+}
+
+// Each failure of either command: its reason in French on standard error, a non-zero code, and no
+// file written.
+TEST_F(LigneFichiers, FailsWithItsReasonAndNoFile) {
     ASSERT_TRUE(QFile(Dossier.filePath("fichier")).open(QIODevice::WriteOnly));
     const struct {
         QStringList Arguments;
@@ -81,6 +107,9 @@ TEST_F(LigneMinutage, FailsWithItsReasonAndNoFile) {
         {{"--exporter-minutage", "fichier/m.csv", Exemple}, "le dossier « fichier » ne peut pas être écrit"},
         {{"--exporter-minutage", "m.csv"}, "Usage : voltige --exporter-minutage"},
         {{"--exporter-minutage", "m.csv", "--autre", Exemple}, "argument incorrect « --autre »"},
+        {{"--exporter-carnets", "c.pdf", "absente.rou"}, "impossible d'ouvrir « absente.rou » : ce fichier n'existe pas, aucun carnet écrit"},
+        {{"--exporter-carnets", "fichier/c.pdf", Exemple}, "carnets non écrits : le dossier « fichier » ne peut pas être écrit"},
+        {{"--exporter-carnets", "c.pdf"}, "Usage : voltige --exporter-carnets CARNETS.pdf ROUTINE.rou"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
