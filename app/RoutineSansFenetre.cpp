@@ -41,14 +41,21 @@ int AvecRoutineSansFenetre(const std::string& chemin, std::ostream& err, const c
         // Nobody sees the live check's count here: its worker would only compete with the work.
         cadre.pVerification->SetActive(false);
         cadre.pFenDesActive->OuvrirRoutine(chemin);
+        bool dit = false;
         for (const TInteractionSeam::TRecord& r : TInteractionSeam::Records())
-            if (r.kind == "MessageBox")
+            if (r.kind == "MessageBox") {
                 err << prefixe << r.text << '\n';
-        if (const std::string& statut = cadre.StatusBar->GetText(); statut.rfind("!!!!", 0) == 0)
+                dit = true;
+            }
+        if (const std::string& statut = cadre.StatusBar->GetText(); statut.rfind("!!!!", 0) == 0) {
             err << prefixe << statut << '\n';
+            dit = true;
+        }
         // The routine opened is kept by its whole path, whatever name it was given by.
         if (FichierRoutine == CheminAbsolu(chemin))
             resultat = travail(*cadre.pFenDesActive);
+        else if (!dit)
+            err << prefixe << "la routine « " << chemin << " » n'a pu être ouverte\n";
         VideRoutine();
     }
     AnnexeRoutine.Vide();

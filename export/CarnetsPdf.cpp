@@ -21,6 +21,7 @@
 #include "export/TableElements.h"
 #include "files/TAnnexeRoutine.h"
 #include "model/Routine.h"
+#include "music/TAppels.h"
 #include "music/TCarteTempo.h"
 #include "platform/mci/SoundFile.h"
 
@@ -97,6 +98,8 @@ struct TPage {
 
 struct TCarnetsPdf::TDonnees {
     TDessinFeuille& Dessin;
+    TCarteTempo Tempo;
+    std::vector<TAppel> Appels; // in time order
     std::vector<TLigneElement> Lignes;
     std::vector<TCarnet> Carnets;
     std::map<int, std::pair<int, int>> TempsFeuilles; // sheet -> first start, last end
@@ -196,7 +199,8 @@ struct TCarnetsPdf::TDonnees {
         p.setFont(Police(60, true));
         p.drawText(QPoint(Marge, 150), Q("CV " + std::to_string(c.CV + 1) + " — feuille " + std::to_string(feuille)));
         p.setFont(Police(40));
-        p.drawText(QPoint(Marge, 230), Q("de " + TexteMinutage(debut) + " à " + TexteMinutage(fin)));
+        p.drawText(QPoint(Marge, 230), Q("de " + TexteMoment(debut, Tempo.TexteMesure(debut).toStdString()) + " à " +
+                                         TexteMoment(fin, Tempo.TexteMesure(fin).toStdString())));
         const QRect cellule(Marge, 300, 2600, 1300);
         p.save();
         Dessin.PeintFeuille(p, feuille, cellule, c.CV);
@@ -208,6 +212,28 @@ struct TCarnetsPdf::TDonnees {
         p.setFont(Police(44, true));
         p.drawText(QPoint(x, 340), QStringLiteral("Appels"));
         p.drawLine(x, 360, page.width() - Marge, 360);
+        p.setFont(Police(38));
+        const QFontMetrics mesure(p.font(), p.device());
+        const int largeur = page.width() - Marge - x;
+        // The sheet's end is within its times: a call on the last element's end is on the sheet.
+        std::vector<TAppel> appels;
+        for (const TAppel& a : Appels)
+            if (a.Pour(c.CV + 1) && a.Temps >= debut && a.Temps <= fin)
+                appels.push_back(a);
+        const int place = (page.height() - 260 - 420) / HauteurLigneScript;
+        int y = 420;
+        if (appels.empty())
+            p.drawText(QPoint(x, y), QStringLiteral("aucun"));
+        for (std::size_t i = 0; i < appels.size(); ++i, y += HauteurLigneScript) {
+            const TAppel& a = appels[i];
+            const bool dernier = static_cast<int>(i) == place - 1 && appels.size() > i + 1;
+            const QString texte = dernier ? QString::fromStdString("… et " + std::to_string(appels.size() - i) + " appels")
+                                          : QString::fromStdString(TexteMoment(a.Temps, Tempo.TexteMesure(a.Temps).toStdString()) +
+                                                                   "  ") + a.Texte;
+            p.drawText(QPoint(x, y), mesure.elidedText(texte, Qt::ElideRight, largeur));
+            if (dernier)
+                break;
+        }
         Pied(p, page, Titre(c));
     }
 
@@ -244,7 +270,7 @@ struct TCarnetsPdf::TDonnees {
                                             TexteMoment(l.FinCs, l.MesureFin),
                                             TexteMinutage(l.DureeCs()),
                                             l.Reglage,
-                                            ""};
+                                            TexteAppels(l.Appels)};
             for (std::size_t k = 0; k < std::size(colonnes); ++k) {
                 const QRect r(Marge + colonnes[k].X, y, colonnes[k].Largeur, HauteurLigneTable);
                 p.drawText(r, Qt::AlignVCenter, mesure.elidedText(Q(cellules[k]), Qt::ElideRight, r.width()));
@@ -267,7 +293,7 @@ struct TCarnetsPdf::TDonnees {
                        mesure.elidedText(Q(Script[i]), Qt::ElideRight, largeur));
         if (Script.empty())
             p.drawText(QRect(Marge, y, largeur, HauteurLigneScript), Qt::AlignVCenter,
-                       QStringLiteral("Aucun appel, aucun départ ensemble."));
+                       QStringLiteral("Aucun appel ni départ ensemble."));
         Pied(p, page, Routine + " — script de l'appelant");
     }
 
@@ -290,7 +316,9 @@ struct TCarnetsPdf::TDonnees {
 };
 
 TCarnetsPdf::TCarnetsPdf(TDessinFeuille& dessin) : D(std::make_unique<TDonnees>(dessin)) {
-    D->Lignes = TableElements(TCarteTempo::DepuisSection(AnnexeRoutine.Section("tempo")), {});
+    D->Tempo = TCarteTempo::DepuisSection(AnnexeRoutine.Section("tempo"));
+    D->Appels = TAppels::DepuisSection(AnnexeRoutine.Section("appels"));
+    D->Lignes = TableElements(D->Tempo, D->Appels);
     D->Routine = NomRoutine();
     D->Musique = TexteMusique();
     for (const TLigneElement& l : D->Lignes) {
@@ -307,7 +335,7 @@ TCarnetsPdf::TCarnetsPdf(TDessinFeuille& dessin) : D(std::make_unique<TDonnees>(
     // A kite flies forwards through its sheets; a sheet it comes back to is shown once, in order.
     for (TCarnet& c : D->Carnets)
         std::sort(c.Feuilles.begin(), c.Feuilles.end());
-    D->Script = ScriptAppelant(D->Lignes);
+    D->Script = ScriptAppelant(D->Lignes, D->Appels, D->Tempo, nbCV);
     D->PreparePages();
 }
 

@@ -34,15 +34,11 @@ std::string TexteMinutageCsv(const std::vector<TLigneElement>& lignes) {
     std::string csv;
     AjouteLigne(csv, {"cv", "element", "genre", "feuille", "debut_cs", "fin_cs", "duree_cs", "debut", "fin",
                       "mesure", "reglage", "appels"});
-    for (const TLigneElement& l : lignes) {
-        QStringList appels;
-        for (const TAppel& a : l.Appels)
-            appels << a.Texte;
+    for (const TLigneElement& l : lignes)
         AjouteLigne(csv, {std::to_string(l.CV), std::to_string(l.Numero), l.Genre, std::to_string(l.Feuille),
                           std::to_string(l.DebutCs), std::to_string(l.FinCs), std::to_string(l.DureeCs()),
                           TexteMinutage(l.DebutCs), TexteMinutage(l.FinCs), l.Mesure, l.Reglage,
-                          appels.join(QStringLiteral(" / ")).toStdString()});
-    }
+                          TexteAppels(l.Appels)});
     return csv;
 }
 

@@ -1,5 +1,7 @@
 #include "export/TableElements.h"
 
+#include <QStringList>
+
 #include <cstdlib>
 
 #include "elements/Elt.h"
@@ -9,6 +11,7 @@
 #include "elements/Troncature.h"
 #include "model/Routine.h"
 #include "model/TListeCV.h"
+#include "music/TAppels.h"
 #include "music/TCarteTempo.h"
 #include "platform/win/Strings.h"
 
@@ -67,4 +70,11 @@ std::vector<TLigneElement> TableElements(const TCarteTempo& tempo, const std::ve
 std::string TexteMinutage(int centiemes) {
     const long long n = std::llabs(static_cast<long long>(centiemes));
     return FormatString("%s%lld:%02lld.%02lld", centiemes < 0 ? "-" : "", n / 6000, n / 100 % 60, n % 100);
+}
+
+std::string TexteAppels(const std::vector<TAppel>& appels) {
+    QStringList textes;
+    for (const TAppel& a : appels)
+        textes << a.Texte;
+    return textes.join(QStringLiteral(" / ")).toStdString();
 }

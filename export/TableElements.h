@@ -35,5 +35,8 @@ struct TLigneElement {
 // (in time order) the calls of each row.
 std::vector<TLigneElement> TableElements(const TCarteTempo& tempo, const std::vector<TAppel>& appels);
 
+// The calls of a row as one text: "In / Out".
+std::string TexteAppels(const std::vector<TAppel>& appels);
+
 // "m:ss.cc" for a time in hundredths: 0:03.00, 12:05.40, -0:01.50.
 std::string TexteMinutage(int centiemes);

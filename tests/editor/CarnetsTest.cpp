@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "editor/TBDElt.h"
@@ -17,6 +18,7 @@
 #include "elements/Troncature.h"
 #include "files/TAnnexeRoutine.h"
 #include "model/Routine.h"
+#include "music/TAppels.h"
 #include "music/TCarteTempo.h"
 #include "platform/win/Strings.h"
 #include "resources/Commandes.h"
@@ -99,10 +101,20 @@ protected:
 };
 
 // Each kite's table pages list every element with its start as the bars show it (the end of the
-// element before, in the bar's time field when the pane built it) and its bar.beat; the caller's
-// script has a line for every time two kites start an element together.
-TEST_F(CarnetsTest, EachKitesBookListsEveryElementsStartAsTheBarsShowIt) {
+// element before, in the bar's time field when the pane built it), its bar.beat and its calls; a
+// sheet's margin has the kite's calls of the sheet's times; the caller's script has a line for
+// every call and every time two kites start an element together, in time order.
+TEST_F(CarnetsTest, EachKitesBookListsEveryElementsStartAsTheBarsShowItAndItsCalls) {
     OuvreExemple(120);
+    // In time order: a call to all within the first arcs, one at the time both kites start an
+    // element, one to the second kite only on sheet 1.
+    const struct {
+        int Temps;
+        const char* Texte;
+        int CV; // 0: all
+    } appelsEssai[] = {{300, "In", 0}, {476, "Turn", 0}, {1200, "Break", 2}};
+    for (const auto& a : appelsEssai)
+        AppelsRoutine.Ajoute(a.CV ? TAppel{a.Temps, a.Texte, {a.CV}} : TAppel{a.Temps, a.Texte});
     Exporte(Pdf);
     ASSERT_TRUE(Demandes("MessageBox").empty()) << Demandes("MessageBox")[0].text;
     const std::vector<std::string> pages = Pages();
@@ -124,6 +136,11 @@ TEST_F(CarnetsTest, EachKitesBookListsEveryElementsStartAsTheBarsShowIt) {
                     table.push_back(l);
         }
         EXPECT_TRUE(couverture);
+        for (const std::string& page : pages)
+            if (page.find("CV " + std::to_string(k + 1) + " — feuille 1") != std::string::npos) {
+                EXPECT_NE(page.find("0:03.00 (2.3) In"), std::string::npos) << page;
+                EXPECT_EQ(page.find("Break") != std::string::npos, k == 1) << page;
+            }
         int finPrecedente = -1;
         for (TElt* e = static_cast<TElt*>(TabLElt[k].Init2()); e; e = e->GetEltSuivant()) {
             const int fin = Tronque(e->Gett2Param());
@@ -134,10 +151,17 @@ TEST_F(CarnetsTest, EachKitesBookListsEveryElementsStartAsTheBarsShowIt) {
             const int debut = finPrecedente < 0 ? fin : finPrecedente;
             const std::string attendu = Minutage(debut) + " (" + Tempo.TexteMesure(debut).toStdString() + ") " +
                                         Minutage(fin) + " (" + Tempo.TexteMesure(fin).toStdString() + ")";
-            bool trouve = false;
+            std::string appels;
+            for (const auto& a : appelsEssai)
+                if (debut <= a.Temps && a.Temps < fin && (a.CV == 0 || a.CV == k + 1))
+                    appels += (appels.empty() ? "" : " / ") + std::string(a.Texte);
+            const std::string* ligne = nullptr;
             for (const std::string& l : table)
-                trouve = trouve || (l.rfind(std::to_string(e->Num) + " ", 0) == 0 && l.find(attendu) != std::string::npos);
-            EXPECT_TRUE(trouve) << "element " << e->Num << ": " << attendu;
+                if (l.rfind(std::to_string(e->Num) + " ", 0) == 0 && l.find(attendu) != std::string::npos)
+                    ligne = &l;
+            ASSERT_NE(ligne, nullptr) << "element " << e->Num << ": " << attendu;
+            if (!appels.empty())
+                EXPECT_EQ(ligne->substr(ligne->size() - appels.size()), appels) << *ligne;
             if (finPrecedente >= 0)
                 departs[debut].insert(k + 1);
             finPrecedente = fin;
@@ -151,12 +175,19 @@ TEST_F(CarnetsTest, EachKitesBookListsEveryElementsStartAsTheBarsShowIt) {
             for (const std::string& l : Lignes(page))
                 if (l.find(" — ") != std::string::npos && l.find("page") == std::string::npos)
                     script.push_back(l);
-    std::vector<std::string> attendu;
+    // The calls first at a time, then the starts together.
+    std::vector<std::tuple<int, int, std::string>> moments;
+    for (const auto& a : appelsEssai)
+        moments.emplace_back(a.Temps, 0, std::string(a.Texte) + (a.CV ? " — CV" + std::to_string(a.CV) : " — CV1, CV2"));
     for (const auto& [debut, cvs] : departs)
         if (cvs.size() >= 2)
-            attendu.push_back(Minutage(debut) + " (" + Tempo.TexteMesure(debut).toStdString() + ") — départ ensemble");
+            moments.emplace_back(debut, 1, "départ ensemble");
+    std::sort(moments.begin(), moments.end());
+    std::vector<std::string> attendu;
+    for (const auto& [t, ordre, texte] : moments)
+        attendu.push_back(Minutage(t) + " (" + Tempo.TexteMesure(t).toStdString() + ") — " + texte);
     ASSERT_EQ(script.size(), attendu.size());
-    ASSERT_FALSE(attendu.empty());
+    ASSERT_GT(attendu.size(), 3u);
     for (std::size_t i = 0; i < script.size(); ++i)
         EXPECT_EQ(script[i].rfind(attendu[i], 0), 0u) << script[i];
 }

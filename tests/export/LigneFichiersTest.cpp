@@ -75,23 +75,30 @@ TEST_F(LigneFichiers, ARoutineNamedRelativelyIsReadWithItsCalls) {
     EXPECT_EQ(appels, (std::vector<std::string>{"1:In", "2:In / Up"}));
 }
 
-// The sample routine's flight books: a PDF of A4 pages whose fonts are embedded, each kite's book
-// and the caller's script (their contents are checked in the editor's tests).
+// The sample routine's flight books, the routine named from the working folder with a sidecar of
+// tempo and calls: a PDF of A4 pages whose fonts are embedded, each kite's book, the calls, and
+// the caller's script (their contents are checked in the editor's tests).
 TEST_F(LigneFichiers, WritesTheSampleRoutinesBooksWithoutADisplay) {
-    const QString pdf = Dossier.filePath("carnets.pdf");
-    ASSERT_EQ(Lancer({"--exporter-carnets", pdf, Exemple}), 0) << Erreurs;
+    for (const char* nom : {"Exemple.rou", "Carre.fig"})
+        ASSERT_TRUE(QFile::copy(QString(VOLTIGE_DATA_DIR) + "/" + nom, Dossier.filePath(nom)));
+    QFile annexe(Dossier.filePath("Exemple.rou.voltige"));
+    ASSERT_TRUE(annexe.open(QIODevice::WriteOnly));
+    annexe.write(R"({"format": 1, "tempo": {"bpm": 120}, "appels": {"liste": [{"t": 300, "texte": "In"}]}})");
+    annexe.close();
+    ASSERT_EQ(Lancer({"--exporter-carnets", "carnets.pdf", "Exemple.rou"}), 0) << Erreurs;
     EXPECT_EQ(Erreurs, "");
-    EXPECT_EQ(Fichiers(), QStringList{"carnets.pdf"});
-    const std::string info = Sortie("pdfinfo '" + pdf.toStdString() + "'");
+    EXPECT_EQ(Fichiers(), (QStringList{"carnets.pdf", "Carre.fig", "Exemple.rou", "Exemple.rou.voltige"}));
+    const std::string pdf = Dossier.filePath("carnets.pdf").toStdString();
+    const std::string info = Sortie("pdfinfo '" + pdf + "'");
     EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
     // Every font line of pdffonts says "yes" in its "emb" column.
-    const std::string polices = Sortie("pdffonts '" + pdf.toStdString() + "' | tail -n +3");
+    const std::string polices = Sortie("pdffonts '" + pdf + "' | tail -n +3");
     EXPECT_FALSE(polices.empty());
     std::istringstream lignes(polices);
     for (std::string l; std::getline(lignes, l);)
         EXPECT_NE(l.find(" yes "), std::string::npos) << l;
-    const std::string texte = Sortie("pdftotext '" + pdf.toStdString() + "' -");
-    for (const char* attendu : {"carnet de CV 1", "carnet de CV 2", "Script de l'appelant"})
+    const std::string texte = Sortie("pdftotext '" + pdf + "' -");
+    for (const char* attendu : {"carnet de CV 1", "carnet de CV 2", "Script de l'appelant", "0:03.00 (2.3) — In — CV1, CV2"})
         EXPECT_NE(texte.find(attendu), std::string::npos) << attendu;
 }
 
