@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "platform/win/Fichiers.h"
+#include "platform/win/RaisonSysteme.h"
 
 namespace {
 
@@ -25,5 +26,6 @@ std::string EcritExport(const std::string& chemin, const std::string& octets) {
     struct stat etat;
     if (::stat(dossier.c_str(), &etat) != 0 || !S_ISDIR(etat.st_mode) || access(dossier.c_str(), W_OK) != 0)
         return "le dossier « " + dossier + " » ne peut pas être écrit";
-    return "le fichier « " + chemin + " » ne peut pas être écrit";
+    const int erreur = DernierEchecEcriture().Erreur;
+    return "le fichier « " + chemin + " » ne peut pas être écrit" + (erreur ? " (" + RaisonSysteme(erreur) + ")" : "");
 }
