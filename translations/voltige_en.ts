@@ -41,6 +41,8 @@
       1 sinon, 2 si la routine ne peut pas être lue
   voltige --exporter-minutage MINUTAGE.csv ROUTINE.rou
       écrit le minutage de chaque élément (CSV)
+  voltige --exporter-carnets CARNETS.pdf ROUTINE.rou
+      écrit le carnet de vol de chaque pilote et le script de l&apos;appelant (PDF)
   voltige --exporter-video FICHIER [--taille LxH] [--ips N] ROUTINE.rou
       écrit la démonstration et sa musique en vidéo (.mp4, .webm ou .mkv)
 </source>
@@ -50,6 +52,8 @@
       1 otherwise, 2 if the routine cannot be read
   voltige --exporter-minutage TIMING.csv ROUTINE.rou
       writes the timing of every element (CSV)
+  voltige --exporter-carnets BOOKS.pdf ROUTINE.rou
+      writes each pilot&apos;s flight book and the caller&apos;s script (PDF)
   voltige --exporter-video FILE [--taille WxH] [--ips N] ROUTINE.rou
       writes the demonstration and its music as a video (.mp4, .webm or .mkv)
 </translation>
@@ -440,6 +444,10 @@
     <message>
         <source>Formes des figures</source>
         <translation>Figure Shapes</translation>
+    </message>
+    <message>
+        <source>Exporter les carnets des pilotes (PDF)…</source>
+        <translation>Export the Pilots&apos; Flight Books (PDF)…</translation>
     </message>
     <message>
         <source>Ajouter un appel</source>
