@@ -23,6 +23,7 @@
 #include "platform/win/Strings.h"
 #include "resources/Commandes.h"
 #include "tests/editor/FichiersFixture.h"
+#include "tests/music/SonsEssai.h"
 #include "tests/support/Poppler.h"
 
 // The pilots' flight books exported through the file menu, read back with poppler's tools: the
@@ -293,6 +294,25 @@ TEST_F(CarnetsTest, ASheetsPageDrawsThePrintedSheetWithItsKiteInColourAndTheOthe
     EXPECT_GE(rougesTrouves, rouges * 97 / 100) << rougesTrouves << " of " << rouges;
     EXPECT_GE(noirsTrouves, noirs * 97 / 100) << noirsTrouves << " of " << noirs;
     EXPECT_GE(grisDuNoir, gris * 97 / 100) << grisDuNoir << " of " << gris;
+}
+
+// Each kite's cover names the routine, the music with its length as the file's header gives it,
+// the kite's number and its colour.
+TEST_F(CarnetsTest, EachCoverNamesTheRoutineTheMusicAndItsLengthTheKiteAndItsColour) {
+    OuvreExemple(0);
+    ASSERT_TRUE(EcritWav(Chemin("valse.wav"), 3.5, 8000, 1, [](double) { return 0.0; }));
+    _FichierMusique = Chemin("valse.wav");
+    Exporte(Pdf);
+    std::vector<std::string> couvertures;
+    for (const std::string& page : Pages())
+        if (page.find("Carnet de vol") != std::string::npos)
+            couvertures.push_back(SansBlancsDoubles(page));
+    ASSERT_EQ(couvertures.size(), 2u);
+    const char* couleurs[] = {"couleur : noir", "couleur : rouge"};
+    for (int k = 0; k < 2; ++k)
+        for (const std::string attendu : {std::string("Exemple"), std::string("Musique : valse.wav (0:03.50)"),
+                                          "CV " + std::to_string(k + 1), std::string(couleurs[k])})
+            EXPECT_NE(couvertures[k].find(attendu), std::string::npos) << attendu << "\n" << couvertures[k];
 }
 
 // A cancelled export and a failed one leave the previous file whole and write nothing else; the
