@@ -9,20 +9,19 @@
 
 namespace {
 
-// Every sheet's elements, by kite, as the lists were in Etat.
+// Every sheet's elements, by kite, as the lists were in Etat, once a second sheet asks after the
+// same change: the first one only walks the routine for its own.
 struct TIndex {
     TEltsFeuille::TEtatListes Etat;
+    bool Complet = false;
     std::unordered_map<const TFeuille*, std::array<std::vector<TElt*>, NbMaxCV>> ParFeuille;
 
-    void MetAJour(const TEltsFeuille::TEtatListes& etat) {
-        if (etat == Etat)
-            return;
+    void Construit() {
         ParFeuille.clear();
-        Etat = etat;
-        for (int k = 0; k < etat.Nb; ++k) {
+        for (int k = 0; k < Etat.Nb; ++k) {
             const TFeuille* feuille = nullptr;
             std::array<std::vector<TElt*>, NbMaxCV>* elts = nullptr;
-            for (TNoeud* n = etat.Listes[k].Init2(); n; n = n->GetSuivant()) {
+            for (TNoeud* n = Etat.Listes[k].Init2(); n; n = n->GetSuivant()) {
                 TElt* e = static_cast<TElt*>(n);
                 // Elements follow each other on a sheet: one search a run.
                 if (!elts || e->pFen != feuille) {
@@ -32,6 +31,7 @@ struct TIndex {
                 (*elts)[k].push_back(e);
             }
         }
+        Complet = true;
     }
 };
 
@@ -58,15 +58,22 @@ void TEltsFeuille::MetAJour(const TFeuille* feuille, TListeCV* listes, int nb) {
     const TEtatListes etat = TEtatListes::De(listes, nb);
     if (feuille == Feuille && etat == Etat)
         return;
-    TIndex& index = Index();
-    index.MetAJour(etat);
     Feuille = feuille;
     Etat = etat;
-    const auto trouvees = index.ParFeuille.find(feuille);
-    for (int k = 0; k < NbMaxCV; ++k) {
-        if (trouvees != index.ParFeuille.end() && k < etat.Nb)
-            Elts[k] = trouvees->second[k];
-        else
-            Elts[k].clear();
+    for (auto& elts : Elts)
+        elts.clear();
+    TIndex& index = Index();
+    if (!(index.Etat == etat)) {
+        index = TIndex{etat, false, {}};
+        for (int k = 0; k < etat.Nb; ++k)
+            for (TNoeud* n = listes[k].Init2(); n; n = n->GetSuivant())
+                if (TElt* e = static_cast<TElt*>(n); e->pFen == feuille)
+                    Elts[k].push_back(e);
+        return;
     }
+    if (!index.Complet)
+        index.Construit();
+    if (const auto trouvees = index.ParFeuille.find(feuille); trouvees != index.ParFeuille.end())
+        for (int k = 0; k < etat.Nb; ++k)
+            Elts[k] = trouvees->second[k];
 }

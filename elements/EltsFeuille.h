@@ -11,8 +11,9 @@ class TListeCV;
 
 // The elements of each kite that lie on one sheet, in the order of the kite's list: a sheet
 // paints these without walking the whole routine. Taken again when one of the kite lists, the
-// routine's lists or an element's sheet has changed since, from an index of every sheet's
-// elements that one walk of the routine makes for all the sheets (printing asks for each in turn).
+// routine's lists or an element's sheet has changed since: the first sheet to ask after a change
+// walks the routine for its own; a second one has every sheet's elements indexed in one walk for
+// all the others (printing asks for each in turn).
 class TEltsFeuille {
 public:
     // Brings the elements of feuille in the nb kite lists from listes up to date.

@@ -23,8 +23,18 @@ TEST_F(EltsFeuille, FollowsTheListsAndTheSheetsOfTheElements) {
         EXPECT_EQ(elts.DuCV(1), cv1);
     };
     verifie({a, c}, {d});
+    // A second sheet asking after the same change takes its elements from the index of all the
+    // sheets; after the next change, it asks first, and the first sheet reads the index.
+    TEltsFeuille autre;
+    const auto verifieAutre = [&](const std::vector<TElt*>& cv0) {
+        autre.MetAJour(&feuille2, TabLElt, nbCV);
+        EXPECT_EQ(autre.DuCV(0), cv0);
+        EXPECT_TRUE(autre.DuCV(1).empty());
+    };
+    verifieAutre({b});
 
     b->SetpFen(&feuille);
+    verifieAutre({});
     verifie({a, b, c}, {d});
     TabLElt[0].Supprime(a);
     verifie({b, c}, {d});
