@@ -47,6 +47,7 @@ void TApp::InitMainWindow() {
     SetMainWindow(pFenCadreEditeur);
     pFenCadreEditeur->AssignMenu("mnu2");
 
+    TFenApp::AttendEditeur = true;
     pFenCadreDemo = std::make_unique<TFenCadre>("CV");
     pFenCadreDemo->Create();
     pFenCadreDemo->AssignMenu("mnu");

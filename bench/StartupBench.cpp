@@ -9,6 +9,7 @@
 #include <memory>
 #include <sys/resource.h>
 
+#include "demo3d/TFenApp.h"
 #include "demo3d/TFenCadre.h"
 #include "editor/TFenCadre2.h"
 #include "bench/support/DossiersBanc.h"
@@ -52,6 +53,7 @@ void ShowEditor() {
 // sheet's first paint.
 void ShowProgram() {
     ReinitialiseRoutine();
+    TFenApp::AttendEditeur = true;
     auto demo = std::make_unique<TFenCadre>("CV");
     demo->Create();
     demo->AssignMenu("mnu");

@@ -1,5 +1,6 @@
 #include "demo3d/TFenApp.h"
 
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -48,7 +49,9 @@ bool EstPasAPas(unsigned commande) {
 
 } // namespace
 
-TFenApp::TFenApp(TFenCadre* cadre) : TWindow(cadre), pFenCadre(cadre), DerniereCommande(CM_PAUSE) {
+TFenApp::TFenApp(TFenCadre* cadre)
+    : TWindow(cadre), pFenCadre(cadre), DerniereCommande(CM_PAUSE), bAttendEditeur(AttendEditeur) {
+    AttendEditeur = false;
     pFenAppDemo = this;
     Team = 1;
     _FichierMusique.clear();
@@ -69,7 +72,22 @@ void TFenApp::EvSize(unsigned sizeType, const TSize& size) {
     if (bPeinte || size.cx <= 0 || size.cy <= 0)
         return;
     bPeinte = true;
+    if (bAttendEditeur) {
+        bScenePendante = true;
+        return;
+    }
     InitDemo(1, 1000.0f);
+}
+
+void TFenApp::EditeurPeint() {
+    if (!bScenePendante)
+        return;
+    bScenePendante = false;
+    // The window may be gone by then: the demonstration's window of the moment builds it.
+    QTimer::singleShot(0, [] {
+        if (pFenAppDemo && !Globals.pDemo && !Globals.bInitialized)
+            pFenAppDemo->InitDemo(1, 1000.0f);
+    });
 }
 
 void TFenApp::Paint(TDC& dc, bool, TRect&) {
@@ -323,6 +341,7 @@ void TFenApp::AfficherVitesse() {
 }
 
 void TFenApp::InitDemo(int nbCV, float tFin) {
+    bScenePendante = false;
     ArreterMusique();
     if (!Globals.bInitialized) {
         Globals.pDemo =

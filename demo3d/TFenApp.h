@@ -17,8 +17,15 @@ public:
     explicit TFenApp(TFenCadre* cadre);
     ~TFenApp() override;
 
-    // The first size builds a default one-kite scene, shown by every paint.
+    // The first size builds a default one-kite scene, shown by every paint; with an editor to
+    // paint first (AttendEditeur), the editor's first paint does.
     void EvSize(unsigned sizeType, const TSize& size) override;
+    // The editor's sheet has painted: a default scene waiting for it is built at the next turn of
+    // the event loop, after what the editor's paint is part of.
+    void EditeurPeint();
+    // Set before the window is made, for that window: the program's start paints the editor before
+    // the 3D view's OpenGL device and scene are made.
+    inline static bool AttendEditeur = false;
     void Paint(TDC& dc, bool erase, TRect& rect) override;
     bool EvCommand(unsigned id) override;
     void Trt_Menu(unsigned id);
@@ -63,5 +70,7 @@ private:
     void OuvrirFichierMusique();
 
     bool bPeinte = false;
+    bool bAttendEditeur = false;
+    bool bScenePendante = false;
     bool bSansSonSignale = false;
 };

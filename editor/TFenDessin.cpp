@@ -204,6 +204,8 @@ void TFenDessin::Paint(TDC& dc, bool, TRect&) {
         pFenCadre->pVerification->PeintMarques(*this, dc, EltsPeints);
     if (pFenCadre && pFenCadre->Chronologie)
         pFenCadre->Chronologie->FeuillePeinte();
+    if (pFenAppDemo && !Imp.bImpression)
+        pFenAppDemo->EditeurPeint();
 }
 
 void TFenDessin::InvalidateRect(const TRect& rect, bool erase) {

@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstdint>
 #include <optional>
 
@@ -37,6 +38,39 @@ TEST_F(CommandesDemo, TheFirstPaintBuildsADefaultPausedSceneWithoutMusic) {
     Commande(CM_LECTURE);
     Demo().Go();
     EXPECT_TRUE(Commandes.empty());
+}
+
+// At the program's start the editor paints first: the demonstration's window, sized and painted,
+// waits for the editor's first paint, after which the default scene comes at the next turn of the
+// event loop, once; a scene built meanwhile (a routine opened) is not replaced.
+TEST_F(CommandesDemo, AtStartTheDefaultSceneWaitsForTheEditorsFirstPaint) {
+    EXIGER_FENETRES_OPENGL();
+    const auto attendScene = [] {
+        for (int i = 0; i < 500 && Globals.bInitialized != 1; ++i)
+            QTest::qWait(10);
+    };
+    for (const bool routineOuverte : {false, true}) {
+        SCOPED_TRACE(routineOuverte);
+        delete Cadre;
+        Globals = TGlobals();
+        TFenApp::AttendEditeur = true;
+        Montrer();
+        EXPECT_FALSE(TFenApp::AttendEditeur);
+        EXPECT_EQ(Globals.bInitialized, 0);
+        EXPECT_EQ(Globals.pDemo, nullptr);
+        if (routineOuverte)
+            App->InitDemo(2, 500.0f);
+        App->EditeurPeint();
+        if (!routineOuverte)
+            EXPECT_EQ(Globals.pDemo, nullptr);
+        attendScene();
+        EXIGER_SCENE();
+        EXPECT_EQ(Demo().nbCV, routineOuverte ? 2 : 1);
+        TD3DDemo* scene = Globals.pDemo.get();
+        App->EditeurPeint();
+        QTest::qWait(20);
+        EXPECT_EQ(Globals.pDemo.get(), scene);
+    }
 }
 
 TEST_F(CommandesDemo, PlaybackCommandsSetTheModeTheMessageAndTheButton) {
