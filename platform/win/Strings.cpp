@@ -1,6 +1,7 @@
 #include "platform/win/Strings.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
@@ -40,8 +41,16 @@ void AppendFormat(std::string& texte, const char* format, ...) {
 }
 
 // to_chars with a precision writes what printf writes for "%.*g" in the C locale, infinities and
-// not-a-numbers included ("inf", "-nan").
+// not-a-numbers included ("inf", "-nan"). A whole number of at most precision digits, as a routine's
+// coordinates and times mostly are, "%.*g" writes as the integer it is: written so at once, minus
+// zero ("-0") left to to_chars.
 void AppendGeneral(std::string& texte, double value, int precision) {
+    static constexpr double Puissances[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (precision > 0 && precision <= 15 && value == std::trunc(value) && std::fabs(value) < Puissances[precision] &&
+        (value != 0 || !std::signbit(value))) {
+        AppendInt(texte, static_cast<long long>(value));
+        return;
+    }
     char tampon[400];
     const auto r = std::to_chars(tampon, tampon + sizeof tampon, value, std::chars_format::general, precision);
     texte.append(tampon, r.ptr);

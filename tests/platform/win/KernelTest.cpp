@@ -36,7 +36,8 @@ TEST(FormatString, FormatsLikePrintfWhateverTheLength) {
 
 // The numbers of a saved line are written without printf: the text must be printf's to the byte.
 // A million values: every float bit pattern at random (the fields are floats), doubles at random,
-// the edges of the float range, the halves where rounding ties, and whole numbers.
+// the edges of the float range, the halves where rounding ties, and whole numbers, every one of
+// -20000 to 20000 and those about the powers of ten where the digits outgrow the precision.
 TEST(FormatString, NumbersAreWrittenAsPrintfWritesThem) {
     std::mt19937_64 hasard(29);
     std::vector<double> valeurs = {0.0, -0.0, 0.5, 1.5, 2.5, 999999.5, 9999995.0, 0.00001, 1e-5, 123456.5,
@@ -44,6 +45,12 @@ TEST(FormatString, NumbersAreWrittenAsPrintfWritesThem) {
                                    std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN(),
                                    std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
                                    std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::lowest()};
+    for (int n = -20000; n <= 20000; ++n)
+        valeurs.push_back(n);
+    for (double p = 1; p < 1e17; p *= 10)
+        for (const double d : {-1.0, 0.0, 1.0})
+            for (const double signe : {1.0, -1.0})
+                valeurs.push_back(signe * (p + d));
     while (valeurs.size() < 1000000) {
         const uint64_t bits = hasard();
         valeurs.push_back(std::bit_cast<float>(static_cast<uint32_t>(bits)));
