@@ -14,6 +14,7 @@ public:
     // The voices of the routine's calls, laid now on the sound that plays and on that of every
     // new demonstration.
     void SetVoix(std::vector<AudioClip> voix);
+    const std::vector<AudioClip>& GetVoix() const { return Voix; }
     // The menu's choice: off, nothing is spoken.
     bool Active() const { return bActive; }
     void SetActive(bool active);

@@ -13,6 +13,7 @@
 #include "editor/THistorique.h"
 #include "editor/FormesFigures.h"
 #include "editor/TPanneauChronologie.h"
+#include "editor/ParoleAppels.h"
 #include "editor/TSeparateurFeuille.h"
 #include "editor/TVerificationContinue.h"
 #include "editor/TerrainRoutine.h"
@@ -167,6 +168,7 @@ void TFenCadre2::SetupWindow() {
     CheckMenuItem(CM_FORMESFIGURES, FormesFiguresMontrees() ? MF_CHECKED : MF_UNCHECKED);
     SeparateurFeuille = new TSeparateurFeuille(*this);
     Chronologie = std::make_unique<TPanneauChronologie>(*this);
+    Parole = std::make_unique<TParoleAppels>();
     MontreLangue(*this);
 }
 

@@ -11,6 +11,7 @@ class TFenDessin;
 class TFenListe;
 class TFont;
 class TPanneauChronologie;
+class TParoleAppels;
 class TSeparateurFeuille;
 class THistorique;
 class TStatusBar;
@@ -98,6 +99,8 @@ public:
     std::unique_ptr<TPanneauChronologie> Chronologie;
     // The live check and the findings shown of the last check.
     std::unique_ptr<TVerificationContinue> pVerification;
+    // The calls said for the demonstration.
+    std::unique_ptr<TParoleAppels> Parole;
 
 private:
     TFenDessin* NouvelleFeuille(int num);

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev libglx-mesa0 libgl1-mesa-dri
-  libassimp-dev libsndfile1-dev libsdl2-dev libaubio-dev
+  libassimp-dev libsndfile1-dev libsdl2-dev libaubio-dev libespeak-ng-dev
   libavcodec-dev libavformat-dev libswscale-dev libswresample-dev ffmpeg
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

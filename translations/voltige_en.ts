@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
+    <name>Appels</name>
+    <message>
+        <source>Appels non annoncés : la synthèse vocale (eSpeak NG) ne démarre pas</source>
+        <translation>Calls not spoken: the speech synthesis (eSpeak NG) does not start</translation>
+    </message>
+</context>
+<context>
     <name>Langue</name>
     <message>
         <source>--langue attend fr (français) ou en (anglais), pas « %s »</source>

@@ -32,14 +32,16 @@ ClipTrack::ClipTrack(const std::vector<AudioClip>& clips, int outRate) {
     std::map<const std::vector<std::int16_t>*, std::shared_ptr<const std::vector<std::int16_t>>> resampled;
     constexpr std::int64_t limit = std::numeric_limits<std::int64_t>::max() / 1000 / 400000;
     for (const AudioClip& clip : clips) {
-        if (!clip.Samples || clip.Samples->empty() || clip.Rate <= 0 || clip.StartMs < 0 || clip.StartMs > limit)
+        if (!clip.Samples || clip.Samples->empty() || clip.Rate <= 0 || clip.StartMs < 0 ||
+            clip.StartMs > limit)
             continue;
         auto& samples = resampled[clip.Samples.get()];
         if (!samples)
             samples = Resample(*clip.Samples, clip.Rate, outRate);
         Placed.push_back({clip.StartMs * outRate / 1000, samples});
     }
-    std::stable_sort(Placed.begin(), Placed.end(), [](const TPlaced& a, const TPlaced& b) { return a.Start < b.Start; });
+    std::stable_sort(Placed.begin(), Placed.end(),
+                     [](const TPlaced& a, const TPlaced& b) { return a.Start < b.Start; });
     for (const TPlaced& p : Placed) {
         const auto length = static_cast<std::int64_t>(p.Samples->size());
         Longest = std::max(Longest, length);
@@ -70,7 +72,8 @@ void ClipTrack::Mix(std::int16_t* out, int channels, const std::int64_t* indices
                 continue;
             std::int16_t* o = out + std::int64_t(i) * channels;
             for (int c = 0; c < channels; ++c)
-                o[c] = static_cast<std::int16_t>(std::clamp(o[c] + samples[static_cast<std::size_t>(k)], -32768, 32767));
+                o[c] = static_cast<std::int16_t>(
+                    std::clamp(o[c] + samples[static_cast<std::size_t>(k)], -32768, 32767));
         }
     }
 }

@@ -85,7 +85,8 @@ inline bool EcritWav(const std::filesystem::path& chemin, int rate, int canaux, 
 
 // Music whose every frame names its index: left 1 + i % 32000, right 1 + i / 32000, so that the
 // samples an output wrote tell which part of the file was played. Silence is (0, 0).
-inline bool EcritMusiqueNumerotee(const std::filesystem::path& chemin, int rate, int secondes, int decalage = 0) {
+inline bool EcritMusiqueNumerotee(const std::filesystem::path& chemin, int rate, int secondes,
+                                  int decalage = 0) {
     return EcritWav(chemin, rate, 2, std::int64_t(rate) * secondes, [decalage](std::int64_t i, int c) {
         const std::int64_t n = i + decalage;
         return static_cast<std::int16_t>(c == 0 ? 1 + n % 32000 : 1 + n / 32000);
