@@ -1,6 +1,5 @@
 #include "demo3d/TVoixAppels.h"
 
-#include "demo3d/CommandeMusique.h"
 #include "demo3d/Globals.h"
 #include "demo3d/TD3DDemo.h"
 #include "platform/mci/Mci.h"
@@ -37,9 +36,10 @@ void TVoixAppels::Poser() {
     MciSetClips("appels", Voix);
 }
 
+// Opened on the sound layer itself, the device is closed there, whoever takes the music's commands.
 void TVoixAppels::Fermer() {
     if (!AppelsEnCours)
         return;
     AppelsEnCours = false;
-    CommandeMusique("close appels wait");
+    mciSendString("close appels wait", nullptr, 0, nullptr);
 }

@@ -26,9 +26,7 @@ protected:
 TEST_F(ParoleAppels, ASpokenCallIsHeardAtItsTimeAndASeekMovesIt) {
     Ouvrir();
     EXIGER_SCENE();
-    EcritMusique();
-    App->FermeDemo();
-    App->InitDemo(1, 2000);
+    DemoAvecMusique(2000);
     TParoleAppels parole;
     AppelsRoutine.Remplace({{150, "Break"}});
     AttendVoix(1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FenDemoFixture.h"
+#include "platform/mci/Mci.h"
 #include "platform/owl/TSliderGadget.h"
 #include "resources/MenuDemo.h"
 #include "support/SortieDisque.h"
@@ -65,13 +66,16 @@ protected:
         FenDemoFixture::TearDown();
     }
 
-    // A voice over this music shows on its right channel (at most 6 alone), where it is in the music
-    // on its left.
-    void EcritMusique() {
-        const std::filesystem::path chemin =
-            std::filesystem::path(Racine.filePath("musique.wav").toStdString());
+    // A new demonstration ending at tFin (hundredths) with music whose every frame names its index
+    // (EcritMusiqueNumerotee), played on the disk output.
+    void DemoAvecMusique(float tFin) {
+        const std::filesystem::path chemin = std::filesystem::path(Racine.filePath("musique.wav").toStdString());
         ASSERT_TRUE(EcritMusiqueNumerotee(chemin, DemoDisque::Rate, DemoDisque::Seconds));
         _FichierMusique = chemin.string();
+        App->FermeDemo();
+        App->InitDemo(1, tFin);
+        ASSERT_TRUE(MusiqueEnCours);
+        ASSERT_TRUE(MciHasAudioOutput("musique")) << "another device holds the output";
     }
 
     // Frames of the demonstration until its clock reaches t (hundredths): the output's buffers move

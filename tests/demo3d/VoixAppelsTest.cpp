@@ -21,10 +21,7 @@ using VoixAppels = DemoDisqueFixture;
 TEST_F(VoixAppels, AVoiceIsHeardAtItsTimeInTheMusicAndASeekMovesIt) {
     Ouvrir();
     EXIGER_SCENE();
-    EcritMusique();
-    App->FermeDemo();
-    App->InitDemo(1, 2000);
-    ASSERT_TRUE(MusiqueEnCours);
+    DemoAvecMusique(2000);
     App->VoixAppels.SetVoix({Voix(1500)});
     EXPECT_FALSE(AppelsEnCours);
 
@@ -44,9 +41,7 @@ TEST_F(VoixAppels, AVoiceIsHeardAtItsTimeInTheMusicAndASeekMovesIt) {
 TEST_F(VoixAppels, TheOptionTurnsTheVoicesOffAndOn) {
     Ouvrir();
     EXIGER_SCENE();
-    EcritMusique();
-    App->FermeDemo();
-    App->InitDemo(1, 2000);
+    DemoAvecMusique(2000);
     App->VoixAppels.SetVoix({Voix(300), Voix(900)});
     EXPECT_EQ(Cadre->GetMenuState(CM_ANNONCERAPPELS), MF_CHECKED);
     Commande(CM_ANNONCERAPPELS);
