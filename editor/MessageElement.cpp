@@ -17,10 +17,36 @@ TElt* EltDuMessage(const std::string& message) {
     if (*chiffres < '0' || *chiffres > '9')
         return nullptr;
     const long num = std::strtol(chiffres, nullptr, 10);
-    for (int k = 0; k < NbMaxCV; ++k)
-        for (TNoeud* n = TabLElt[k].Premier(); n; n = n->GetSuivant())
-            if (static_cast<TElt*>(n)->Num == num)
-                return static_cast<TElt*>(n);
+    // The element a message names is most often the one just read, made or emitted, near an end
+    // of its kite: the kites are walked from both their ends at once (numbers are the elements'
+    // own).
+    struct TBouts {
+        TNoeud* Debut;
+        TNoeud* Fin;
+    } bouts[NbMaxCV];
+    bool reste = false;
+    for (int k = 0; k < NbMaxCV; ++k) {
+        bouts[k] = {TabLElt[k].Premier(), TabLElt[k].Dernier()};
+        reste = reste || bouts[k].Debut;
+    }
+    while (reste) {
+        reste = false;
+        for (TBouts& b : bouts) {
+            if (!b.Debut)
+                continue;
+            for (TNoeud* n : {b.Debut, b.Fin})
+                if (static_cast<TElt*>(n)->Num == num)
+                    return static_cast<TElt*>(n);
+            // The two ends have met.
+            if (b.Debut == b.Fin || b.Debut->GetSuivant() == b.Fin) {
+                b.Debut = nullptr;
+                continue;
+            }
+            b.Debut = b.Debut->GetSuivant();
+            b.Fin = b.Fin->GetPrecedent();
+            reste = true;
+        }
+    }
     return nullptr;
 }
 
