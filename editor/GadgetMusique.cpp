@@ -27,6 +27,8 @@ std::string TexteMusique() {
 TTextGadget* NouveauGadgetMusique(TFenCadre2& cadre) {
     auto* gadget = new TTextGadget(0, TGadget::Recessed, TTextGadget::Left, 16, TexteMusique().c_str());
     gadget->SetClickHandler([&cadre] { cadre.EvCommand(CM_MUSIQUE); });
+    // The status line's messages come first: on a narrow window the name gives way.
+    gadget->SetShrinkable(16);
     return gadget;
 }
 

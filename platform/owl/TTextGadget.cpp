@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -21,6 +22,19 @@ protected:
         if (event->button() == Qt::LeftButton && Click && rect().contains(event->position().toPoint()))
             Click();
         QLabel::mouseReleaseEvent(event);
+    }
+
+    // A text wider than the field is cut with "…" rather than clipped mid-letter.
+    void paintEvent(QPaintEvent* event) override {
+        const QRect room = contentsRect().adjusted(margin() + 2, 0, -margin() - 2, 0);
+        if (fontMetrics().horizontalAdvance(text()) <= room.width()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        drawFrame(&painter);
+        painter.drawText(room, alignment(),
+                         fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
     }
 
 private:
@@ -44,6 +58,11 @@ void TTextGadget::SetClickHandler(std::function<void()> clic) {
     Click = std::move(clic);
     if (Handle)
         Handle->setCursor(Click ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TTextGadget::SetShrinkable(int minChars) {
+    MinChars = std::max(1, minChars);
+    FontChanged();
 }
 
 void TTextGadget::SetLongestText(const char* text) {
@@ -74,6 +93,13 @@ void TTextGadget::FontChanged() {
     const int textWidth = std::max({NumChars * metrics.averageCharWidth(),
                                     metrics.horizontalAdvance(QString::fromStdString(Text)),
                                     metrics.horizontalAdvance(QString::fromStdString(LongestText))});
+    if (MinChars > 0) {
+        const int frame = 2 * label->frameWidth() + 4;
+        label->setMinimumWidth(std::min(textWidth, MinChars * metrics.averageCharWidth()) + frame);
+        label->setMaximumWidth(textWidth + frame);
+        label->setToolTip(QString::fromStdString(Text));
+        return;
+    }
     const int width = std::max(label->minimumWidth(), textWidth + 2 * label->frameWidth() + 4);
     label->setFixedWidth(width);
 }

@@ -21,6 +21,10 @@ public:
     int GetNumChars() const { return NumChars; }
     // A click of the left button on the field calls clic, with a pointing hand over it.
     void SetClickHandler(std::function<void()> clic);
+    // The field then gives way, down to minChars average characters, when the bar lacks room for
+    // the texts beside it: its text is then cut with "…", whole in its tool tip. Its width follows
+    // its text, shorter ones included.
+    void SetShrinkable(int minChars);
 
 protected:
     QWidget* CreateWidget(QWidget* bar) override;
@@ -31,5 +35,6 @@ private:
     int NumChars;
     std::string Text;
     std::string LongestText;
+    int MinChars = 0;
     std::function<void()> Click;
 };

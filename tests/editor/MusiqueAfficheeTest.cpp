@@ -1,9 +1,12 @@
+#include <QFontMetrics>
 #include <QLabel>
+#include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "editor/GadgetMusique.h"
 #include "editor/TFenDessin.h"
 #include "model/Routine.h"
 #include "platform/owl/TTextGadget.h"
@@ -49,6 +52,43 @@ TEST_F(MusiqueAffichee, TheStatusBarNamesTheMusicTheRoutineHasNow) {
     Feuille(1)->Nouveau();
     EXPECT_EQ(Vu(), "Pas de musique");
     EXPECT_EQ(Texte(), Vu());
+}
+
+// On a window as narrow as the first start makes it at twice the density, a long music name gives
+// way to the status line's message; the fields stay side by side within the bar; on a wide window
+// the name shows whole, and a shorter one narrows its field.
+TEST_F(MusiqueAffichee, ALongNameGivesWayToTheStatusLine) {
+    const std::string message = "!!!! Erreur possible élément N°60 : t2<t1";
+    _FichierMusique = "/musiques/Valse des cerfs-volants en été version longue.wav";
+    MontreMusique(*Cadre);
+    Cadre->StatusBar->SetText(message.c_str());
+    auto* musique = static_cast<QLabel*>(Cadre->GadgetMusique->GetHandle());
+    QWidget* barre = Cadre->StatusBar->GetHandle();
+    const auto largeurTexte = [](QLabel* l) { return QFontMetrics(l->font()).horizontalAdvance(l->text()); };
+
+    Redimensionne(488, 560);
+    std::vector<QLabel*> champs;
+    for (QLabel* l : barre->findChildren<QLabel*>())
+        if (l->isVisible())
+            champs.push_back(l);
+    std::sort(champs.begin(), champs.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+    ASSERT_GE(champs.size(), 3u);
+    ASSERT_EQ(champs.front()->text().toStdString(), message);
+    for (std::size_t i = 0; i + 1 < champs.size(); ++i)
+        EXPECT_LE(champs[i]->geometry().right(), champs[i + 1]->x()) << champs[i]->text().toStdString();
+    EXPECT_LE(champs.back()->geometry().right(), barre->width());
+    const QFontMetrics metrique(champs.front()->font());
+    EXPECT_GE(champs.front()->width(), metrique.horizontalAdvance("!!!! Erreur possible élément N°60"));
+    EXPECT_EQ(musique->toolTip().toStdString(), "Musique : Valse des cerfs-volants en été v…");
+
+    Redimensionne(1000, 560);
+    EXPECT_GE(musique->width(), largeurTexte(musique));
+    const int large = musique->width();
+    _FichierMusique = "/musiques/valse.wav";
+    MontreMusique(*Cadre);
+    QApplication::processEvents();
+    EXPECT_LT(musique->width(), large);
+    EXPECT_GE(musique->width(), largeurTexte(musique));
 }
 
 } // namespace
