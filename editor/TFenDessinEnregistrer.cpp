@@ -94,7 +94,7 @@ std::string MessageEchec(const std::string& chemin) {
                             "fichier est resté tel qu'il était.",
                             TailleLisible(echec.Taille).c_str(), reste.c_str());
     }
-    if (echec.Erreur == EFBIG || echec.Erreur == EROFS || echec.Erreur == EIO)
+    if (EstRaisonDisque(echec.Erreur))
         return FormatString("Problème d'enregistrement : %s, le fichier est resté tel qu'il était.",
                             RaisonSysteme(echec.Erreur).c_str());
     return MessageLectureSeule;

@@ -27,6 +27,10 @@ std::string RaisonSysteme(int erreur) {
     }
 }
 
+bool EstRaisonDisque(int erreur) {
+    return erreur == ENOSPC || erreur == EDQUOT || erreur == EFBIG || erreur == EROFS || erreur == EIO;
+}
+
 std::string TailleLisible(std::uintmax_t octets) {
     if (octets < 1024)
         return FormatString("%ju octet%s", octets, octets > 1 ? "s" : "");

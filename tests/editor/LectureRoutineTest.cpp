@@ -1,8 +1,5 @@
-#include <fcntl.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -16,6 +13,7 @@
 #include "platform/win/RaisonSysteme.h"
 #include "platform/win/WinConst.h"
 #include "tests/editor/FichiersFixture.h"
+#include "tests/support/DisquePlein.h"
 
 namespace {
 
@@ -234,24 +232,17 @@ TEST_F(LectureRoutineTest, FailedSaveKeepsTheOldFile) {
 // A save on a full disk (a 64 KB file system, filled) says so and how much the file needed.
 TEST_F(LectureRoutineTest, SaveOnAFullDiskSaysItIsFull) {
     const std::filesystem::path disque = Dossier / "disque";
-    std::filesystem::create_directory(disque);
-    if (::mount("tmpfs", disque.c_str(), "tmpfs", 0, "size=64k") != 0)
+    TDisquePlein plein(disque);
+    if (!plein.Monte())
         GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
     const std::string chemin = (disque / "garde.rou").string();
     Ecrit(chemin, "TEAM   1 \n");
-    // Filled to the last byte.
-    const int remplissage = ::open((disque / "remplissage").c_str(), O_WRONLY | O_CREAT, 0600);
-    const std::string bloc(4096, 'x');
-    while (::write(remplissage, bloc.data(), bloc.size()) > 0)
-        ;
-    while (::write(remplissage, bloc.data(), 1) > 0)
-        ;
-    ::close(remplissage);
+    plein.Remplit();
     Routine();
     Enregistre(chemin);
     const std::string garde = Contenu(chemin);
     const std::uintmax_t reste = std::filesystem::space(disque).available;
-    ::umount(disque.c_str());
+    plein.Demonte();
     EXPECT_EQ(garde, "TEAM   1 \n");
     ASSERT_EQ(Demandes("MessageBox").size(), 1u);
     const std::string message = Demandes("MessageBox")[0].text;

@@ -14,6 +14,7 @@
 #include "platform/win/Strings.h"
 #include "resources/Commandes.h"
 #include "tests/editor/FichiersFixture.h"
+#include "tests/support/DisquePlein.h"
 
 namespace {
 
@@ -123,6 +124,24 @@ TEST_F(MinutageTest, NoTempoLeavesBarsEmptyAndAFailedWriteKeepsThePreviousSheet)
     EXPECT_NE(Demandes("MessageBox")[0].text.find("Le minutage n'a pas été exporté : le dossier"), std::string::npos)
         << Demandes("MessageBox")[0].text;
     EXPECT_EQ(LitCsvPython(chemin), csv);
+}
+
+// On a full disk the sheet is not written and the message says that the disk is full.
+TEST_F(MinutageTest, AFullDiskIsSaid) {
+    Feuille(1)->OuvrirRoutine(std::string(VOLTIGE_DATA_DIR) + "/Exemple.rou");
+    TDisquePlein plein(Dossier / "disque");
+    if (!plein.Monte())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    plein.Remplit();
+    TInteractionSeam::ClearRecords();
+    Exporte(Chemin("disque/minutage.csv"));
+    const bool ecrit = std::filesystem::exists(Chemin("disque/minutage.csv"));
+    plein.Demonte();
+    EXPECT_FALSE(ecrit);
+    ASSERT_EQ(Demandes("MessageBox").size(), 1u);
+    EXPECT_EQ(Demandes("MessageBox")[0].text, "Le minutage n'a pas été exporté : le fichier « " +
+                                                  Chemin("disque/minutage.csv") +
+                                                  " » ne peut pas être écrit (le disque est plein).");
 }
 
 // Each row holds the calls for its kite from its start to before its end, separated by " / "; the
