@@ -48,9 +48,7 @@ void ChangeTemps(TElt* e, float t) {
 
 TBDElt::TBDElt(TWindow* parent, const char* ressource, TElt* elt)
     : TDialog(parent, ressource), TBD(), pElt(elt), CouleurFond(CouleurInitiale),
-      Taille(GetTemplateSize(ressource)) {
-    SetBkgndColor(CouleurFond);
-}
+      Taille(GetTemplateSize(ressource)) {}
 
 void TBDElt::CreeControles() {
     pNom = new TStaticCoul(this, IdBDNom, CouleurNom(pElt->GetCouleur()));
@@ -66,6 +64,8 @@ void TBDElt::Construit() {
     if (Construite)
         return;
     Construite = true;
+    // A bar out of view is never shown: its colour is only given to the window once it is built.
+    SetBkgndColor(CouleurFond);
     CreeControles();
     Create();
     if (Montree && !Fermee)
@@ -269,6 +269,8 @@ void TBDElt::Place(int x, int y) {
 
 void TBDElt::SetCouleurFond(TColor couleur) {
     CouleurFond = couleur;
+    if (!Construite)
+        return;
     SetBkgndColor(couleur);
     Invalidate();
 }

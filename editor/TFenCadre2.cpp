@@ -285,10 +285,8 @@ void TFenCadre2::SuitEtatRoutine() {
     // Saved or read: the state the stack is in is the one without unsaved changes.
     if (!RoutineModifiee() && Historique && !THistorique::EnCours())
         Historique->MarqueEnregistre();
-    if (!RoutineModifiee() && !FichierRoutine.empty()) {
-        TRecentFiles::Add(FichierRoutine);
+    if (!RoutineModifiee() && !FichierRoutine.empty() && TRecentFiles::Add(FichierRoutine))
         MontreRecentes();
-    }
 }
 
 void TFenCadre2::MontreRecentes() {

@@ -173,9 +173,11 @@ void TListe::Supprime() {
     delete n;
 }
 
+// A node knows its list: removing many elements does not walk the list for each.
 void TListe::Supprime(TNoeud* n) {
-    if (Existe(n))
-        Supprime();
+    // A node of another list, or none, leaves the cursor at the end, as a search would.
+    pCourant = n && n->pListe == this && n != pDebut && n != pFin ? n : pFin;
+    Supprime();
 }
 
 void TListe::Vide() {

@@ -28,15 +28,20 @@ std::vector<std::string> TRecentFiles::List() {
     return list;
 }
 
-void TRecentFiles::Add(const std::string& path) {
+bool TRecentFiles::Add(const std::string& path) {
     const std::unique_ptr<QSettings> settings = UserSettings();
     QStringList files = settings->value(Key).toStringList();
     const QString file = Absolute(path);
+    // Each save and each undo back to the saved state comes here: the settings file is written
+    // only when the list changes.
+    if (!files.isEmpty() && files.front() == file && files.count(file) == 1 && files.size() <= Max)
+        return false;
     files.removeAll(file);
     files.prepend(file);
     while (files.size() > Max)
         files.removeLast();
     Store(*settings, files);
+    return true;
 }
 
 void TRecentFiles::Remove(const std::string& path) {

@@ -10,7 +10,8 @@ public:
     static constexpr int Max = 8;
 
     static std::vector<std::string> List();
-    // Puts path (made absolute) first, once; the oldest beyond Max go.
-    static void Add(const std::string& path);
+    // Puts path (made absolute) first, once; the oldest beyond Max go. False when the list was
+    // already so, and is left as it was.
+    static bool Add(const std::string& path);
     static void Remove(const std::string& path);
 };

@@ -19,9 +19,11 @@ void VideRecents() {
 TEST(FichiersRecents, MostRecentFirstOnceEachAbsoluteAndAtMostEight) {
     VideRecents();
     const std::string ici = QDir::currentPath().toStdString();
-    TRecentFiles::Add("/a/un.rou");
-    TRecentFiles::Add("relatif.rou");
-    TRecentFiles::Add("/a/un.rou");
+    EXPECT_TRUE(TRecentFiles::Add("/a/un.rou"));
+    // Already first: nothing to write (each save and each undo back to the saved state asks).
+    EXPECT_FALSE(TRecentFiles::Add("/a/un.rou"));
+    EXPECT_TRUE(TRecentFiles::Add("relatif.rou"));
+    EXPECT_TRUE(TRecentFiles::Add("/a/un.rou"));
     EXPECT_EQ(TRecentFiles::List(), (std::vector<std::string>{"/a/un.rou", ici + "/relatif.rou"}));
     for (int i = 0; i < 10; ++i)
         TRecentFiles::Add("/b/" + std::to_string(i) + ".rou");
