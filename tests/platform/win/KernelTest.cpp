@@ -70,6 +70,24 @@ TEST(FormatString, NumbersAreWrittenAsPrintfWritesThem) {
             ADD_FAILURE() << attendu << " written " << texte.substr(1);
     }
     EXPECT_EQ(differents, 0);
+    // Decimals that end in a 5 one digit past either precision, read as doubles and as floats
+    // (just above or below the tie, or on it), across the exponents of both notations; and
+    // subnormal doubles, whose shortest decimal is far from the value.
+    std::vector<double> bords = {std::numeric_limits<double>::denorm_min(), -4.9406564584124654e-324,
+                                 2.2250738585072009e-308, std::numeric_limits<double>::min()};
+    for (int k = -12; k <= 12; ++k)
+        for (long long chiffres : {1234565LL, 9999995LL, 1000005LL, 12345LL, 99995LL, 10005LL, 5LL, 15LL})
+            for (long long signe : {1LL, -1LL}) {
+                const double v = static_cast<double>(signe * chiffres) * std::pow(10.0, k);
+                bords.insert(bords.end(), {v, static_cast<double>(static_cast<float>(v)), std::nextafter(v, 0.0)});
+            }
+    for (const double v : bords)
+        for (const int precision : {4, 6}) {
+            std::snprintf(attendu, sizeof attendu, "%.*g", precision, v);
+            std::string texte;
+            AppendGeneral(texte, v, precision);
+            EXPECT_EQ(texte, attendu) << precision;
+        }
     for (const long long n : {0LL, -1LL, 7LL, -2147483648LL, 2147483647LL, 1234567890123LL}) {
         std::string texte;
         AppendInt(texte, n);
