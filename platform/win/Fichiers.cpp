@@ -172,6 +172,7 @@ namespace {
 bool Ecrit(const std::string& chemin, const std::function<void(int)>& ecrit, mode_t modeImpose) {
     const std::string cible = Cible(chemin);
     mode_t mode = modeImpose ? modeImpose : ModeNouveau();
+    std::string octets;
     struct stat etat;
     if (::stat(cible.c_str(), &etat) == 0) {
         // The read-only mark is kept even for a user whom the system would let write.
@@ -179,8 +180,11 @@ bool Ecrit(const std::string& chemin, const std::function<void(int)>& ecrit, mod
             return Echoue(S_ISDIR(etat.st_mode) ? EISDIR : EACCES, 0);
         if (!modeImpose)
             mode = etat.st_mode & 07777;
+        // A file saved again is about as long as before: composed without growing its buffer.
+        constexpr off_t TailleReserveeMax = 64 << 20;
+        if (S_ISREG(etat.st_mode) && etat.st_size > 0)
+            octets.reserve(static_cast<std::size_t>(std::min<off_t>(etat.st_size + 4096, TailleReserveeMax)));
     }
-    std::string octets;
     Compose(ecrit, octets);
     SupprimeTemporairesPerimes(cible);
 
