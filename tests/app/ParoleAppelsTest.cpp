@@ -2,7 +2,9 @@
 
 #include "demo3d/DemoDisqueFixture.h"
 #include "editor/ParoleAppels.h"
+#include "music/SyntheseVoix.h"
 #include "music/TAppels.h"
+#include "platform/owl/Langue.h"
 
 namespace {
 
@@ -48,3 +50,19 @@ TEST_F(ParoleAppels, ASpokenCallIsHeardAtItsTimeAndASeekMovesIt) {
 }
 
 } // namespace
+
+// The calls are said in the program's language: the voices laid are those the synthesis keeps for
+// that language.
+TEST_F(ParoleAppels, TheCallsAreSaidInTheProgramsLanguage) {
+    Ouvrir();
+    EXIGER_SCENE();
+    AppelsRoutine.Remplace({{150, "Break"}});
+    for (const char* langue : {"en", "fr"}) {
+        SCOPED_TRACE(langue);
+        ChoisitLangueInterface(langue);
+        App->VoixAppels.SetVoix({});
+        TParoleAppels parole;
+        AttendVoix(1);
+        EXPECT_EQ(Voix("Break", langue), App->VoixAppels.GetVoix().front().Samples);
+    }
+}
