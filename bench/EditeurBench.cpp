@@ -208,38 +208,30 @@ void Conclure(benchmark::State& state, const char* nom, int n, double total) {
     Resultats()[nom][n] = moyen;
 }
 
-void BM_Ouvrir(benchmark::State& state) {
+// Opening a routine of the kind given, up to the sheet's repaint; the routine of every kind reads
+// its figures from Carre.fig beside it.
+void Ouvrir(benchmark::State& state, TGenreBanc genre, const char* nom) {
     const int n = int(state.range(0));
     TEditeur& ed = Editeur();
-    ed.Charge(n);
+    ed.Charge(n, genre);
     double total = 0;
     for (auto _ : state) {
         const auto debut = THorloge::now();
-        ed.Cadre->TabFenDessin[0]->OuvrirRoutine(ed.Chemin(n));
+        ed.Cadre->TabFenDessin[0]->OuvrirRoutine(ed.Chemin(n, genre));
         ed.AttendrePeinture(ed.Feuille());
         const double s = Secondes(debut);
         state.SetIterationTime(s);
         total += s;
     }
-    Conclure(state, "Ouvrir", n, total);
+    Conclure(state, nom, n, total);
 }
 
-// Opening the routine of every kind, its figures read from Carre.fig beside it, up to the sheet's
-// repaint.
+void BM_Ouvrir(benchmark::State& state) {
+    Ouvrir(state, TGenreBanc::Segments, "Ouvrir");
+}
+
 void BM_OuvrirTous(benchmark::State& state) {
-    const int n = int(state.range(0));
-    TEditeur& ed = Editeur();
-    ed.Charge(n, TGenreBanc::Tous);
-    double total = 0;
-    for (auto _ : state) {
-        const auto debut = THorloge::now();
-        ed.Cadre->TabFenDessin[0]->OuvrirRoutine(ed.Chemin(n, TGenreBanc::Tous));
-        ed.AttendrePeinture(ed.Feuille());
-        const double s = Secondes(debut);
-        state.SetIterationTime(s);
-        total += s;
-    }
-    Conclure(state, "OuvrirTous", n, total);
+    Ouvrir(state, TGenreBanc::Tous, "OuvrirTous");
 }
 
 // The floor of opening: the file read whole, cut into lines and fields at the tabs, and every

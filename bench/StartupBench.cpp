@@ -39,14 +39,20 @@ void WaitForPaint(QWidget* watched, PaintWatcher& watcher) {
     watched->removeEventFilter(&watcher);
 }
 
-void ShowEditor() {
-    ReinitialiseRoutine();
+// The editor frame shown, after its sheet's first paint.
+std::unique_ptr<TFenCadre2> EditorPainted() {
     auto frame = std::make_unique<TFenCadre2>(nullptr);
     frame->AssignMenu("mnu2");
     frame->Create();
     frame->Show(SW_SHOW);
     PaintWatcher watcher;
     WaitForPaint(frame->pFenDesActive->GetHandle(), watcher);
+    return frame;
+}
+
+void ShowEditor() {
+    ReinitialiseRoutine();
+    EditorPainted();
 }
 
 // Both frames as the program makes them at start, the demonstration's first: up to the editor
@@ -57,13 +63,7 @@ void ShowProgram() {
     auto demo = std::make_unique<TFenCadre>("CV");
     demo->Create();
     demo->AssignMenu("mnu");
-    auto frame = std::make_unique<TFenCadre2>(nullptr);
-    frame->AssignMenu("mnu2");
-    frame->Create();
-    frame->Show(SW_SHOW);
-    PaintWatcher watcher;
-    WaitForPaint(frame->pFenDesActive->GetHandle(), watcher);
-    frame.reset();
+    EditorPainted().reset();
     demo.reset();
 }
 
