@@ -267,6 +267,14 @@ void TElt::Enregistrer(int fichier, int decalFeuille, float decalTemps) {
 // The whole line is formatted first and written at once.
 void TElt::EcritLigne(int fichier, const char* litteral, int decalFeuille, float decalTemps,
                       const std::string& champs) {
+    // A file composed in memory takes the line in place: tens of thousands of lines are saved.
+    if (std::string* texte = TexteEnCours(fichier)) {
+        *texte += litteral;
+        AjouteChampsCommuns(*texte, decalFeuille, decalTemps);
+        *texte += champs;
+        AjouteFin(*texte);
+        return;
+    }
     std::string ligne(litteral);
     ligne.reserve(96 + champs.size());
     AjouteChampsCommuns(ligne, decalFeuille, decalTemps);

@@ -151,6 +151,10 @@ bool LitFichier(const std::string& chemin, std::string& octets) {
     }
 }
 
+std::string* TexteEnCours(int fichier) {
+    return Tampon(fichier);
+}
+
 bool EcritTexte(int fichier, std::string_view texte) {
     if (std::string* tampon = Tampon(fichier)) {
         tampon->append(texte);

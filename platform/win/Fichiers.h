@@ -46,3 +46,6 @@ void EcritEnMemoire(const std::function<void(int)>& ecrit, std::string& octets);
 // Writes all of texte to the file number fichier: a file being composed by EcritFichierSur, or a
 // descriptor; false on failure.
 bool EcritTexte(int fichier, std::string_view texte);
+// The bytes of the file number fichier when it is being composed in memory (by EcritFichierSur or
+// EcritEnMemoire), to append to; null for a descriptor.
+std::string* TexteEnCours(int fichier);
