@@ -20,6 +20,7 @@
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
 #include "platform/win/WinConst.h"
+#include "platform/win/Traduction.h"
 #include "resources/BarresProprietes.h"
 
 namespace {
@@ -162,14 +163,14 @@ void TBDElt::RegleSynchro() {
     TButton* bouton = pBoutonContrainte;
     if (!pElt->pPere) {
         if (bouton) {
-            bouton->SetText("temps");
+            bouton->SetText(Traduit("Barre", "temps").c_str());
             bouton->EnableWindow(true);
         }
         pEditT->SetReadOnly(false);
         return;
     }
     if (bouton) {
-        bouton->SetText("synchro");
+        bouton->SetText(Traduit("Barre", "synchro").c_str());
         bouton->EnableWindow(false);
     }
     pEditT->SetReadOnly(true);
@@ -379,7 +380,7 @@ bool TBDElt::LitEntier(TEditTBD& champ, int& valeur) {
 
 void TBDElt::AfficheContrainte(int code1, const char* libelle1, const char* libelle2) {
     if (pBoutonContrainte) {
-        pBoutonContrainte->SetText(pElt->Contrainte == code1 ? libelle1 : libelle2);
+        pBoutonContrainte->SetText(Traduit("Barre", pElt->Contrainte == code1 ? libelle1 : libelle2).c_str());
         pBoutonContrainte->EnableWindow(true);
     }
     pEditT->SetReadOnly(pElt->Contrainte != ContrainteTemps);

@@ -7,6 +7,7 @@
 #include "platform/owl/TButton.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "resources/BarresProprietes.h"
 
 TBD_AllerA::TBD_AllerA(TWindow* parent, const char* ressource, TAllerA* allerA)
@@ -28,7 +29,7 @@ void TBD_AllerA::CreeControles() {
 
 void TBD_AllerA::SetupWindow() {
     TBDElt::SetupWindow();
-    pNom->SetText(FormatString("Aller A %d", pElt->Num).c_str());
+    pNom->SetText(FormatString(Traduit("Barre", "Aller A %d").c_str(), pElt->Num).c_str());
     pEditDuree->SetText(FormatString("%d", Tronque(pElt->Duree)).c_str());
     pEditZ->SetText(FormatString("%.10g", Valeur(pEditZ)).c_str());
     for (TEditTBD* champ : pEditVecteurs)
@@ -37,7 +38,7 @@ void TBD_AllerA::SetupWindow() {
 }
 
 void TBD_AllerA::SetContrainte() {
-    AfficheContrainte(ContrainteTemps, "temps", "Duree");
+    AfficheContrainte(ContrainteTemps, A_TRADUIRE("Barre", "temps"), A_TRADUIRE("Barre", "Duree"));
     // With a fixed time the duration follows from it.
     pEditDuree->SetReadOnly(pElt->Contrainte == ContrainteTemps);
 }

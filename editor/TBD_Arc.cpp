@@ -11,6 +11,7 @@
 #include "platform/owl/TClientDC.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "resources/BarresProprietes.h"
 
 namespace {
@@ -43,12 +44,12 @@ void TBD_Arc::CreeControles() {
 }
 
 const char* TBD_Arc::Nom() const {
-    return "Arc %d";
+    return A_TRADUIRE("Barre", "Arc %d");
 }
 
 void TBD_Arc::SetupWindow() {
     TBDElt::SetupWindow();
-    pNom->SetText(FormatString(Nom(), pElt->Num).c_str());
+    pNom->SetText(FormatString(Traduit("Barre", Nom()).c_str(), pElt->Num).c_str());
     pEditX->SetReadOnly(true);
     pEditY->SetReadOnly(true);
     pEditV->SetReadOnly(true);
@@ -64,7 +65,7 @@ void TBD_Arc::TrtChangep2x() {}
 void TBD_Arc::TrtChangep2y() {}
 
 void TBD_Arc::SetContrainte() {
-    AfficheContrainte(ContrainteTemps, "temps", "v.constante");
+    AfficheContrainte(ContrainteTemps, A_TRADUIRE("Barre", "temps"), A_TRADUIRE("Barre", "v.constante"));
 }
 
 void TBD_Arc::TrtContrainte() {
@@ -101,7 +102,10 @@ void TBD_Arc::TrtTypeArc() {
 
 void TBD_Arc::MontreTypeArc() {
     const int mode = pArc->TypeArc;
-    pBoutonTypeArc->SetText(mode == ArcRayon ? "Rayon" : mode == ArcAngle ? "Angle" : "Rayon-Angle");
+    pBoutonTypeArc->SetText(Traduit("Barre", mode == ArcRayon   ? A_TRADUIRE("Barre", "Rayon")
+                                             : mode == ArcAngle ? A_TRADUIRE("Barre", "Angle")
+                                                                : A_TRADUIRE("Barre", "Rayon-Angle"))
+                                .c_str());
     pEditRayon->SetReadOnly(mode == ArcAngle);
     pEditAngle->SetReadOnly(mode == ArcRayon);
 }

@@ -4,6 +4,7 @@
 #include "elements/Outils.h"
 #include "elements/TArcRevo.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "resources/BarresProprietes.h"
 
 TBD_ArcRevo::TBD_ArcRevo(TWindow* parent, const char* ressource, TArcRevo* arcRevo)
@@ -17,7 +18,7 @@ void TBD_ArcRevo::CreeControles() {
 }
 
 const char* TBD_ArcRevo::Nom() const {
-    return "ArcRev %d";
+    return A_TRADUIRE("Barre", "ArcRev %d");
 }
 
 void TBD_ArcRevo::SetupWindow() {

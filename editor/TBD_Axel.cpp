@@ -10,6 +10,7 @@
 #include "platform/owl/TClientDC.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "resources/BarresProprietes.h"
 
 TBD_Axel::TBD_Axel(TWindow* parent, const char* ressource, TAxel* axel)
@@ -29,21 +30,22 @@ void TBD_Axel::CreeControles() {
 }
 
 const char* TBD_Axel::Nom() const {
-    return "Axel %d";
+    return A_TRADUIRE("Barre", "Axel %d");
 }
 
 void TBD_Axel::SetupWindow() {
     TBDElt::SetupWindow();
-    pNom->SetText(FormatString(Nom(), pElt->Num).c_str());
+    pNom->SetText(FormatString(Traduit("Barre", Nom()).c_str(), pElt->Num).c_str());
     pEditX->SetReadOnly(true);
     pEditY->SetReadOnly(true);
     pEditDuree->SetText(FormatString("%d", Tronque(pElt->Duree)).c_str());
-    pBoutonSens->SetText(*pGauche ? "Gauche" : "Droite");
+    pBoutonSens->SetText(
+        Traduit("Barre", *pGauche ? A_TRADUIRE("Barre", "Gauche") : A_TRADUIRE("Barre", "Droite")).c_str());
     SetContrainte();
 }
 
 void TBD_Axel::SetContrainte() {
-    AfficheContrainte(ContrainteTemps, "temps", "Duree");
+    AfficheContrainte(ContrainteTemps, A_TRADUIRE("Barre", "temps"), A_TRADUIRE("Barre", "Duree"));
 }
 
 void TBD_Axel::AutreEvCommand() {
@@ -57,7 +59,8 @@ void TBD_Axel::TrtSens() {
     MessageBeep(static_cast<unsigned>(-1));
     MarqueModification();
     *pGauche = !*pGauche;
-    pBoutonSens->SetText(*pGauche ? "Gauche" : "Droite");
+    pBoutonSens->SetText(
+        Traduit("Barre", *pGauche ? A_TRADUIRE("Barre", "Gauche") : A_TRADUIRE("Barre", "Droite")).c_str());
     // The symbol shows the side.
     if (TFenDessin* feuille = Feuille()) {
         TClientDC dc(*feuille);

@@ -10,6 +10,7 @@
 #include "platform/owl/TClientDC.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "resources/BarresProprietes.h"
 
 namespace {
@@ -17,13 +18,13 @@ namespace {
 const char* NomTransformation(int transformation) {
     switch (transformation) {
     case 553:
-        return "Symétrie/x ";
+        return A_TRADUIRE("Barre", "Symétrie/x ");
     case 554:
-        return "Symétrie/y ";
+        return A_TRADUIRE("Barre", "Symétrie/y ");
     case 555:
-        return "Symétrie/point ";
+        return A_TRADUIRE("Barre", "Symétrie/point ");
     default:
-        return "Parallèle";
+        return A_TRADUIRE("Barre", "Parallèle");
     }
 }
 
@@ -53,7 +54,7 @@ void TBD_Figure::SetupWindow() {
 }
 
 void TBD_Figure::SetContrainte() {
-    AfficheContrainte(ContrainteTemps, "temps", "Duree");
+    AfficheContrainte(ContrainteTemps, A_TRADUIRE("Barre", "temps"), A_TRADUIRE("Barre", "Duree"));
     MontreTransformation();
 }
 
@@ -78,5 +79,5 @@ void TBD_Figure::TrtTransformation() {
 }
 
 void TBD_Figure::MontreTransformation() {
-    pBoutonTransformation->SetText(NomTransformation(pFigure->Transformation));
+    pBoutonTransformation->SetText(Traduit("Barre", NomTransformation(pFigure->Transformation)).c_str());
 }

@@ -9,6 +9,7 @@
 #include "platform/owl/TClientDC.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "resources/BarresProprietes.h"
 
 namespace {
@@ -16,11 +17,11 @@ namespace {
 const char* NomType(int type) {
     switch (type) {
     case 2:
-        return "p. gauche";
+        return A_TRADUIRE("Barre", "p. gauche");
     case 3:
-        return "p. droite";
+        return A_TRADUIRE("Barre", "p. droite");
     default:
-        return "2 pointes";
+        return A_TRADUIRE("Barre", "2 pointes");
     }
 }
 
@@ -42,7 +43,7 @@ void TBD_Pose::CreeControles() {
 
 void TBD_Pose::SetupWindow() {
     TBDElt::SetupWindow();
-    pNom->SetText(FormatString("Posé %d", pElt->Num).c_str());
+    pNom->SetText(FormatString(Traduit("Barre", "Posé %d").c_str(), pElt->Num).c_str());
     pEditX->SetReadOnly(true);
     pEditY->SetReadOnly(true);
     pEditV->SetReadOnly(true);
@@ -53,7 +54,7 @@ void TBD_Pose::SetupWindow() {
 }
 
 void TBD_Pose::SetContrainte() {
-    AfficheContrainte(ContrainteTemps, "temps", "v.constante");
+    AfficheContrainte(ContrainteTemps, A_TRADUIRE("Barre", "temps"), A_TRADUIRE("Barre", "v.constante"));
 }
 
 void TBD_Pose::AutreEvCommand() {
@@ -76,5 +77,5 @@ void TBD_Pose::TrtType() {
 }
 
 void TBD_Pose::MontreType() {
-    pBoutonType->SetText(NomType(pPose->TypePose));
+    pBoutonType->SetText(Traduit("Barre", NomType(pPose->TypePose)).c_str());
 }

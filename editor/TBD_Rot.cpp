@@ -8,6 +8,7 @@
 #include "platform/owl/TButton.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "resources/BarresProprietes.h"
 
 TBD_Rot::TBD_Rot(TWindow* parent, const char* ressource, TRot* rot)
@@ -26,7 +27,7 @@ void TBD_Rot::CreeControles() {
 
 void TBD_Rot::SetupWindow() {
     TBDElt::SetupWindow();
-    pNom->SetText(FormatString("Rotat %d", pElt->Num).c_str());
+    pNom->SetText(FormatString(Traduit("Barre", "Rotat %d").c_str(), pElt->Num).c_str());
     pEditX->SetReadOnly(true);
     pEditY->SetReadOnly(true);
     pEditAngleReduit->SetReadOnly(true);
@@ -36,7 +37,7 @@ void TBD_Rot::SetupWindow() {
 }
 
 void TBD_Rot::SetContrainte() {
-    AfficheContrainte(ContrainteTemps, "temps", "Duree");
+    AfficheContrainte(ContrainteTemps, A_TRADUIRE("Barre", "temps"), A_TRADUIRE("Barre", "Duree"));
 }
 
 // Enter takes a typed duration at once too, as in the other bars with a duration.

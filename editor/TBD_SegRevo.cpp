@@ -4,6 +4,7 @@
 #include "elements/Outils.h"
 #include "elements/TSegRevo.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "resources/BarresProprietes.h"
 
 TBD_SegRevo::TBD_SegRevo(TWindow* parent, const char* ressource, TSegRevo* segRevo)
@@ -22,7 +23,7 @@ void TBD_SegRevo::SetupWindow() {
 }
 
 const char* TBD_SegRevo::Nom() const {
-    return "SegRev %d";
+    return A_TRADUIRE("Barre", "SegRev %d");
 }
 
 void TBD_SegRevo::SetContrainte() {

@@ -7,6 +7,7 @@
 #include "platform/owl/TButton.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "resources/BarresProprietes.h"
 
 TBD_Segment::TBD_Segment(TWindow* parent, const char* ressource, TElt* segment)
@@ -23,18 +24,18 @@ void TBD_Segment::CreeControles() {
 
 void TBD_Segment::SetupWindow() {
     TBDElt::SetupWindow();
-    pNom->SetText(FormatString(Nom(), pElt->Num).c_str());
+    pNom->SetText(FormatString(Traduit("Barre", Nom()).c_str(), pElt->Num).c_str());
     pEditV->SetReadOnly(true);
     pEditV->SetText(FormatString("%.10g", pElt->GetV()).c_str());
     SetContrainte();
 }
 
 const char* TBD_Segment::Nom() const {
-    return "Seg %d";
+    return A_TRADUIRE("Barre", "Seg %d");
 }
 
 void TBD_Segment::SetContrainte() {
-    AfficheContrainte(ContrainteTemps, "temps", "v.constante");
+    AfficheContrainte(ContrainteTemps, A_TRADUIRE("Barre", "temps"), A_TRADUIRE("Barre", "v.constante"));
 }
 
 void TBD_Segment::TrtContrainte() {

@@ -7,6 +7,7 @@
 #include "platform/owl/TButton.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "resources/BarresProprietes.h"
 
 TBD_Stop::TBD_Stop(TWindow* parent, const char* ressource, TStop* stop)
@@ -22,7 +23,7 @@ void TBD_Stop::CreeControles() {
 
 void TBD_Stop::SetupWindow() {
     TBDElt::SetupWindow();
-    pNom->SetText(FormatString("Stop %d", pElt->Num).c_str());
+    pNom->SetText(FormatString(Traduit("Barre", "Stop %d").c_str(), pElt->Num).c_str());
     pEditX->SetReadOnly(true);
     pEditY->SetReadOnly(true);
     pEditDuree->SetText(FormatString("%d", Tronque(pElt->Duree)).c_str());
@@ -30,7 +31,7 @@ void TBD_Stop::SetupWindow() {
 }
 
 void TBD_Stop::SetContrainte() {
-    AfficheContrainte(ContrainteTemps, "temps", "Duree");
+    AfficheContrainte(ContrainteTemps, A_TRADUIRE("Barre", "temps"), A_TRADUIRE("Barre", "Duree"));
 }
 
 void TBD_Stop::AutreEvCommand() {

@@ -9,6 +9,376 @@
     </message>
 </context>
 <context>
+    <name>Barre</name>
+    <message>
+        <source>temps</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>synchro</source>
+        <translation>sync</translation>
+    </message>
+    <message>
+        <source>540 %d</source>
+        <translation>540 %d</translation>
+    </message>
+    <message>
+        <source>Aller A %d</source>
+        <translation>Go To %d</translation>
+    </message>
+    <message>
+        <source>Duree</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Arc %d</source>
+        <translation>Arc %d</translation>
+    </message>
+    <message>
+        <source>v.constante</source>
+        <translation>const. v</translation>
+    </message>
+    <message>
+        <source>ArcRev %d</source>
+        <translation>RevArc %d</translation>
+    </message>
+    <message>
+        <source>Axel %d</source>
+        <translation>Axel %d</translation>
+    </message>
+    <message>
+        <source>Derap %d</source>
+        <translation>Slide %d</translation>
+    </message>
+    <message>
+        <source>Symétrie/x </source>
+        <translation>Mirror/x </translation>
+    </message>
+    <message>
+        <source>Symétrie/y </source>
+        <translation>Mirror/y </translation>
+    </message>
+    <message>
+        <source>Symétrie/point </source>
+        <translation>Mirror/point </translation>
+    </message>
+    <message>
+        <source>Parallèle</source>
+        <translation>Parallel</translation>
+    </message>
+    <message>
+        <source>p. gauche</source>
+        <translation>left tip</translation>
+    </message>
+    <message>
+        <source>p. droite</source>
+        <translation>right tip</translation>
+    </message>
+    <message>
+        <source>2 pointes</source>
+        <translation>2 tips</translation>
+    </message>
+    <message>
+        <source>Posé %d</source>
+        <translation>Land %d</translation>
+    </message>
+    <message>
+        <source>Pt %d</source>
+        <translation>Pt %d</translation>
+    </message>
+    <message>
+        <source>Rotat %d</source>
+        <translation>Rotat %d</translation>
+    </message>
+    <message>
+        <source>SegRev %d</source>
+        <translation>RevLine %d</translation>
+    </message>
+    <message>
+        <source>Seg %d</source>
+        <translation>Line %d</translation>
+    </message>
+    <message>
+        <source>Stop %d</source>
+        <translation>Stop %d</translation>
+    </message>
+    <message>
+        <source>Rayon</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Rayon-Angle</source>
+        <translation>Rad.-Angle</translation>
+    </message>
+    <message>
+        <source>Gauche</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Droite</source>
+        <translation>Right</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogue</name>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Mêmes points (Ex : poursuite)</source>
+        <translation>Same points (e.g. follow-the-leader)</translation>
+    </message>
+    <message>
+        <source>Trajectoires parallèles</source>
+        <translation>Parallel paths</translation>
+    </message>
+    <message>
+        <source>Trajectoires symétriques / x</source>
+        <translation>Paths mirrored / x</translation>
+    </message>
+    <message>
+        <source>Trajectoires symétriques / y</source>
+        <translation>Paths mirrored / y</translation>
+    </message>
+    <message>
+        <source>Trajectoires symétriques / point</source>
+        <translation>Paths mirrored / point</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Enregistrer Feuilles</source>
+        <translation>Save Sheets</translation>
+    </message>
+    <message>
+        <source>Tout</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Feuilles :</source>
+        <translation>Sheets:</translation>
+    </message>
+    <message>
+        <source>- CV N°1     : </source>
+        <translation>- Kite 1     : </translation>
+    </message>
+    <message>
+        <source>- CV N°2     : </source>
+        <translation>- Kite 2     : </translation>
+    </message>
+    <message>
+        <source>- CV N°3     : </source>
+        <translation>- Kite 3     : </translation>
+    </message>
+    <message>
+        <source>- CV N°4     : </source>
+        <translation>- Kite 4     : </translation>
+    </message>
+    <message>
+        <source>- CV N°5     : </source>
+        <translation>- Kite 5     : </translation>
+    </message>
+    <message>
+        <source>- CV N°6     : </source>
+        <translation>- Kite 6     : </translation>
+    </message>
+    <message>
+        <source>Insérer Fichier</source>
+        <translation>Insert File</translation>
+    </message>
+    <message>
+        <source>conserver les temps</source>
+        <translation>keep the times</translation>
+    </message>
+    <message>
+        <source>décaler les temps ( par calcul ) </source>
+        <translation>shift the times ( computed ) </translation>
+    </message>
+    <message>
+        <source>décaler temps de  :</source>
+        <translation>shift times by  :</translation>
+    </message>
+    <message>
+        <source>Vérifier la routine</source>
+        <translation>Check the Routine</translation>
+    </message>
+    <message>
+        <source>Aucune</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>1 à 3 min</source>
+        <translation>1 to 3 min</translation>
+    </message>
+    <message>
+        <source>2 à 4 min</source>
+        <translation>2 to 4 min</translation>
+    </message>
+    <message>
+        <source>De</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Terrain</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Vérification de la routine</source>
+        <translation>Routine Check</translation>
+    </message>
+    <message>
+        <source>Nom :</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Contrainte</source>
+        <translation>Constraint</translation>
+    </message>
+    <message>
+        <source>x :</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y :</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>t : </source>
+        <translation>t: </translation>
+    </message>
+    <message>
+        <source>vit : </source>
+        <translation>spd: </translation>
+    </message>
+    <message>
+        <source>angle :</source>
+        <translation>angle:</translation>
+    </message>
+    <message>
+        <source>duree : </source>
+        <translation>length: </translation>
+    </message>
+    <message>
+        <source>rayon : </source>
+        <translation>radius: </translation>
+    </message>
+    <message>
+        <source>angle : </source>
+        <translation>angle: </translation>
+    </message>
+    <message>
+        <source>vecteurZ :</source>
+        <translation>vectorZ:</translation>
+    </message>
+    <message>
+        <source>vecteurY :</source>
+        <translation>vectorY:</translation>
+    </message>
+    <message>
+        <source>z :</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>Décalage de temps : </source>
+        <translation>Time offset: </translation>
+    </message>
+    <message>
+        <source>1/100 s</source>
+        <translation>1/100 s</translation>
+    </message>
+    <message>
+        <source>( pour poursuite  t &lt;&gt; 0)</source>
+        <translation>( for follow-the-leader  t &lt;&gt; 0)</translation>
+    </message>
+    <message>
+        <source>de : </source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>à : </source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>* Décalage en x :</source>
+        <translation>* Offset in x :</translation>
+    </message>
+    <message>
+        <source>* Décalage en y :</source>
+        <translation>* Offset in y :</translation>
+    </message>
+    <message>
+        <source>Fichier en cours -  Fichier inséré</source>
+        <translation>Current file -  Inserted file</translation>
+    </message>
+    <message>
+        <source>Distance minimale entre deux CV (m, bout d&apos;aile à bout d&apos;aile) :</source>
+        <translation>Minimum distance between kites (m, wingtip to wingtip):</translation>
+    </message>
+    <message>
+        <source>Distance minimale entre les lignes (m) :</source>
+        <translation>Minimum distance between the lines (m):</translation>
+    </message>
+    <message>
+        <source>Vitesse minimale (m/s) :</source>
+        <translation>Minimum speed (m/s):</translation>
+    </message>
+    <message>
+        <source>Vitesse maximale (m/s) :</source>
+        <translation>Maximum speed (m/s):</translation>
+    </message>
+    <message>
+        <source>Écart de vitesse maximal d&apos;un élément au suivant (m/s) :</source>
+        <translation>Largest speed change from one element to the next (m/s):</translation>
+    </message>
+    <message>
+        <source>Durée de compétition :</source>
+        <translation>Competition length:</translation>
+    </message>
+    <message>
+        <source>s à</source>
+        <translation>s to</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Longueur des lignes (m) :</source>
+        <translation>Line length (m):</translation>
+    </message>
+    <message>
+        <source>Envergure des CV (m) :</source>
+        <translation>Kite wingspan (m):</translation>
+    </message>
+    <message>
+        <source>Écart entre deux pilotes (m) :</source>
+        <translation>Spacing between pilots (m):</translation>
+    </message>
+    <message>
+        <source>1 unité de la feuille = 0,3 m</source>
+        <translation>1 sheet unit = 0.3 m</translation>
+    </message>
+    <message>
+        <source>Vrilles en fin de routine, vues du pilote :</source>
+        <translation>Line twists at the end of the routine, as the pilot sees them:</translation>
+    </message>
+    <message>
+        <source>+ sens trigonométrique, - sens horaire</source>
+        <translation>+ anticlockwise, - clockwise</translation>
+    </message>
+    <message>
+        <source>( 0 : ce CV ne reçoit rien du fichier )</source>
+        <translation>( 0 : this kite gets nothing from the file )</translation>
+    </message>
+</context>
+<context>
     <name>Langue</name>
     <message>
         <source>--langue attend fr (français) ou en (anglais), pas « %s »</source>

@@ -1,6 +1,7 @@
 #include "platform/owl/TDialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QHash>
@@ -19,6 +20,11 @@
 #include "platform/win/WinConst.h"
 
 namespace {
+
+// A template's text is the French source of its translation under "Dialogue".
+QString TexteModele(const char* texte) {
+    return texte && *texte ? QCoreApplication::translate("Dialogue", texte) : QString();
+}
 
 // Escape, Enter and the close box end the dialog through its handlers, as its buttons do.
 class TDialogWidget : public QDialog {
@@ -213,14 +219,14 @@ void TDialog::BuildControls() {
     const TDialogUnits units(font);
     // The frame of WS_BORDER lies outside the client area, where the controls are placed.
     const int border = Modeless && (resource->style & WS_BORDER) ? 1 : 0;
-    SetCaption(resource->caption.c_str());
+    SetCaption(TexteModele(resource->caption.c_str()).toUtf8().constData());
     const TSize size = GetTemplateSize(ResourceName.c_str());
     dialog->setFixedSize(size.cx, size.cy);
     TabStops.clear();
     Items.clear();
     for (const TDialogControlResource& control : resource->controls) {
         const QRect place = units.Pixels(control.x, control.y, control.w, control.h, border);
-        const QString text = QString::fromUtf8(control.text);
+        const QString text = TexteModele(control.text);
         QWidget* widget = nullptr;
         if (TWindow* alias = GetControl(control.id)) {
             alias->Attr.X = place.x();

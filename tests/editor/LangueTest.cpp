@@ -1,4 +1,8 @@
 #include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -9,6 +13,7 @@
 
 #include "FrameFixture.h"
 #include "platform/owl/Langue.h"
+#include "platform/owl/TDialog.h"
 #include "platform/owl/TFrameWindow.h"
 #include "platform/win/Interaction.h"
 #include "resources/Commandes.h"
@@ -63,6 +68,49 @@ TEST(LangueAnglaise, EveryMenuIsEnglishWithOneKeyPerItem) {
         QMenuBar* barre = cadre.GetHandle()->findChild<QMenuBar*>();
         ASSERT_NE(barre, nullptr);
         VerifieMenuAnglais(barre->actions(), nom);
+    }
+    ChoisitLangueInterface("fr");
+}
+
+// Every dialog template and property bar, in English: no French word left, and every text within
+// its control at the template's own size.
+TEST(LangueAnglaise, EveryTemplateIsEnglishAndEachTextFitsItsControl) {
+    RegisterResources();
+    ChoisitLangueInterface("en");
+    TWindow parent(nullptr, "parent");
+    parent.Attr.W = 1200;
+    parent.Attr.H = 400;
+    parent.Create();
+    for (const char* nom : {"BD_FEUILLE", "BD_COLLER", "BD_INSERERFIC", "BD_VERIFICATION", "BD_PARAMVERIFICATION",
+                            "BD_TERRAIN", "BD_PT", "BD_SEGMENT", "BD_SEGREVO", "BD_AXEL", "BD_ROT", "BD_ARC",
+                            "BD_ARCREVO", "BD_STOP", "BD_POSE2", "BD_ALLERA", "BD_FIGURE"}) {
+        TDialog dialogue(&parent, nom);
+        dialogue.Create();
+        QWidget* fenetre = dialogue.GetHandle();
+        const QString titre = fenetre->windowTitle();
+        EXPECT_TRUE(FrancaisDans(titre).isEmpty()) << nom << ": " << titre.toStdString();
+        for (const QWidget* w : fenetre->findChildren<QWidget*>()) {
+            QString texte;
+            int place = w->width();
+            if (const auto* l = qobject_cast<const QLabel*>(w)) {
+                texte = l->text();
+            } else if (const auto* r = qobject_cast<const QRadioButton*>(w)) {
+                texte = r->text();
+                place -= w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                         w->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+            } else if (const auto* b = qobject_cast<const QPushButton*>(w)) {
+                texte = b->text();
+                place -= 4;
+            } else {
+                continue;
+            }
+            // The placeholders of the bars' buttons are replaced by the element's own text.
+            if (texte.isEmpty() || QStringList{"DroiteGauche", "TypeArc", "TypePosé", "Transformation"}.contains(texte))
+                continue;
+            EXPECT_TRUE(FrancaisDans(texte).isEmpty()) << nom << ": " << texte.toStdString();
+            EXPECT_LE(w->fontMetrics().horizontalAdvance(texte.trimmed()), place)
+                << nom << ": \"" << texte.toStdString() << "\" is cut";
+        }
     }
     ChoisitLangueInterface("fr");
 }

@@ -14,7 +14,8 @@ inline QStringList MotsFrancais() {
     return {"Fichier", "Feuille", "feuille", "élément", "Élément", "Enregistrer", "enregistr", "Insérer", "Supprimer",
             "Annuler", "Ouvrir", "Quitter", "Vérif", "Dérapage", "Posé", "Démo", "Aperçu", "Imprimer", "Mise ",
             "Musique", "Synchro", "Rétablir", "Copier", "Coller", "Chronologie", "Langue", "Lecture", "Arrière",
-            "Scène", "Soleil", "Réglage", "Temps", "temps", "Début", "Fin ", " du ", " des ", " le ", " la ",
+            "Scène", "Soleil", "Réglage", "Temps", "temps", "Début", "Fin ", "Rayon", "Gauche", "Droite", "Duree", "Durée",
+            "pointes", "Symétrie", "Parallèle", "Contrainte", "constante", "Derap", "Aller ", "Décalage", "Vrille", " du ", " des ", " le ", " la ",
             " les ", " et ", " à ", "é", "è", "à ", "ê", "ç", "ù"};
 }
 
