@@ -18,6 +18,7 @@
 #include "platform/win/Fichiers.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "platform/win/WinConst.h"
 #include "resources/RegisterResources.h"
 
@@ -76,10 +77,13 @@ void TApp::Demarrage() {
     if (TRecoveryCopy::Exists()) {
         const std::string original = TRecoveryCopy::Original();
         const std::string question = FormatString(
-            "Le programme a été arrêté le %s sans que les modifications de la routine « %s » soient "
-            "enregistrées.\nUne copie en a été gardée : l'ouvrir ?",
+            Traduit("Message",
+                    "Le programme a été arrêté le %s sans que les modifications de la routine « %s » soient "
+                    "enregistrées.\nUne copie en a été gardée : l'ouvrir ?")
+                .c_str(),
             TRecoveryCopy::WrittenAt().c_str(), original.empty() ? "sans nom" : original.c_str());
-        if (MessageBox(pFenCadreEditeur, question.c_str(), "Récupération", MB_YESNO | MB_ICONQUESTION) == IDYES)
+        if (MessageBox(pFenCadreEditeur, question.c_str(), Traduit("Message", "Récupération").c_str(),
+                       MB_YESNO | MB_ICONQUESTION) == IDYES)
             pFenCadreEditeur->OuvrirRecuperation(TRecoveryCopy::Path(), TRecoveryCopy::Folder(), original,
                                                  TRecoveryCopy::OriginalFingerprint());
         TRecoveryCopy::Discard();

@@ -24,6 +24,7 @@
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
 #include "platform/win/TickCount.h"
+#include "platform/win/Traduction.h"
 #include "platform/win/WinConst.h"
 
 IDirect3DRMInterpolator* _lpD3DRMIFrameInterpolator[6] = {};
@@ -173,7 +174,9 @@ bool TD3DDemo::ChargerFrameCV(int iCV, IDirect3DRMObject** ppFrame, int team) {
     const std::string fichier = FormatString("CV%d_%d.x", team, iCV + 1);
     const std::string trouve = pD3DRM->FindFile(fichier.c_str());
     if (trouve.empty()) {
-        MessageBoxLater(FormatString("fichier CV%d.x inexistant", iCV + 1).c_str(), "Ouvrir fichier CV.x", MB_OK);
+        MessageBoxLater(
+            FormatString(Traduit("Message", "fichier CV%d.x inexistant").c_str(), iCV + 1).c_str(),
+            Traduit("Message", "Ouvrir fichier CV.x").c_str(), MB_OK);
         return false;
     }
     std::string message, titre;
@@ -187,7 +190,9 @@ bool TD3DDemo::ChargerFrameCV(int iCV, IDirect3DRMObject** ppFrame, int team) {
                           std::filesystem::is_regular_file(fourni, erreur) &&
                           ChargerModele(fourni, iCV, ppFrame, messageFourni, titreFourni);
     if (remplace)
-        message += FormatString("\nLe modèle %s fourni avec le programme le remplace.", fichier.c_str());
+        message +=
+            FormatString(Traduit("Message", "\nLe modèle %s fourni avec le programme le remplace.").c_str(),
+                         fichier.c_str());
     MessageBoxLater(message.c_str(), titre.c_str(), MB_OK);
     return remplace;
 }
@@ -208,7 +213,8 @@ bool TD3DDemo::ChargerModele(const std::string& chemin, int iCV, IDirect3DRMObje
     };
     if (hr != D3DRM_OK) {
         retirer();
-        message = FormatString("Echec chargement CV%d.x : ça va planter!!!", iCV + 1);
+        message =
+            FormatString(Traduit("Message", "Echec chargement CV%d.x : ça va planter!!!").c_str(), iCV + 1);
         titre = "CreateScene()";
         return false;
     }
@@ -226,7 +232,8 @@ bool TD3DDemo::ChargerModele(const std::string& chemin, int iCV, IDirect3DRMObje
     if (!haut || std::find(charges.begin(), charges.end(), haut) == charges.end()) {
         Liberer(frame);
         retirer();
-        message = FormatString("fichier %s sans frame %s", fichier.c_str(), nom.c_str());
+        message = FormatString(Traduit("Message", "fichier %s sans frame %s").c_str(), fichier.c_str(),
+                               nom.c_str());
         titre = "Ouvrir fichier CV.x";
         return false;
     }
@@ -385,7 +392,8 @@ void TD3DDemo::EnvoyerMusique() {
                                          ? FormatString("play %s from %d", alias, int32(T) * Vitesse)
                                          : FormatString("stop %s", alias);
         if (const MCIERROR reponse = CommandeMusique(commande.c_str()))
-            MessageBox(nullptr, FormatString("play ou stop  raté :%d ", int(reponse)).c_str(), "fonction go()",
-                       MB_OK | MB_ICONEXCLAMATION);
+            MessageBox(nullptr,
+                       FormatString(Traduit("Message", "play ou stop  raté :%d ").c_str(), int(reponse)).c_str(),
+                       Traduit("Message", "fonction go()").c_str(), MB_OK | MB_ICONEXCLAMATION);
     }
 }

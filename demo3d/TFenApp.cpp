@@ -22,6 +22,7 @@
 #include "platform/win/Interaction.h"
 #include "platform/win/SaisieNombre.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "platform/win/WinConst.h"
 #include "resources/MenuDemo.h"
 
@@ -331,7 +332,8 @@ void TFenApp::AllerALaFin() {
 }
 
 void TFenApp::AfficherPas() {
-    pFenCadre->pGadgetPas->SetText(FormatString("Pas = %d", Globals.pDemo->Pas).c_str());
+    pFenCadre->pGadgetPas->SetText(
+        FormatString(Traduit("Message", "Pas = %d").c_str(), Globals.pDemo->Pas).c_str());
 }
 
 void TFenApp::AfficherVitesse() {
@@ -388,9 +390,11 @@ void TFenApp::ArreterMusique() {
         return;
     MusiqueEnCours = false;
     if (CommandeMusique("stop musique wait"))
-        MessageBox(this, "échec stop", "Musique", MB_OK);
+        MessageBox(this, Traduit("Message", "échec stop").c_str(), Traduit("Message", "Musique").c_str(),
+                   MB_OK);
     if (CommandeMusique("close musique wait"))
-        MessageBox(this, "échec fermeture fichier", "Musique", MB_OK);
+        MessageBox(this, Traduit("Message", "échec fermeture fichier").c_str(),
+                   Traduit("Message", "Musique").c_str(), MB_OK);
 }
 
 void TFenApp::OuvrirMusique() {
@@ -415,5 +419,5 @@ void TFenApp::OuvrirFichierMusique() {
     // The reason, when the sound layer knows it: a file it refuses is not a matter of its path.
     if (const std::string raison = MciErrorText(erreur); !raison.empty())
         texte += FormatString("\n\n« %s » : %s.", _FichierMusique.c_str(), raison.c_str());
-    MessageBox(this, texte.c_str(), "Echec ouverture Musique", MB_OK);
+    MessageBox(this, texte.c_str(), Traduit("Message", "Echec ouverture Musique").c_str(), MB_OK);
 }

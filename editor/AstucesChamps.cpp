@@ -5,6 +5,7 @@
 
 #include "demo3d/RapportVerification.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "resources/BarresProprietes.h"
 
 namespace {
@@ -19,7 +20,7 @@ bool Nombre(const std::string& texte, double& valeur) {
 }
 
 std::string Longueur(const char* quoi, const std::string& texte) {
-    std::string astuce = FormatString("%s, en unités (1 unité = 0,3 m)", quoi);
+    std::string astuce = FormatString(Traduit("Message", "%s, en unités (1 unité = 0,3 m)").c_str(), quoi);
     double v = 0;
     if (Nombre(texte, v))
         astuce += " : " + Decimal(v * MetresParUnite, 1) + " m";
@@ -27,7 +28,7 @@ std::string Longueur(const char* quoi, const std::string& texte) {
 }
 
 std::string Temps(const char* quoi, const std::string& texte) {
-    std::string astuce = FormatString("%s, en centièmes de seconde", quoi);
+    std::string astuce = FormatString(Traduit("Message", "%s, en centièmes de seconde").c_str(), quoi);
     double v = 0;
     if (Nombre(texte, v))
         astuce += " : " + MinutesSecondes(v);

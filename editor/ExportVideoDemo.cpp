@@ -19,6 +19,7 @@
 #include "platform/owl/TStatusBar.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "platform/win/WinConst.h"
 
 namespace {
@@ -74,8 +75,9 @@ private:
         const double reste = Export.SecondesRestantes();
         const std::string temps =
             reste < 0 ? std::string("…") : FormatString("%d:%02d", int(reste) / 60, int(reste) % 60);
-        Texte->setText(QString::fromStdString(
-            FormatString("Image %d sur %d — reste %s", Export.NbFaites(), Export.NbImages(), temps.c_str())));
+        Texte->setText(
+            QString::fromStdString(FormatString(Traduit("Message", "Image %d sur %d — reste %s").c_str(),
+                                                Export.NbFaites(), Export.NbImages(), temps.c_str())));
         Barre->setValue(Export.NbFaites());
     }
     void Finir(bool annule);
@@ -110,21 +112,29 @@ void TExportEnCours::Finir(bool annule) {
     }
     QTimer::singleShot(0, [] { EnCours.reset(); });
     if (reussi)
-        fenetre.pFenCadre->pBarreEtat->SetText(FormatString("Vidéo exportée : %s", nom.c_str()).c_str());
+        fenetre.pFenCadre->pBarreEtat->SetText(
+            FormatString(Traduit("Message", "Vidéo exportée : %s").c_str(), nom.c_str()).c_str());
     else if (annule)
         fenetre.pFenCadre->pBarreEtat->SetText("Export de la vidéo annulé");
     else
-        MessageBox(&fenetre, FormatString("L'export de la vidéo a échoué : %s.", raison.c_str()).c_str(), Titre,
-                   MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(
+            &fenetre,
+            FormatString(Traduit("Message", "L'export de la vidéo a échoué : %s.").c_str(), raison.c_str())
+                .c_str(),
+            Titre, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void Exporter(TFenApp& fenetre) {
     if (EnCours) {
-        MessageBox(&fenetre, "Une vidéo est déjà en cours d'export.", Titre, MB_OK | MB_ICONINFORMATION);
+        MessageBox(&fenetre, Traduit("Message", "Une vidéo est déjà en cours d'export.").c_str(), Titre,
+                   MB_OK | MB_ICONINFORMATION);
         return;
     }
     if (!Globals.bInitialized || !Globals.pDemo) {
-        MessageBox(&fenetre, "Aucune démonstration à exporter : lancez d'abord la démonstration de la routine.",
+        MessageBox(&fenetre,
+                   Traduit("Message",
+                           "Aucune démonstration à exporter : lancez d'abord la démonstration de la routine.")
+                       .c_str(),
                    Titre, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
@@ -133,8 +143,11 @@ void Exporter(TFenApp& fenetre) {
     if (!DemanderExportVideo(&fenetre, demo, fenetre.TempsDebut, choix))
         return;
     if (QFileInfo::exists(QString::fromStdString(choix.Fichier)) &&
-        MessageBox(&fenetre, FormatString("« %s » existe déjà.\nLe remplacer ?", choix.Fichier.c_str()).c_str(), Titre,
-                   MB_YESNO | MB_ICONQUESTION) != IDYES)
+        MessageBox(&fenetre,
+                   FormatString(Traduit("Message", "« %s » existe déjà.\nLe remplacer ?").c_str(),
+                                choix.Fichier.c_str())
+                       .c_str(),
+                   Titre, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     auto exportation = std::make_unique<TExportEnCours>(fenetre, ParametresVideo(choix, demo, fenetre.TempsDebut));
     TExportEnCours* e = exportation.get();
@@ -142,8 +155,11 @@ void Exporter(TFenApp& fenetre) {
     if (!e->Demarrer(demo)) {
         const std::string raison = e->Erreur();
         EnCours.reset();
-        MessageBox(&fenetre, FormatString("L'export de la vidéo a échoué : %s.", raison.c_str()).c_str(), Titre,
-                   MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(
+            &fenetre,
+            FormatString(Traduit("Message", "L'export de la vidéo a échoué : %s.").c_str(), raison.c_str())
+                .c_str(),
+            Titre, MB_OK | MB_ICONEXCLAMATION);
     }
 }
 

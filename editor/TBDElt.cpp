@@ -349,8 +349,9 @@ bool Refuse(TElt* elt, TEditTBD& champ, const std::string& texte, TSaisie lu, do
     if (elt->pFen)
         elt->pFen->MessageErreur(
             (lu == TSaisie::HorsLimites
-                 ? FormatString("Valeur hors limites : \"%s\" (de %.0f à %.0f)", texte.c_str(), -limite, limite)
-                 : FormatString("Valeur non numérique : \"%s\"", texte.c_str()))
+                 ? FormatString(Traduit("Message", "Valeur hors limites : \"%s\" (de %.0f à %.0f)").c_str(),
+                                texte.c_str(), -limite, limite)
+                 : FormatString(Traduit("Message", "Valeur non numérique : \"%s\"").c_str(), texte.c_str()))
                 .c_str());
     return false;
 }

@@ -13,6 +13,7 @@
 #include "platform/owl/TStatic.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "platform/win/WinConst.h"
 #include "resources/BD_INSERERFIC.h"
 
@@ -80,7 +81,11 @@ void TBD_InsererFic::CmOk() {
     // 0 leaves a kite of the routine without anything from the file.
     for (int k = 0; k < nbCV; ++k)
         if (corresp[k] < 0) {
-            Refuse(FormatString(" Erreur de correspondance : N° CV inséré trop faible pour le CV N° %d ! ", k + 1)
+            Refuse(FormatString(
+                       Traduit("Message",
+                               " Erreur de correspondance : N° CV inséré trop faible pour le CV N° %d ! ")
+                           .c_str(),
+                       k + 1)
                        .c_str(),
                    legende);
             return;
@@ -88,18 +93,24 @@ void TBD_InsererFic::CmOk() {
     for (int k = 0; k < nbCV; ++k)
         if (corresp[k] > Param->NbCVFichier) {
             // No-break spaces: the box wraps a long line between words, never inside the maximum.
-            Refuse(FormatString(" Erreur de correspondance : N° CV inséré trop élevé pour le CV N° %d ! "
-                                "(\u00a0max\u00a0=\u00a0%d\u00a0)",
-                                k + 1, Param->NbCVFichier)
-                       .c_str(),
-                   legende);
+            Refuse(
+                FormatString(Traduit("Message",
+                                     " Erreur de correspondance : N° CV inséré trop élevé pour le CV N° %d ! "
+                                     "(\u00a0max\u00a0=\u00a0%d\u00a0)")
+                                 .c_str(),
+                             k + 1, Param->NbCVFichier)
+                    .c_str(),
+                legende);
             return;
         }
     for (int k = 1; k < nbCV; ++k)
         for (int j = 0; j < k; ++j)
             if (corresp[j] != 0 && corresp[j] == corresp[k]) {
-                Refuse(FormatString(" Erreur de correspondance : N° CV identiques pour les CV N° %d et %d !", j + 1,
-                                    k + 1)
+                Refuse(FormatString(
+                           Traduit("Message",
+                                   " Erreur de correspondance : N° CV identiques pour les CV N° %d et %d !")
+                               .c_str(),
+                           j + 1, k + 1)
                            .c_str(),
                        legende);
                 return;

@@ -201,7 +201,8 @@ bool TFenCadre2::CanClose() {
     if (RoutineModifiee()) {
         if (!AccepteAbandonModifications())
             return false;
-    } else if (MessageBox(this, "Fermeture Définitive ?", "CV", MB_OKCANCEL | MB_ICONQUESTION) != IDOK) {
+    } else if (MessageBox(this, Traduit("Message", "Fermeture Définitive ?").c_str(), "CV",
+                          MB_OKCANCEL | MB_ICONQUESTION) != IDOK) {
         return false;
     }
     if (pFenAppDemo)
@@ -233,9 +234,12 @@ bool TFenCadre2::AccepteAbandonModifications() {
         return true;
     const std::string nom =
         FichierRoutine.empty() ? "sans nom" : FichierRoutine.substr(FichierRoutine.find_last_of('/') + 1);
-    const std::string question =
-        FormatString("La routine « %s » a des modifications non enregistrées.\nLes enregistrer ?", nom.c_str());
-    switch (MessageBoxEnregistrer(this, question.c_str(), "Dessin Trajectoires")) {
+    const std::string question = FormatString(
+        Traduit("Message", "La routine « %s » a des modifications non enregistrées.\nLes enregistrer ?")
+            .c_str(),
+        nom.c_str());
+    switch (
+        MessageBoxEnregistrer(this, question.c_str(), Traduit("Message", "Dessin Trajectoires").c_str())) {
     case IDYES:
         pFenDesActive->Enregistrer();
         // A save cancelled or refused keeps the changes, and the routine with them.
@@ -250,8 +254,11 @@ bool TFenCadre2::AccepteAbandonModifications() {
 void TFenCadre2::OuvrirNomme(const std::string& chemin) {
     const std::string raison = PourquoiIlisible(chemin);
     if (!raison.empty()) {
-        MessageBox(this, FormatString("Impossible d'ouvrir « %s » : %s.", chemin.c_str(), raison.c_str()).c_str(),
-                   " Ouvrir routine", MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(this,
+                   FormatString(Traduit("Message", "Impossible d'ouvrir « %s » : %s.").c_str(),
+                                chemin.c_str(), raison.c_str())
+                       .c_str(),
+                   Traduit("Message", " Ouvrir routine").c_str(), MB_OK | MB_ICONEXCLAMATION);
         TRecentFiles::Remove(chemin);
         MontreRecentes();
         return;
@@ -272,8 +279,10 @@ void TFenCadre2::OuvrirRecuperation(const std::string& copie, const std::string&
         AnnexeRoutine.Lit(original);
     if (std::string annexe; LitFichier(dossierFigures + "/" + TAnnexeRoutine::NomDansCopie, annexe))
         AnnexeRoutine.Reprend(annexe);
-    SetCaption(original.empty() ? "Dessin Trajectoires"
-                                : FormatString("Dessin Trajectoires : %s", original.c_str()).c_str());
+    SetCaption(
+        original.empty()
+            ? Traduit("Message", "Dessin Trajectoires").c_str()
+            : FormatString(Traduit("Message", "Dessin Trajectoires : %s").c_str(), original.c_str()).c_str());
     TRecentFiles::Remove(copie);
     MontreRecentes();
     MarqueModification();
@@ -319,7 +328,8 @@ bool TFenCadre2::AddFeuille() {
 
 void TFenCadre2::InsereFeuille() {
     if (NbFeuilles >= NbMaxFeuilles) {
-        pFenDesActive->MessageErreur("insertion impossible : 200 feuilles au plus");
+        pFenDesActive->MessageErreur(
+            Traduit("Message", "insertion impossible : 200 feuilles au plus").c_str());
         return;
     }
     TEtape etape("insertion de feuille", pFenDesActive);
@@ -356,7 +366,8 @@ void TFenCadre2::SupprFeuille(int n) {
 
     for (int k = 0; k < nbCV; ++k) {
         if (SurFeuille(static_cast<TElt*>(TabLElt[k].Init2()), supprimee)) {
-            pFenDesActive->MessageErreur("suppression impossible : début de trajectoire");
+            pFenDesActive->MessageErreur(
+                Traduit("Message", "suppression impossible : début de trajectoire").c_str());
             return;
         }
     }

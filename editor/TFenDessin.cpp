@@ -9,9 +9,9 @@
 #include "demo3d/TFenApp.h"
 #include "editor/FormesFigures.h"
 #include "editor/TFenCadre2.h"
-#include "editor/TPanneauChronologie.h"
 #include "editor/TImpression.h"
 #include "editor/TImprimante.h"
+#include "editor/TPanneauChronologie.h"
 #include "editor/TVerificationContinue.h"
 #include "elements/Elt.h"
 #include "elements/Troncature.h"
@@ -20,6 +20,7 @@
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
 #include "platform/win/TPen.h"
+#include "platform/win/Traduction.h"
 
 int TFenDessin::Fonction = ModeEdition;
 int TFenDessin::Etape = 0;
@@ -257,7 +258,7 @@ bool TFenDessin::EvCommand(unsigned id) {
 void TFenDessin::Demo() {
     for (int k = 0; k < nbCV; ++k) {
         if (TabLElt[k].nbNoeud() < 2) {
-            MessageErreur("Démo impossible : liste  vide");
+            MessageErreur(Traduit("Message", "Démo impossible : liste  vide").c_str());
             return;
         }
     }

@@ -11,13 +11,14 @@
 #include "elements/Elt.h"
 #include "model/Routine.h"
 #include "platform/owl/TStatusBar.h"
+#include "platform/win/Traduction.h"
 #include "platform/win/WinConst.h"
 
 void TFenDessin::Copier() {
     pFenCadre->StatusBar->SetText("- Copie de la sélection");
     // A single selected element is no range.
     if (!pEltCourant2 || !pEltCourant) {
-        MessageErreur("Sélection Vide");
+        MessageErreur(Traduit("Message", "Sélection Vide").c_str());
         return;
     }
     Tampon->Vide();
@@ -32,11 +33,11 @@ void TFenDessin::Copier() {
 
 void TFenDessin::Coller() {
     if (Tampon->IsVide()) {
-        MessageErreur("Coller impossible : Tampon vide");
+        MessageErreur(Traduit("Message", "Coller impossible : Tampon vide").c_str());
         return;
     }
     if (!pEltCourant) {
-        MessageErreur("Coller impossible : pas d'élément sélectionné");
+        MessageErreur(Traduit("Message", "Coller impossible : pas d'élément sélectionné").c_str());
         return;
     }
     TElt* const cible = pEltCourant;

@@ -19,6 +19,7 @@
 #include "platform/win/Cursor.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "platform/win/WinConst.h"
 #include "resources/Commandes.h"
 
@@ -106,7 +107,9 @@ bool TFenDessin::GardeFeuilleDeReserve() {
     if (pFenCadre->TabFenDessin[pFenCadre->NbFeuilles - 1] != this)
         return true;
     if (!pFenCadre->AddFeuille()) {
-        MessageErreur("construction impossible : 200 feuilles au plus, la dernière reste vide");
+        MessageErreur(
+            Traduit("Message", "construction impossible : 200 feuilles au plus, la dernière reste vide")
+                .c_str());
         return false;
     }
     MetCurseur();
@@ -471,7 +474,7 @@ bool TFenDessin::EtendSelection(TDC& dc, TElt* e) {
     if (!pEltCourant || !e || e == pEltCourant)
         return false;
     if (e->pFen != pEltCourant->pFen) {
-        MessageErreur("Sélection sur plusieurs fenêtres impossible");
+        MessageErreur(Traduit("Message", "Sélection sur plusieurs fenêtres impossible").c_str());
         return false;
     }
     if (e->pListeCV != pEltCourant->pListeCV)

@@ -11,20 +11,21 @@
 #include <string>
 #include <vector>
 
+#include "editor/TBD_Feuille.h"
 #include "editor/TFenCadre2.h"
 #include "elements/Elt.h"
-#include "elements/Troncature.h"
 #include "elements/TPt.h"
+#include "elements/Troncature.h"
 #include "files/EcritureElt.h"
 #include "files/FichierTexte.h"
 #include "files/TAnnexeRoutine.h"
-#include "platform/win/Fichiers.h"
-#include "editor/TBD_Feuille.h"
 #include "model/Routine.h"
 #include "platform/owl/TFileDialog.h"
+#include "platform/win/Fichiers.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/RaisonSysteme.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "platform/win/WinConst.h"
 
 namespace {
@@ -42,8 +43,9 @@ bool EstFigureInterdite(const std::string& chemin) {
 bool RefuseFigure(TWindow* fenetre, const std::string& chemin) {
     if (!EstFigureInterdite(chemin))
         return false;
-    MessageBox(fenetre, "Impossible : une figure ne peut contenir qu'une trajectoire", "Enregistrer figure",
-               MB_OK);
+    MessageBox(fenetre,
+               Traduit("Message", "Impossible : une figure ne peut contenir qu'une trajectoire").c_str(),
+               Traduit("Message", "Enregistrer figure").c_str(), MB_OK);
     return true;
 }
 
@@ -52,7 +54,8 @@ bool AccepteEcrasement(TWindow* fenetre, const std::string& chemin, const char* 
     struct stat etat;
     if (::stat(chemin.c_str(), &etat) != 0)
         return true;
-    return MessageBox(fenetre, "fichier existe : écraser ? ", titre, MB_OKCANCEL) == IDOK;
+    return MessageBox(fenetre, Traduit("Message", "fichier existe : écraser ? ").c_str(), titre,
+                      MB_OKCANCEL) == IDOK;
 }
 
 bool MemeFichier(const std::string& a, const std::string& b) {
@@ -64,10 +67,12 @@ bool MemeFichier(const std::string& a, const std::string& b) {
 bool AcceptePertes(TWindow* fenetre, const std::string& chemin, const char* titre) {
     if (PertesOuverture.NbIgnorees == 0 || !MemeFichier(chemin, PertesOuverture.Chemin))
         return true;
-    const std::string texte =
-        FormatString("%d ligne(s) de ce fichier n'ont pas pu être lues à l'ouverture : les écraser les perdra.\n"
-                     "Écraser le fichier ?",
-                     PertesOuverture.NbIgnorees);
+    const std::string texte = FormatString(
+        Traduit("Message",
+                "%d ligne(s) de ce fichier n'ont pas pu être lues à l'ouverture : les écraser les perdra.\n"
+                "Écraser le fichier ?")
+            .c_str(),
+        PertesOuverture.NbIgnorees);
     return MessageBox(fenetre, texte.c_str(), titre, MB_OKCANCEL) == IDOK;
 }
 
@@ -88,15 +93,21 @@ std::string MessageEchec(const std::string& chemin) {
         std::error_code erreur;
         const std::filesystem::path dossier = std::filesystem::absolute(chemin, erreur).parent_path();
         const std::filesystem::space_info place = std::filesystem::space(dossier, erreur);
-        const std::string reste =
-            erreur ? std::string() : FormatString(", il en reste %s", TailleLisible(place.available).c_str());
-        return FormatString("Problème d'enregistrement : le disque est plein (il faut %s pour ce fichier%s), le "
-                            "fichier est resté tel qu'il était.",
-                            TailleLisible(echec.Taille).c_str(), reste.c_str());
+        const std::string reste = erreur ? std::string()
+                                         : FormatString(Traduit("Message", ", il en reste %s").c_str(),
+                                                        TailleLisible(place.available).c_str());
+        return FormatString(
+            Traduit("Message",
+                    "Problème d'enregistrement : le disque est plein (il faut %s pour ce fichier%s), le "
+                    "fichier est resté tel qu'il était.")
+                .c_str(),
+            TailleLisible(echec.Taille).c_str(), reste.c_str());
     }
     if (EstRaisonDisque(echec.Erreur))
-        return FormatString("Problème d'enregistrement : %s, le fichier est resté tel qu'il était.",
-                            RaisonSysteme(echec.Erreur).c_str());
+        return FormatString(
+            Traduit("Message", "Problème d'enregistrement : %s, le fichier est resté tel qu'il était.")
+                .c_str(),
+            RaisonSysteme(echec.Erreur).c_str());
     return MessageLectureSeule;
 }
 
@@ -116,9 +127,11 @@ bool Ecrit(TWindow* fenetre, const std::string& chemin, const std::function<void
         MessageBox(fenetre, MessageEchec(chemin).c_str(), titre, MB_OK);
         return false;
     }
-    const std::string texte = FormatString("Problème d'enregistrement : le dossier '%s' ne peut pas être "
-                                           "écrit, le fichier est resté tel qu'il était.\nEnregistrer ailleurs ?",
-                                           dossier.c_str());
+    const std::string texte = FormatString(
+        Traduit("Message", "Problème d'enregistrement : le dossier '%s' ne peut pas être "
+                           "écrit, le fichier est resté tel qu'il était.\nEnregistrer ailleurs ?")
+            .c_str(),
+        dossier.c_str());
     if (dossierRefuse)
         *dossierRefuse = MessageBox(fenetre, texte.c_str(), titre, MB_OKCANCEL) == IDOK;
     else
@@ -130,12 +143,16 @@ bool Ecrit(TWindow* fenetre, const std::string& chemin, const std::function<void
 // when the sidecar cannot be.
 void EcritAnnexe(TWindow* fenetre, const std::string& chemin) {
     if (!AnnexeRoutine.Ecrit(chemin))
-        MessageBox(fenetre,
-                   FormatString("Problème d'enregistrement du fichier annexe '%s' : la routine est enregistrée, "
-                                "mais pas son tempo ni les réglages de sa chronologie",
-                                TAnnexeRoutine::Chemin(chemin).c_str())
-                       .c_str(),
-                   " Enregistrer routine", MB_OK);
+        MessageBox(
+            fenetre,
+            FormatString(
+                Traduit("Message",
+                        "Problème d'enregistrement du fichier annexe '%s' : la routine est enregistrée, "
+                        "mais pas son tempo ni les réglages de sa chronologie")
+                    .c_str(),
+                TAnnexeRoutine::Chemin(chemin).c_str())
+                .c_str(),
+            Traduit("Message", " Enregistrer routine").c_str(), MB_OK);
 }
 
 // False when the routine's file has changed since the routine was read from it or written to it,
@@ -145,9 +162,11 @@ bool AccepteFichierChange(TWindow* fenetre, const std::string& chemin, const cha
     const std::string empreinte = EmpreinteFichier(chemin);
     if (connue.empty() || empreinte.empty() || empreinte == connue)
         return true;
-    const std::string texte = FormatString("Le fichier « %s » a été modifié depuis que la routine en a été lue ou "
-                                           "y a été enregistrée.\nL'écraser ?",
-                                           chemin.c_str());
+    const std::string texte = FormatString(
+        Traduit("Message", "Le fichier « %s » a été modifié depuis que la routine en a été lue ou "
+                           "y a été enregistrée.\nL'écraser ?")
+            .c_str(),
+        chemin.c_str());
     return MessageBox(fenetre, texte.c_str(), titre, MB_OKCANCEL | MB_ICONWARNING) == IDOK;
 }
 
@@ -158,7 +177,8 @@ void MarqueEcrite() {
 }
 
 void MontreFichier(TFenCadre2* cadre) {
-    cadre->SetCaption(FormatString("Dessin Trajectoires : %s", FichierRoutine.c_str()).c_str());
+    cadre->SetCaption(
+        FormatString(Traduit("Message", "Dessin Trajectoires : %s").c_str(), FichierRoutine.c_str()).c_str());
 }
 
 // Sheets de to a of every kite, numbered from 1 and timed from the earliest start among the kites.
@@ -266,10 +286,11 @@ void TFenDessin::EnregistrerFeuille() {
     else if (param.De > param.A)
         erreur = "N° dernière feuille < N° première feuille !!!";
     if (erreur) {
-        MessageBox(this, erreur, "Pb Enregistrer feuilles", MB_OK);
+        MessageBox(this, erreur, Traduit("Message", "Pb Enregistrer feuilles").c_str(), MB_OK);
         return;
     }
-    const std::string titre = FormatString("Enregistrer feuilles %d à %d ", param.De, param.A);
+    const std::string titre =
+        FormatString(Traduit("Message", "Enregistrer feuilles %d à %d ").c_str(), param.De, param.A);
     if (TFileSaveDialog(this, donnees, titre.c_str()).Execute() != IDOK)
         return;
     const std::string chemin = donnees.FileName;
@@ -285,7 +306,7 @@ void TFenDessin::EnregistrerFeuille() {
 void TFenDessin::EnregistrerSelection() {
     static TOpenSaveDialog::TData donnees(OFN_HIDEREADONLY, "fichiers figures FIG | *.fig", "fig");
     if (!pEltCourant2 || !pEltCourant) {
-        MessageErreur("Sélection Vide");
+        MessageErreur(Traduit("Message", "Sélection Vide").c_str());
         return;
     }
     MiseAJourVTotale();
@@ -308,7 +329,7 @@ void TFenDessin::EnregistrerSelection() {
         return nb;
     }();
     if (nbSelection < 2) {
-        MessageErreur("Enregistrement de la sélection impossible : vide");
+        MessageErreur(Traduit("Message", "Enregistrement de la sélection impossible : vide").c_str());
         return;
     }
     for (TElt* e = premier; e; e = e->GetEltSuivant()) {
@@ -320,7 +341,8 @@ void TFenDessin::EnregistrerSelection() {
         return;
     const std::string chemin = donnees.FileName;
     if (!EstNomFigureEcrivable(chemin)) {
-        MessageBox(this, "Le nom d'une figure ne peut pas contenir d'espace", "Enregistrer Figure", MB_OK);
+        MessageBox(this, Traduit("Message", "Le nom d'une figure ne peut pas contenir d'espace").c_str(),
+                   Traduit("Message", "Enregistrer Figure").c_str(), MB_OK);
         return;
     }
     if (!AccepteEcrasement(this, chemin, "Enregistrer Figure") || !AcceptePertes(this, chemin, "Enregistrer Figure"))

@@ -21,20 +21,21 @@
 #include "files/CheminMusique.h"
 #include "files/Encodage.h"
 #include "files/FichierTexte.h"
-#include "files/TAnnexeRoutine.h"
 #include "files/FiguresRecuperation.h"
-#include "platform/win/Fichiers.h"
 #include "files/LectureElt.h"
-#include "files/LimitesFigures.h"
 #include "files/LigneElt.h"
+#include "files/LimitesFigures.h"
+#include "files/TAnnexeRoutine.h"
 #include "files/TTypeElt.h"
 #include "files/TypesFigures.h"
 #include "model/Routine.h"
 #include "platform/owl/TFileDialog.h"
 #include "platform/owl/TTextGadget.h"
 #include "platform/win/Cursor.h"
+#include "platform/win/Fichiers.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "platform/win/WinConst.h"
 
 namespace {
@@ -164,7 +165,9 @@ bool TrouveFigure(TLigneElt& l, bool dansRoutine, TFenDessin& feuille) {
         return false;
     // The routine, or the figure inserted, is the first of the files being read.
     if (static_cast<int>(FichiersEnLecture.size()) > Apport.ProfondeurMax) {
-        Apport.Depassement = FormatString("des figures imbriquées sur plus de %d niveaux", Apport.ProfondeurMax);
+        Apport.Depassement =
+            FormatString(Traduit("Message", "des figures imbriquées sur plus de %d niveaux").c_str(),
+                         Apport.ProfondeurMax);
         return false;
     }
     const std::string seul = VersUtf8(NomSansDossier(l.Mot));
@@ -176,7 +179,9 @@ bool TrouveFigure(TLigneElt& l, bool dansRoutine, TFenDessin& feuille) {
     if (chemin.empty()) {
         if (dansRoutine) {
             feuille.MessageErreur(
-                FormatString(" Figure %d  : fichier '%s' inexistant", l.Num, seul.c_str()).c_str());
+                FormatString(Traduit("Message", " Figure %d  : fichier '%s' inexistant").c_str(), l.Num,
+                             seul.c_str())
+                    .c_str());
             if (PertesEnCours)
                 PertesEnCours->Introuvable(seul);
             return false;
@@ -187,7 +192,9 @@ bool TrouveFigure(TLigneElt& l, bool dansRoutine, TFenDessin& feuille) {
         if (PertesEnCours)
             PertesEnCours->Refusee(seul);
         feuille.MessageErreur(
-            FormatString(" Figure %d  : la figure '%s' se contient elle-même", l.Num, seul.c_str()).c_str());
+            FormatString(Traduit("Message", " Figure %d  : la figure '%s' se contient elle-même").c_str(),
+                         l.Num, seul.c_str())
+                .c_str());
         return false;
     }
     l.Chemin = chemin;
@@ -205,9 +212,12 @@ bool EstMusiqueJouable(const std::string& chemin) {
 
 void RefuseMusique(TWindow* fenetre, const std::string& chemin, const char* titre) {
     MessageBox(fenetre,
-               FormatString("Musique refusée : le chemin '%s' contient un guillemet (\"), que la commande de "
-                            "lecture ne peut pas transmettre",
-                            VersUtf8(chemin).c_str())
+               FormatString(
+                   Traduit("Message",
+                           "Musique refusée : le chemin '%s' contient un guillemet (\"), que la commande de "
+                           "lecture ne peut pas transmettre")
+                       .c_str(),
+                   VersUtf8(chemin).c_str())
                    .c_str(),
                titre, MB_OK);
 }
@@ -271,7 +281,8 @@ bool TFenDessin::CreeElement(const char* ligne, TListeCV* liste) {
     }
     if (liste && (!Apport.Depassement.empty() || ++Apport.NbElt > Apport.NbEltMax)) {
         if (Apport.Depassement.empty())
-            Apport.Depassement = FormatString("plus de %ld éléments apportés par les figures", Apport.NbEltMax);
+            Apport.Depassement = FormatString(
+                Traduit("Message", "plus de %ld éléments apportés par les figures").c_str(), Apport.NbEltMax);
         return true;
     }
     if (type == &TypeFigure && !TrouveFigure(l, !liste, *this))
@@ -282,9 +293,11 @@ bool TFenDessin::CreeElement(const char* ligne, TListeCV* liste) {
         // Its number is given back with it, as the elements of any figure are.
         e->Supprime();
         --TElt::NbElt;
-        MessageErreur(FormatString(" Figure %d  : lecture arrêtée devant %s, figure ignorée", l.Num,
-                                   Apport.Depassement.c_str())
-                          .c_str());
+        MessageErreur(
+            FormatString(
+                Traduit("Message", " Figure %d  : lecture arrêtée devant %s, figure ignorée").c_str(), l.Num,
+                Apport.Depassement.c_str())
+                .c_str());
         Apport.Depassement.clear();
         return true;
     }
@@ -318,18 +331,21 @@ void TFenDessin::OuvrirRoutine(const std::string& chemin, const std::string& dos
     std::string octets;
     // The routine being edited stays when the file cannot be read.
     if (!LitFichier(chemin, octets)) {
-        MessageBox(this, "Problème d'ouverture !!! ", " Ouvrir routine", MB_OK);
+        MessageBox(this, Traduit("Message", "Problème d'ouverture !!! ").c_str(),
+                   Traduit("Message", " Ouvrir routine").c_str(), MB_OK);
         return;
     }
     if (!ContientLigneConnue(octets)) {
-        MessageBox(this, MessagePasUneRoutine(chemin).c_str(), " Ouvrir routine", MB_OK);
+        MessageBox(this, MessagePasUneRoutine(chemin).c_str(), Traduit("Message", " Ouvrir routine").c_str(),
+                   MB_OK);
         return;
     }
     cadre->SetCursor(TCursor(IDC_WAIT));
     // Saved where it came from, whatever folder the program works in later.
     FichierRoutine = CheminAbsolu(chemin);
     EmpreinteRoutine = {FichierRoutine, EmpreinteFichier(chemin)};
-    cadre->SetCaption(FormatString("Dessin Trajectoires : %s", FichierRoutine.c_str()).c_str());
+    cadre->SetCaption(
+        FormatString(Traduit("Message", "Dessin Trajectoires : %s").c_str(), FichierRoutine.c_str()).c_str());
     _FichierMusique.clear();
     MusiqueLue = {};
     Team = 1;
@@ -385,7 +401,8 @@ TListeCV* TFenDessin::OuvrirFigure(const char* nom, std::string* lus) {
         // Within a routine being read, the figure is named with the others the reading lost.
         std::error_code erreur;
         if (!PertesEnCours)
-            MessageBox(this, "Problème d'ouverture figure '!!! ", " Ouvrir Figure", MB_OK);
+            MessageBox(this, Traduit("Message", "Problème d'ouverture figure '!!! ").c_str(),
+                       Traduit("Message", " Ouvrir Figure").c_str(), MB_OK);
         else if (std::filesystem::exists(nom ? nom : "", erreur))
             PertesEnCours->Refusee(seul);
         else
@@ -403,8 +420,11 @@ TListeCV* TFenDessin::OuvrirFigure(const char* nom, std::string* lus) {
     // A figure inserted that went past a limit is inserted empty, as one that cannot be read.
     if (FichiersEnLecture.empty() && !Apport.Depassement.empty()) {
         liste->Vide();
-        MessageBox(this, FormatString("Lecture de la figure arrêtée devant %s.", Apport.Depassement.c_str()).c_str(),
-                   " Ouvrir Figure", MB_OK);
+        MessageBox(this,
+                   FormatString(Traduit("Message", "Lecture de la figure arrêtée devant %s.").c_str(),
+                                Apport.Depassement.c_str())
+                       .c_str(),
+                   Traduit("Message", " Ouvrir Figure").c_str(), MB_OK);
         Apport.Depassement.clear();
         return liste;
     }

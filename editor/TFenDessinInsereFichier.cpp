@@ -23,6 +23,7 @@
 #include "platform/win/Fichiers.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "platform/win/WinConst.h"
 
 namespace {
@@ -145,7 +146,9 @@ TLigneLue TFenDessin::CreeElementInsere(const char* ligne, TListeCV* listes) {
         l.Chemin = CheminFigure(l.Mot, FichierInsere);
         if (l.Chemin.empty()) {
             const std::string seul = VersUtf8(NomSansDossier(l.Mot));
-            MessageErreur(FormatString(" Figure %d  : fichier '%s' inexistant", l.Num, seul.c_str()).c_str());
+            MessageErreur(FormatString(Traduit("Message", " Figure %d  : fichier '%s' inexistant").c_str(),
+                                       l.Num, seul.c_str())
+                              .c_str());
             if (PertesEnCours)
                 PertesEnCours->Introuvable(seul);
             return TLigneLue::Lue;
@@ -168,7 +171,8 @@ void TFenDessin::OuvrirFeuille() {
     static TOpenSaveDialog::TData donnees(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "fichiers routine ROU | *.rou|",
                                           "rou");
     if (TabLElt[0].IsVide()) {
-        MessageBox(this, "Aucun CV n'existe !!!", "Pb Insérer Fichier", MB_OK);
+        MessageBox(this, Traduit("Message", "Aucun CV n'existe !!!").c_str(),
+                   Traduit("Message", "Pb Insérer Fichier").c_str(), MB_OK);
         return;
     }
     NbFenDesOuvertes = 0;
@@ -177,15 +181,18 @@ void TFenDessin::OuvrirFeuille() {
     TFenCadre2* cadre = pFenCadre;
     std::string octets;
     if (!LitFichier(donnees.FileName, octets)) {
-        MessageBox(this, "Problème d'ouverture fichier !!! ", " Inserer Fichier ", MB_OK);
+        MessageBox(this, Traduit("Message", "Problème d'ouverture fichier !!! ").c_str(),
+                   Traduit("Message", " Inserer Fichier ").c_str(), MB_OK);
         return;
     }
     if (!ContientLigneConnue(octets)) {
-        MessageBox(this, MessagePasUneRoutine(donnees.FileName).c_str(), " Inserer Fichier ", MB_OK);
+        MessageBox(this, MessagePasUneRoutine(donnees.FileName).c_str(),
+                   Traduit("Message", " Inserer Fichier ").c_str(), MB_OK);
         return;
     }
     if (cadre->NbFeuilles + FeuillesDuFichier(octets) > NbMaxFeuilles) {
-        MessageBox(this, "Insertion impossible : 200 feuilles au plus", " Inserer Fichier ", MB_OK);
+        MessageBox(this, Traduit("Message", "Insertion impossible : 200 feuilles au plus").c_str(),
+                   Traduit("Message", " Inserer Fichier ").c_str(), MB_OK);
         return;
     }
 
@@ -247,7 +254,8 @@ void TFenDessin::OuvrirFeuille() {
                 inseres[k].push_back(e);
             }
             if (!TabLElt[k].InsereListe(&fichier, point))
-                MessageBox(this, "Liste Vide", "OuvrirFeuille()", MB_OK);
+                MessageBox(this, Traduit("Message", "Liste Vide").c_str(),
+                           Traduit("Message", "OuvrirFeuille()").c_str(), MB_OK);
         }
 
         for (TListeCV& liste : listes)
@@ -284,6 +292,6 @@ void TFenDessin::OuvrirFeuille() {
     if (!rapport.empty())
         cadre->pFenDesActive->MessageErreur(rapport.c_str());
     if (insere && !pertes.Vide())
-        MessageBox(cadre->pFenDesActive, MessageNonCharge(donnees.FileName, pertes).c_str(), " Inserer Fichier ",
-                   MB_OK | MB_ICONWARNING);
+        MessageBox(cadre->pFenDesActive, MessageNonCharge(donnees.FileName, pertes).c_str(),
+                   Traduit("Message", " Inserer Fichier ").c_str(), MB_OK | MB_ICONWARNING);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/FormesFigures.h"
 #include "editor/TBD_540.h"
 #include "editor/TBD_AllerA.h"
 #include "editor/TBD_Arc.h"
@@ -16,16 +17,14 @@
 #include "editor/TBD_SegRevo.h"
 #include "editor/TBD_Segment.h"
 #include "editor/TBD_Stop.h"
-#include "editor/FormesFigures.h"
 #include "editor/TFenCadre2.h"
 #include "editor/TFenDessinVerification.h"
-#include "editor/TVerificationContinue.h"
-#include "editor/TerrainRoutine.h"
 #include "editor/TFenListe.h"
 #include "editor/THistorique.h"
 #include "editor/TImprimante.h"
+#include "editor/TVerificationContinue.h"
+#include "editor/TerrainRoutine.h"
 #include "elements/Elt.h"
-#include "elements/Troncature.h"
 #include "elements/T540.h"
 #include "elements/TAllerA.h"
 #include "elements/TArcRevo.h"
@@ -38,11 +37,13 @@
 #include "elements/TSegRevo.h"
 #include "elements/TSegment.h"
 #include "elements/TStop.h"
+#include "elements/Troncature.h"
 #include "model/Routine.h"
 #include "platform/owl/TClientDC.h"
 #include "platform/owl/TStatusBar.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "platform/win/WinConst.h"
 #include "resources/Commandes.h"
 
@@ -162,9 +163,8 @@ void TFenDessin::Trt_Menu(unsigned id) {
         break;
     case CM_SUPPRFEUILLE:
         if (MessageBox(
-                pFenCadre,
-                "Supprimer la feuille active avec tous ses éléments ?",
-                "Suppression feuille", MB_OKCANCEL | MB_ICONQUESTION) == IDOK)
+                pFenCadre, Traduit("Message", "Supprimer la feuille active avec tous ses éléments ?").c_str(),
+                Traduit("Message", "Suppression feuille").c_str(), MB_OKCANCEL | MB_ICONQUESTION) == IDOK)
             pFenCadre->SupprFeuille();
         break;
     case CM_DEMO:

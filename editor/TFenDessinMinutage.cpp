@@ -3,6 +3,7 @@
 #include "platform/owl/TFileDialog.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "platform/win/WinConst.h"
 
 void TFenDessin::ExporterMinutage() {
@@ -13,6 +14,9 @@ void TFenDessin::ExporterMinutage() {
     // whole routine's update.
     MiseAJourVTotale();
     if (const std::string raison = EcritMinutageCsv(donnees.FileName); !raison.empty())
-        MessageBox(this, FormatString("Le minutage n'a pas été exporté : %s.", raison.c_str()).c_str(),
-                   " Exporter le minutage", MB_OK);
+        MessageBox(
+            this,
+            FormatString(Traduit("Message", "Le minutage n'a pas été exporté : %s.").c_str(), raison.c_str())
+                .c_str(),
+            Traduit("Message", " Exporter le minutage").c_str(), MB_OK);
 }

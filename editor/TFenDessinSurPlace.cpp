@@ -19,6 +19,7 @@
 #include "platform/owl/TTextGadget.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "platform/win/WinConst.h"
 #include "resources/Commandes.h"
 
@@ -58,7 +59,7 @@ void TFenDessin::InsereSurPlace(unsigned id) {
     TElt* const precedent = courant->GetEltPrecedent();
     // A start point has no predecessor whose end point would be the place of the manoeuvre.
     if (!precedent) {
-        MessageErreur("insertion impossible : début de trajectoire");
+        MessageErreur(Traduit("Message", "insertion impossible : début de trajectoire").c_str());
         return;
     }
     // The manoeuvre goes where its neighbours are, also when another sheet is active.
@@ -97,7 +98,8 @@ void TFenDessin::InsereSurPlace(unsigned id) {
             return;
         // The routine could not name it: the figure would be lost at the next opening.
         if (!EstNomFigureEcrivable(donnees.FileName)) {
-            MessageBox(this, "Le nom d'une figure ne peut pas contenir d'espace", "Ouvrir Fichier Figure", MB_OK);
+            MessageBox(this, Traduit("Message", "Le nom d'une figure ne peut pas contenir d'espace").c_str(),
+                       Traduit("Message", "Ouvrir Fichier Figure").c_str(), MB_OK);
             return;
         }
         e = new TFigure(p, feuille, pFenListe, liste, donnees.FileName.c_str(), true);
@@ -123,7 +125,8 @@ void TFenDessin::AjoutCV() {
         MessageBeep(static_cast<unsigned>(-1));
         return;
     }
-    if (MessageBox(this, "Créer un élément en zone graphique", FormatString("Ajout du CV n°%d", nbCV + 1).c_str(),
+    if (MessageBox(this, Traduit("Message", "Créer un élément en zone graphique").c_str(),
+                   FormatString(Traduit("Message", "Ajout du CV n°%d").c_str(), nbCV + 1).c_str(),
                    MB_OKCANCEL) != IDOK)
         return;
     // The element following the mouse goes first: it belongs to no step.
@@ -165,7 +168,7 @@ void TFenDessin::Suppr() {
         return;
     for (TElt* e = pEltCourant2 ? pEltCourant2 : pEltCourant; e; e = e->GetEltSuivant()) {
         if (e->NumSynchro != 0) {
-            MessageErreur("suppression impossible : synchronisation");
+            MessageErreur(Traduit("Message", "suppression impossible : synchronisation").c_str());
             return;
         }
         if (e == pEltCourant)

@@ -14,6 +14,7 @@
 #include "platform/owl/TTextGadget.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "platform/win/WinConst.h"
 #include "resources/Commandes.h"
 
@@ -73,7 +74,7 @@ void TFenDessin::Trt_Synchro(unsigned id) {
 
 bool TFenDessin::PreleveSynchro() {
     if (!pEltCourant) {
-        MessageErreur(" Synchronisation : sélectionnez un élément auparavant");
+        MessageErreur(Traduit("Message", " Synchronisation : sélectionnez un élément auparavant").c_str());
         return false;
     }
     pEltSynchro = pEltCourant->pPere ? pEltCourant->pPere : pEltCourant;
@@ -89,7 +90,7 @@ void TFenDessin::ClicAjoutSynchro(TDC& dc, const TPoint& point) {
     if (!e)
         return;
     if (e->NumSynchro != 0 || e->pPere) {
-        MessageErreur("impossible : élément déjà synchronisé");
+        MessageErreur(Traduit("Message", "impossible : élément déjà synchronisé").c_str());
         return;
     }
     nCV = NumCV(e);
@@ -117,7 +118,7 @@ void TFenDessin::ClicSupprSynchro(TDC& dc, const TPoint& point) {
         return;
     // Links are removed from the children's side.
     if (e->NumSynchro != 0) {
-        MessageErreur("impossible à supprimer  : élément synchronisant");
+        MessageErreur(Traduit("Message", "impossible à supprimer  : élément synchronisant").c_str());
         return;
     }
     if (!e->pPere) {
@@ -172,7 +173,8 @@ void TFenDessin::MiseAJourV(TElt* e, bool suite, bool amont) {
             continue;
         TElt* a = pas.Elt ? pas.Elt->GetEltT() : nullptr;
         if (!a) {
-            MessageBox(this, "pE = NULL", "MiseAJourV", MB_OK);
+            MessageBox(this, Traduit("Message", "pE = NULL").c_str(),
+                       Traduit("Message", "MiseAJourV").c_str(), MB_OK);
             return;
         }
         a->CalculV();

@@ -17,6 +17,7 @@
 #include "platform/owl/TStatusBar.h"
 #include "platform/owl/TTabControl.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 
 void VerifieRoutine(TFenDessin& feuille) {
     // What is checked is the routine as drawn: no element following the mouse.
@@ -27,7 +28,10 @@ void VerifieRoutine(TFenDessin& feuille) {
     if (dialogue.Execute() != IDOK)
         return;
     if (!dialogue.Erreur.empty()) {
-        feuille.MessageErreur(FormatString("Vérification : valeur incorrecte (%s)", dialogue.Erreur.c_str()).c_str());
+        feuille.MessageErreur(
+            FormatString(Traduit("Message", "Vérification : valeur incorrecte (%s)").c_str(),
+                         dialogue.Erreur.c_str())
+                .c_str());
         return;
     }
     ParamVerification = param;

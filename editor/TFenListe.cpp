@@ -11,6 +11,7 @@
 #include "platform/owl/TScroller.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "platform/win/WinConst.h"
 
 namespace {
@@ -83,7 +84,7 @@ void TFenListe::MontreControle(TWindow& controle) {
 
 void TFenListe::EvLButtonDown(unsigned, const TPoint&) {
     const std::string texte = FormatString("XPos = %ld, YPos = %ld", Scroller->XPos, Scroller->YPos);
-    MessageBox(this, texte.c_str(), "EvLButton()", MB_OK);
+    MessageBox(this, texte.c_str(), Traduit("Message", "EvLButton()").c_str(), MB_OK);
 }
 
 void TFenListe::RetraceBD() {

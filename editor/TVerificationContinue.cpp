@@ -25,9 +25,10 @@
 #include "platform/win/TBrush.h"
 #include "platform/win/TDC.h"
 #include "platform/win/TPen.h"
+#include "platform/win/Traduction.h"
 #include "platform/win/WinConst.h"
-#include "timeline/TChronologie.h"
 #include "resources/Commandes.h"
+#include "timeline/TChronologie.h"
 
 namespace {
 
@@ -204,7 +205,8 @@ void TVerificationContinue::MontreCompte() {
     else if (Alertes == 0)
         Gadget->SetText("aucune alerte");
     else
-        Gadget->SetText(FormatString("%d alerte%s", Alertes, Alertes > 1 ? "s" : "").c_str());
+        Gadget->SetText(
+            FormatString(Traduit("Message", "%d alerte%s").c_str(), Alertes, Alertes > 1 ? "s" : "").c_str());
 }
 
 void TVerificationContinue::MontreRapport() {

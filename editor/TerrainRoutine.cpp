@@ -12,6 +12,7 @@
 #include "model/Routine.h"
 #include "model/Terrain.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "platform/win/WinConst.h"
 
 namespace {
@@ -56,14 +57,18 @@ void ChoisitTerrain(TFenDessin& feuille) {
     if (dialogue.Execute() != IDOK)
         return;
     if (!dialogue.Erreur.empty()) {
-        feuille.MessageErreur(FormatString("Terrain : valeur incorrecte (%s)", dialogue.Erreur.c_str()).c_str());
+        feuille.MessageErreur(FormatString(Traduit("Message", "Terrain : valeur incorrecte (%s)").c_str(),
+                                           dialogue.Erreur.c_str())
+                                  .c_str());
         return;
     }
     if (terrain == Terrain)
         return;
     for (const TCle& c : Cles)
         if (terrain.*c.Champ < c.Min || terrain.*c.Champ > c.Max) {
-            feuille.MessageErreur(FormatString("Terrain : valeurs de %g à %g m", c.Min, c.Max).c_str());
+            feuille.MessageErreur(
+                FormatString(Traduit("Message", "Terrain : valeurs de %g à %g m").c_str(), c.Min, c.Max)
+                    .c_str());
             return;
         }
     Terrain = terrain;

@@ -15,6 +15,7 @@
 #include "platform/win/Fichiers.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "platform/win/WinConst.h"
 
 int32 TElt::NbElt = 0;
@@ -354,24 +355,26 @@ bool TElt::Sett2(TElt* pere, int num) {
     if (!pere)
         return false;
     if (!pere->pListeCV || !pListeCV || pere->pListeCV->Num >= pListeCV->Num) {
-        MessageErreur(FormatString("Element N°%d : Synchro impossible :  N°CV trop faible", Num));
+        MessageErreur(FormatString(
+            Traduit("Message", "Element N°%d : Synchro impossible :  N°CV trop faible").c_str(), Num));
         return false;
     }
     if (pere->pFen != pFen) {
-        MessageErreur(FormatString("Element N°%d : Synchro impossible : pas sur la même feuille", Num));
+        MessageErreur(FormatString(
+            Traduit("Message", "Element N°%d : Synchro impossible : pas sur la même feuille").c_str(), Num));
         return false;
     }
     TElt** libre = nullptr;
     for (TElt*& fils : pere->Fils) {
         if (fils && fils->pListeCV == pListeCV) {
-            MessageErreur("Impossible :CV déjà synchro / cet élément");
+            MessageErreur(Traduit("Message", "Impossible :CV déjà synchro / cet élément").c_str());
             return false;
         }
         if (!fils && !libre)
             libre = &fils;
     }
     if (!libre) {
-        MessageErreur("Synchro impossible : trop de CV fils");
+        MessageErreur(Traduit("Message", "Synchro impossible : trop de CV fils").c_str());
         return false;
     }
     *libre = this;
@@ -463,7 +466,8 @@ void TElt::CalculV() {
         float tp = precedent->Gett2();
         float t2 = Gett2();
         if (t2 - tp < 1.0f)
-            MessageErreur(FormatString("Erreur possible élément N°%d : t2<t1", Num));
+            MessageErreur(
+                FormatString(Traduit("Message", "Erreur possible élément N°%d : t2<t1").c_str(), Num));
         if (t2 - tp - Duree < 1.0f)
             t2 = tp + 1.0f + Duree;
         float vitesse = VitesseSur(CalculLongueur(), t2 - tp - Duree, v.GetParam());
@@ -474,7 +478,8 @@ void TElt::CalculV() {
         Gett2();
         break;
     default:
-        MessageBox(pFen ? pFen->Fenetre() : nullptr, "CalculV()", "type contrainte non-prévu", MB_OK);
+        MessageBox(pFen ? pFen->Fenetre() : nullptr, "CalculV()",
+                   Traduit("Message", "type contrainte non-prévu").c_str(), MB_OK);
         break;
     }
 }

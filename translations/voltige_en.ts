@@ -835,4 +835,417 @@
         <translation>Speak the Calls</translation>
     </message>
 </context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Le programme a été arrêté le %s sans que les modifications de la routine « %s » soient enregistrées.
+Une copie en a été gardée : l&apos;ouvrir ?</source>
+        <translation>The program was stopped on %s before the changes to the routine “%s” were saved.
+A copy of them was kept: open it?</translation>
+    </message>
+    <message>
+        <source>Récupération</source>
+        <translation>Recovery</translation>
+    </message>
+    <message>
+        <source>%s, en unités (1 unité = 0,3 m)</source>
+        <translation>%s, in units (1 unit = 0.3 m)</translation>
+    </message>
+    <message>
+        <source>%s, en centièmes de seconde</source>
+        <translation>%s, in hundredths of a second</translation>
+    </message>
+    <message>
+        <source>Image %d sur %d — reste %s</source>
+        <translation>Frame %d of %d — %s left</translation>
+    </message>
+    <message>
+        <source>Vidéo exportée : %s</source>
+        <translation>Video exported: %s</translation>
+    </message>
+    <message>
+        <source>L&apos;export de la vidéo a échoué : %s.</source>
+        <translation>The video export failed: %s.</translation>
+    </message>
+    <message>
+        <source>Une vidéo est déjà en cours d&apos;export.</source>
+        <translation>A video is already being exported.</translation>
+    </message>
+    <message>
+        <source>Aucune démonstration à exporter : lancez d&apos;abord la démonstration de la routine.</source>
+        <translation>No demonstration to export: start the routine&apos;s demonstration first.</translation>
+    </message>
+    <message>
+        <source>« %s » existe déjà.
+Le remplacer ?</source>
+        <translation>“%s” already exists.
+Replace it?</translation>
+    </message>
+    <message>
+        <source>Valeur hors limites : &quot;%s&quot; (de %.0f à %.0f)</source>
+        <translation>Value out of range: &quot;%s&quot; (from %.0f to %.0f)</translation>
+    </message>
+    <message>
+        <source>Valeur non numérique : &quot;%s&quot;</source>
+        <translation>Not a number: &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source> Erreur de correspondance : N° CV inséré trop faible pour le CV N° %d ! </source>
+        <translation> Matching error: inserted kite number too low for kite No. %d! </translation>
+    </message>
+    <message>
+        <source> Erreur de correspondance : N° CV inséré trop élevé pour le CV N° %d ! ( max = %d )</source>
+        <translation> Matching error: inserted kite number too high for kite No. %d! ( max = %d )</translation>
+    </message>
+    <message>
+        <source> Erreur de correspondance : N° CV identiques pour les CV N° %d et %d !</source>
+        <translation> Matching error: same kite number for kites No. %d and %d!</translation>
+    </message>
+    <message>
+        <source>Fermeture Définitive ?</source>
+        <translation>Quit for good?</translation>
+    </message>
+    <message>
+        <source>La routine « %s » a des modifications non enregistrées.
+Les enregistrer ?</source>
+        <translation>The routine “%s” has unsaved changes.
+Save them?</translation>
+    </message>
+    <message>
+        <source>Dessin Trajectoires</source>
+        <translation>Flight Paths</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir « %s » : %s.</source>
+        <translation>Cannot open “%s”: %s.</translation>
+    </message>
+    <message>
+        <source> Ouvrir routine</source>
+        <translation> Open Routine</translation>
+    </message>
+    <message>
+        <source>Dessin Trajectoires : %s</source>
+        <translation>Flight Paths: %s</translation>
+    </message>
+    <message>
+        <source>insertion impossible : 200 feuilles au plus</source>
+        <translation>cannot insert: 200 sheets at most</translation>
+    </message>
+    <message>
+        <source>suppression impossible : début de trajectoire</source>
+        <translation>cannot delete: start of a path</translation>
+    </message>
+    <message>
+        <source>Démo impossible : liste  vide</source>
+        <translation>No demo: the list is empty</translation>
+    </message>
+    <message>
+        <source>Sélection Vide</source>
+        <translation>Empty selection</translation>
+    </message>
+    <message>
+        <source>Coller impossible : Tampon vide</source>
+        <translation>Cannot paste: nothing copied</translation>
+    </message>
+    <message>
+        <source>Coller impossible : pas d&apos;élément sélectionné</source>
+        <translation>Cannot paste: no element selected</translation>
+    </message>
+    <message>
+        <source>construction impossible : 200 feuilles au plus, la dernière reste vide</source>
+        <translation>cannot draw: 200 sheets at most, the last one stays empty</translation>
+    </message>
+    <message>
+        <source>Sélection sur plusieurs fenêtres impossible</source>
+        <translation>A selection cannot span several sheets</translation>
+    </message>
+    <message>
+        <source>Impossible : une figure ne peut contenir qu&apos;une trajectoire</source>
+        <translation>Impossible: a figure holds one path only</translation>
+    </message>
+    <message>
+        <source>Enregistrer figure</source>
+        <translation>Save Figure</translation>
+    </message>
+    <message>
+        <source>fichier existe : écraser ? </source>
+        <translation>file exists: overwrite? </translation>
+    </message>
+    <message>
+        <source>%d ligne(s) de ce fichier n&apos;ont pas pu être lues à l&apos;ouverture : les écraser les perdra.
+Écraser le fichier ?</source>
+        <translation>%d line(s) of this file could not be read when it was opened: overwriting will lose them.
+Overwrite the file?</translation>
+    </message>
+    <message>
+        <source>, il en reste %s</source>
+        <translation>, %s is left</translation>
+    </message>
+    <message>
+        <source>Problème d&apos;enregistrement : le disque est plein (il faut %s pour ce fichier%s), le fichier est resté tel qu&apos;il était.</source>
+        <translation>Saving failed: the disk is full (this file needs %s%s), the file is as it was.</translation>
+    </message>
+    <message>
+        <source>Problème d&apos;enregistrement : %s, le fichier est resté tel qu&apos;il était.</source>
+        <translation>Saving failed: %s, the file is as it was.</translation>
+    </message>
+    <message>
+        <source>Problème d&apos;enregistrement : le dossier &apos;%s&apos; ne peut pas être écrit, le fichier est resté tel qu&apos;il était.
+Enregistrer ailleurs ?</source>
+        <translation>Saving failed: the folder &apos;%s&apos; cannot be written to, the file is as it was.
+Save somewhere else?</translation>
+    </message>
+    <message>
+        <source>Problème d&apos;enregistrement du fichier annexe &apos;%s&apos; : la routine est enregistrée, mais pas son tempo ni les réglages de sa chronologie</source>
+        <translation>Saving the companion file &apos;%s&apos; failed: the routine is saved, but not its tempo nor its timeline settings</translation>
+    </message>
+    <message>
+        <source> Enregistrer routine</source>
+        <translation> Save Routine</translation>
+    </message>
+    <message>
+        <source>Le fichier « %s » a été modifié depuis que la routine en a été lue ou y a été enregistrée.
+L&apos;écraser ?</source>
+        <translation>The file “%s” has changed since the routine was read from it or saved to it.
+Overwrite it?</translation>
+    </message>
+    <message>
+        <source>Pb Enregistrer feuilles</source>
+        <translation>Save Sheets Problem</translation>
+    </message>
+    <message>
+        <source>Enregistrer feuilles %d à %d </source>
+        <translation>Save sheets %d to %d </translation>
+    </message>
+    <message>
+        <source>Enregistrement de la sélection impossible : vide</source>
+        <translation>Cannot save the selection: it is empty</translation>
+    </message>
+    <message>
+        <source>Le nom d&apos;une figure ne peut pas contenir d&apos;espace</source>
+        <translation>A figure&apos;s name cannot hold a space</translation>
+    </message>
+    <message>
+        <source>Enregistrer Figure</source>
+        <translation>Save Figure</translation>
+    </message>
+    <message>
+        <source>des figures imbriquées sur plus de %d niveaux</source>
+        <translation>figures nested more than %d levels deep</translation>
+    </message>
+    <message>
+        <source> Figure %d  : fichier &apos;%s&apos; inexistant</source>
+        <translation> Figure %d  : no file &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source> Figure %d  : la figure &apos;%s&apos; se contient elle-même</source>
+        <translation> Figure %d  : the figure &apos;%s&apos; holds itself</translation>
+    </message>
+    <message>
+        <source>Musique refusée : le chemin &apos;%s&apos; contient un guillemet (&quot;), que la commande de lecture ne peut pas transmettre</source>
+        <translation>Music refused: the path &apos;%s&apos; holds a double quote (&quot;), which the playback command cannot pass on</translation>
+    </message>
+    <message>
+        <source>plus de %ld éléments apportés par les figures</source>
+        <translation>more than %ld elements brought in by the figures</translation>
+    </message>
+    <message>
+        <source> Figure %d  : lecture arrêtée devant %s, figure ignorée</source>
+        <translation> Figure %d  : reading stopped at %s, figure left out</translation>
+    </message>
+    <message>
+        <source>Problème d&apos;ouverture !!! </source>
+        <translation>Cannot open the file!!! </translation>
+    </message>
+    <message>
+        <source>Problème d&apos;ouverture figure &apos;!!! </source>
+        <translation>Cannot open the figure!!! </translation>
+    </message>
+    <message>
+        <source> Ouvrir Figure</source>
+        <translation> Open Figure</translation>
+    </message>
+    <message>
+        <source>Lecture de la figure arrêtée devant %s.</source>
+        <translation>Reading the figure stopped at %s.</translation>
+    </message>
+    <message>
+        <source>Aucun CV n&apos;existe !!!</source>
+        <translation>There is no kite!!!</translation>
+    </message>
+    <message>
+        <source>Pb Insérer Fichier</source>
+        <translation>Insert File Problem</translation>
+    </message>
+    <message>
+        <source>Problème d&apos;ouverture fichier !!! </source>
+        <translation>Cannot open the file!!! </translation>
+    </message>
+    <message>
+        <source> Inserer Fichier </source>
+        <translation> Insert File </translation>
+    </message>
+    <message>
+        <source>Insertion impossible : 200 feuilles au plus</source>
+        <translation>Cannot insert: 200 sheets at most</translation>
+    </message>
+    <message>
+        <source>Liste Vide</source>
+        <translation>Empty List</translation>
+    </message>
+    <message>
+        <source>OuvrirFeuille()</source>
+        <translation>OuvrirFeuille()</translation>
+    </message>
+    <message>
+        <source>Supprimer la feuille active avec tous ses éléments ?</source>
+        <translation>Delete the active sheet with all its elements?</translation>
+    </message>
+    <message>
+        <source>Suppression feuille</source>
+        <translation>Delete Sheet</translation>
+    </message>
+    <message>
+        <source>Le minutage n&apos;a pas été exporté : %s.</source>
+        <translation>The timing was not exported: %s.</translation>
+    </message>
+    <message>
+        <source> Exporter le minutage</source>
+        <translation> Export Timing</translation>
+    </message>
+    <message>
+        <source>insertion impossible : début de trajectoire</source>
+        <translation>cannot insert: start of a path</translation>
+    </message>
+    <message>
+        <source>Ouvrir Fichier Figure</source>
+        <translation>Open Figure File</translation>
+    </message>
+    <message>
+        <source>Créer un élément en zone graphique</source>
+        <translation>Draw an element on the sheet</translation>
+    </message>
+    <message>
+        <source>Ajout du CV n°%d</source>
+        <translation>Adding kite No. %d</translation>
+    </message>
+    <message>
+        <source>suppression impossible : synchronisation</source>
+        <translation>cannot delete: synchronised</translation>
+    </message>
+    <message>
+        <source> Synchronisation : sélectionnez un élément auparavant</source>
+        <translation> Sync: select an element first</translation>
+    </message>
+    <message>
+        <source>impossible : élément déjà synchronisé</source>
+        <translation>impossible: element already synchronised</translation>
+    </message>
+    <message>
+        <source>impossible à supprimer  : élément synchronisant</source>
+        <translation>cannot delete  : other elements are synchronised with it</translation>
+    </message>
+    <message>
+        <source>pE = NULL</source>
+        <translation>pE = NULL</translation>
+    </message>
+    <message>
+        <source>MiseAJourV</source>
+        <translation>MiseAJourV</translation>
+    </message>
+    <message>
+        <source>Vérification : valeur incorrecte (%s)</source>
+        <translation>Check: wrong value (%s)</translation>
+    </message>
+    <message>
+        <source>EvLButton()</source>
+        <translation>EvLButton()</translation>
+    </message>
+    <message>
+        <source>%d alerte%s</source>
+        <translation>%d alert%s</translation>
+    </message>
+    <message>
+        <source>Terrain : valeur incorrecte (%s)</source>
+        <translation>Field: wrong value (%s)</translation>
+    </message>
+    <message>
+        <source>Terrain : valeurs de %g à %g m</source>
+        <translation>Field: values from %g to %g m</translation>
+    </message>
+    <message>
+        <source>fichier CV%d.x inexistant</source>
+        <translation>no file CV%d.x</translation>
+    </message>
+    <message>
+        <source>Ouvrir fichier CV.x</source>
+        <translation>Open File CV.x</translation>
+    </message>
+    <message>
+        <source>
+Le modèle %s fourni avec le programme le remplace.</source>
+        <translation>
+The model %s that comes with the program stands in for it.</translation>
+    </message>
+    <message>
+        <source>Echec chargement CV%d.x : ça va planter!!!</source>
+        <translation>Loading CV%d.x failed: this will crash!!!</translation>
+    </message>
+    <message>
+        <source>fichier %s sans frame %s</source>
+        <translation>file %s without frame %s</translation>
+    </message>
+    <message>
+        <source>play ou stop  raté :%d </source>
+        <translation>play or stop  failed :%d </translation>
+    </message>
+    <message>
+        <source>fonction go()</source>
+        <translation>fonction go()</translation>
+    </message>
+    <message>
+        <source>Pas = %d</source>
+        <translation>Step = %d</translation>
+    </message>
+    <message>
+        <source>échec stop</source>
+        <translation>stop failed</translation>
+    </message>
+    <message>
+        <source>Musique</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>échec fermeture fichier</source>
+        <translation>closing the file failed</translation>
+    </message>
+    <message>
+        <source>Echec ouverture Musique</source>
+        <translation>Opening the Music Failed</translation>
+    </message>
+    <message>
+        <source>Element N°%d : Synchro impossible :  N°CV trop faible</source>
+        <translation>Element No. %d : Cannot sync:  kite number too low</translation>
+    </message>
+    <message>
+        <source>Element N°%d : Synchro impossible : pas sur la même feuille</source>
+        <translation>Element No. %d : Cannot sync: not on the same sheet</translation>
+    </message>
+    <message>
+        <source>Impossible :CV déjà synchro / cet élément</source>
+        <translation>Impossible: kite already synchronised with this element</translation>
+    </message>
+    <message>
+        <source>Synchro impossible : trop de CV fils</source>
+        <translation>Cannot sync: too many kites synchronised</translation>
+    </message>
+    <message>
+        <source>Erreur possible élément N°%d : t2&lt;t1</source>
+        <translation>Possible error element No. %d : t2&lt;t1</translation>
+    </message>
+    <message>
+        <source>type contrainte non-prévu</source>
+        <translation>unexpected constraint kind</translation>
+    </message>
+</context>
 </TS>
