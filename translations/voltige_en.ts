@@ -894,10 +894,6 @@ Replace it?</translation>
         <translation> Matching error: inserted kite number too low for kite No. %d! </translation>
     </message>
     <message>
-        <source> Erreur de correspondance : N° CV inséré trop élevé pour le CV N° %d ! ( max = %d )</source>
-        <translation> Matching error: inserted kite number too high for kite No. %d! ( max = %d )</translation>
-    </message>
-    <message>
         <source> Erreur de correspondance : N° CV identiques pour les CV N° %d et %d !</source>
         <translation> Matching error: same kite number for kites No. %d and %d!</translation>
     </message>
@@ -1246,6 +1242,10 @@ The model %s that comes with the program stands in for it.</translation>
     <message>
         <source>type contrainte non-prévu</source>
         <translation>unexpected constraint kind</translation>
+    </message>
+    <message>
+        <source> Erreur de correspondance : N° CV inséré trop élevé pour le CV N° %d ! (&#xa0;max&#xa0;=&#xa0;%d&#xa0;)</source>
+        <translation> Matching error: inserted kite number too high for kite No. %d! (&#xa0;max&#xa0;=&#xa0;%d&#xa0;)</translation>
     </message>
 </context>
 </TS>
