@@ -1,15 +1,11 @@
 #include "app/LangueDemarrage.h"
 
 #include "platform/owl/Langue.h"
-#include "platform/owl/QtTranslations.h"
 #include "platform/win/Strings.h"
 #include "platform/win/Traduction.h"
 
-#include <QCoreApplication>
-
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 
 bool ChoisitLangueDemarrage(int& argc, char** argv) {
@@ -45,12 +41,6 @@ bool ChoisitLangueDemarrage(int& argc, char** argv) {
 
     ChoisitLangueInterface(LangueDeDemarrage(demandee));
     if (donnee && (manquante || LangueConnue(demandee).empty())) {
-        // The fault is told in the language of the start: its translators need an application.
-        int count = 1;
-        std::unique_ptr<QCoreApplication> own;
-        if (!QCoreApplication::instance())
-            own = std::make_unique<QCoreApplication>(count, argv);
-        LoadQtTranslations();
         std::fprintf(stderr, "voltige: %s\n",
                      FormatString(Traduit("Langue", "--langue attend fr (français) ou en (anglais), pas « %s »").c_str(),
                                   demandee.c_str())

@@ -15,4 +15,4 @@ qt_add_translations(voltige_platform
   SOURCES ${voltige_sources_traduites}
   INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}
   LUPDATE_OPTIONS -source-language fr -locations none -no-obsolete
-    -tr-function-alias translate+=Traduit,QT_TRANSLATE_NOOP+=A_TRADUIRE,QT_TR_NOOP+=Item,QT_TR_NOOP+=Raccourci,QT_TR_NOOP+=Popup)
+    -tr-function-alias translate+=Traduit,translate+=TraduitC,QT_TRANSLATE_NOOP+=A_TRADUIRE,QT_TR_NOOP+=Item,QT_TR_NOOP+=Raccourci,QT_TR_NOOP+=Popup)

@@ -5,6 +5,10 @@
 
 #include <QLocale>
 #include <QSettings>
+#include <QTranslator>
+
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -13,6 +17,14 @@ const QString CleLangue = QStringLiteral("Options/Langue");
 std::string& Langue() {
     static std::string langue = "fr";
     return langue;
+}
+
+std::mutex GardeTraducteur;
+
+// The program's translation of the chosen language, read once chosen.
+std::unique_ptr<QTranslator>& Traducteur() {
+    static std::unique_ptr<QTranslator> traducteur;
+    return traducteur;
 }
 
 } // namespace
@@ -24,7 +36,23 @@ const std::string& LangueInterface() {
 void ChoisitLangueInterface(const std::string& langue) {
     const std::string connue = LangueConnue(langue);
     Langue() = connue.empty() ? "fr" : connue;
+    {
+        const std::lock_guard<std::mutex> verrou(GardeTraducteur);
+        Traducteur().reset();
+        if (Langue() != "fr") {
+            auto traducteur = std::make_unique<QTranslator>();
+            if (traducteur->load(QStringLiteral("voltige_") + QString::fromStdString(Langue()),
+                                 QStringLiteral(":/i18n")))
+                Traducteur() = std::move(traducteur);
+        }
+    }
     LoadQtTranslations();
+}
+
+std::string TraduitSansApplication(const char* contexte, const char* source) {
+    const std::lock_guard<std::mutex> verrou(GardeTraducteur);
+    const QString texte = Traducteur() ? Traducteur()->translate(contexte, source) : QString();
+    return texte.isEmpty() ? std::string(source) : texte.toStdString();
 }
 
 std::string LangueConnue(const std::string& nom) {

@@ -10,6 +10,10 @@ const std::string& LangueInterface();
 // at once when an application object exists, else when the next one is made.
 void ChoisitLangueInterface(const std::string& langue);
 
+// The program's own translation of source, for the texts written before an application object
+// exists (the command line's faults); source itself in French or without an entry.
+std::string TraduitSansApplication(const char* contexte, const char* source);
+
 // "fr" or "en" for a name of either ("fr", "EN"); empty for a language the program has no texts in.
 std::string LangueConnue(const std::string& nom);
 // The language for the system's preferred languages, the first first: French for a French one or
