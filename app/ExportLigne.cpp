@@ -19,6 +19,8 @@
 #include "model/Routine.h"
 #include "platform/win/Fichiers.h"
 #include "platform/win/Interaction.h"
+#include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ std::string Lire(int argc, char** argv, TLigneExport& ligne) {
         const std::string a = argv[i];
         const bool valeur = a == OptionExport || a == "--taille" || a == "--ips";
         if (valeur && i + 1 >= argc)
-            return "l'option " + a + " attend une valeur";
+            return FormatString(Traduit("LigneCommande", "l'option %s attend une valeur").c_str(), a.c_str());
         if (a == OptionExport) {
             ligne.Fichier = argv[++i];
         } else if (a == "--taille") {
@@ -59,22 +61,26 @@ std::string Lire(int argc, char** argv, TLigneExport& ligne) {
             const std::size_t x = t.find('x');
             if (x == std::string::npos || !Entier(t.substr(0, x), ligne.Largeur) ||
                 !Entier(t.substr(x + 1), ligne.Hauteur))
-                return "la taille « " + t + " » n'est pas de la forme 1280x720";
+                return FormatString(
+                    Traduit("LigneCommande", "la taille « %s » n'est pas de la forme 1280x720").c_str(),
+                    t.c_str());
         } else if (a == "--ips") {
             if (!Entier(argv[++i], ligne.Ips))
-                return std::string("« ") + argv[i] + " » n'est pas un nombre d'images par seconde";
+                return FormatString(
+                    Traduit("LigneCommande", "« %s » n'est pas un nombre d'images par seconde").c_str(),
+                    argv[i]);
         } else if (a.size() > 1 && a[0] == '-') {
-            return "option inconnue : " + a;
+            return FormatString(Traduit("LigneCommande", "option inconnue : %s").c_str(), a.c_str());
         } else if (!ligne.Routine.empty()) {
-            return "une seule routine à la fois";
+            return Traduit("LigneCommande", "une seule routine à la fois");
         } else {
             ligne.Routine = a;
         }
     }
     if (ligne.Fichier.empty())
-        return "l'option --exporter-video attend le fichier vidéo à écrire";
+        return Traduit("LigneCommande", "l'option --exporter-video attend le fichier vidéo à écrire");
     if (ligne.Routine.empty())
-        return "la routine (.rou) à exporter manque";
+        return Traduit("LigneCommande", "la routine (.rou) à exporter manque");
     return {};
 }
 
@@ -113,7 +119,8 @@ int ExporterVideoEnLigne(int argc, char** argv) {
     TaireQt();
     TAffichageVirtuel affichage;
     if (!affichage.Assurer())
-        return Echec("aucun affichage X pour dessiner les images (OpenGL), et Xvfb ne démarre pas");
+        return Echec(Traduit("LigneCommande",
+                             "aucun affichage X pour dessiner les images (OpenGL), et Xvfb ne démarre pas"));
     // Nothing waits on a dialog: what a dialog would have said is printed.
     TInteractionSeam::SetScripted(true);
     TApp app;
@@ -125,12 +132,19 @@ int ExporterVideoEnLigne(int argc, char** argv) {
     const bool dit = DireMessages();
     // The routine is kept by its path from the root.
     if (FichierRoutine != CheminAbsolu(ligne.Routine))
-        return dit ? 1 : Echec("la routine « " + ligne.Routine + " » n'a pu être ouverte");
+        return dit ? 1
+                   : Echec(FormatString(
+                         Traduit("LigneCommande", "la routine « %s » n'a pu être ouverte").c_str(),
+                         ligne.Routine.c_str()));
     bool complete = nbCV > 0;
     for (int k = 0; k < nbCV; ++k)
         complete = complete && TabLElt[k].nbNoeud() >= 2;
     if (!complete || !Globals.bInitialized || !Globals.pDemo)
-        return Echec("la routine « " + ligne.Routine + " » n'a pas de démonstration : un cerf-volant n'a pas de trajectoire");
+        return Echec(FormatString(
+            Traduit("LigneCommande",
+                    "la routine « %s » n'a pas de démonstration : un cerf-volant n'a pas de trajectoire")
+                .c_str(),
+            ligne.Routine.c_str()));
 
     TParametresVideo p;
     p.Fichier = ligne.Fichier;

@@ -15,10 +15,13 @@
 #include "model/Terrain.h"
 #include "platform/owl/TApplication.h"
 #include "platform/win/PourquoiIlisible.h"
+#include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 
 namespace {
 
-constexpr const char* Usage = "Usage : voltige --verifier [--distance M] ROUTINE.rou";
+constexpr const char* Usage =
+    A_TRADUIRE("LigneCommande", "Usage : voltige --verifier [--distance M] ROUTINE.rou");
 constexpr int Rien = 0;
 constexpr int Constats = 1;
 constexpr int Illisible = 2;
@@ -59,12 +62,16 @@ int VerifieEnLigne(int argc, char** argv) {
         } else if (a.rfind("--", 0) != 0 && chemin.empty()) {
             chemin = a;
         } else {
-            std::cerr << "voltige : argument incorrect « " << a << " »\n" << Usage << '\n';
+            std::cerr << "voltige : "
+                      << FormatString(Traduit("LigneCommande", "argument incorrect « %s »").c_str(),
+                                      a.c_str())
+                      << '\n'
+                      << Traduit("LigneCommande", Usage) << '\n';
             return Illisible;
         }
     }
     if (chemin.empty()) {
-        std::cerr << Usage << '\n';
+        std::cerr << Traduit("LigneCommande", Usage) << '\n';
         return Illisible;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -75,7 +82,9 @@ int VerifieEnLigne(int argc, char** argv) {
 int VerifieRoutineEnLigne(const std::string& chemin, std::optional<float> distance, std::ostream& out,
                           std::ostream& err) {
     if (const std::string raison = PourquoiIlisible(chemin); !raison.empty()) {
-        err << "Impossible d'ouvrir « " << chemin << " » : " << raison << ".\n";
+        err << FormatString(Traduit("LigneCommande", "Impossible d'ouvrir « %s » : %s.").c_str(),
+                            chemin.c_str(), raison.c_str())
+            << '\n';
         return Illisible;
     }
     return AvecRoutineSansFenetre(chemin, err, "", Illisible, [&](TFenDessin&) {

@@ -10,6 +10,7 @@
 #include "model/TListeCV.h"
 #include "platform/rm/IDirect3DRMInterpolator.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ void CV::Trajectoire(IDirect3DRMInterpolator* pInterp, IDirect3DRMFrame3* pFrame
 void CV::Refuse(int num, const char* simple, const char* figure) {
     if (!pFenDes0 && !pRefus)
         return;
-    const std::string texte = num < 0 && figure ? FormatString(figure, -num) : FormatString(simple, num);
+    const std::string texte = num < 0 && figure ? FormatString(Traduit("Message", figure).c_str(), -num)
+                                                : FormatString(Traduit("Message", simple).c_str(), num);
     if (pRefus)
         pRefus->push_back(texte);
     else
@@ -86,11 +88,11 @@ void CV::Point(int, float t, float xp, float yp) {
 }
 
 void CV::Segment(int num, float t, float xs, float ys, float dtVirage) {
-    if (!TempsValide(num, t, "Fonction Segment N°%d : durée <= 0!!!",
-                     "Fonction Segment de la FigureN°%d : durée <= 0!!!"))
+    if (!TempsValide(num, t, A_TRADUIRE("Message", "Fonction Segment N°%d : durée <= 0!!!"),
+                     A_TRADUIRE("Message", "Fonction Segment de la FigureN°%d : durée <= 0!!!")))
         return;
     if (xs == x && ys == y) {
-        Refuse(num, "Fonction Segment N°%d: longueur nulle!!!", nullptr);
+        Refuse(num, A_TRADUIRE("Message", "Fonction Segment N°%d: longueur nulle!!!"), nullptr);
         return;
     }
     const float dx = xs - x;
@@ -107,11 +109,11 @@ void CV::Segment(int num, float t, float xs, float ys, float dtVirage) {
 }
 
 void CV::SegRevo(int num, float t, float xs, float ys, float angle) {
-    if (!TempsValide(num, t, "Fonction SegRevo N°%d : durée <= 0!!!",
-                     "Fonction SegRevo de la FigureN°%d : durée <= 0!!!"))
+    if (!TempsValide(num, t, A_TRADUIRE("Message", "Fonction SegRevo N°%d : durée <= 0!!!"),
+                     A_TRADUIRE("Message", "Fonction SegRevo de la FigureN°%d : durée <= 0!!!")))
         return;
     if (xs == x && ys == y) {
-        Refuse(num, "Fonction SegRevo N°%d: longueur nulle!!!", nullptr);
+        Refuse(num, A_TRADUIRE("Message", "Fonction SegRevo N°%d: longueur nulle!!!"), nullptr);
         return;
     }
     Rotation(num, t, angle);
@@ -168,20 +170,25 @@ bool CV::BudgetDepasse(int num) {
         return false;
     if (!bBudgetSignale) {
         bBudgetSignale = true;
-        Refuse(num, "Elément N°%d : trajectoire trop longue pour la démonstration, arcs et rotations simplifiés "
-                    "à partir d'ici",
-               "Figure N°%d : trajectoire trop longue pour la démonstration, arcs et rotations simplifiés à partir "
-               "d'ici");
+        Refuse(
+            num,
+            A_TRADUIRE(
+                "Message",
+                "Elément N°%d : trajectoire trop longue pour la démonstration, arcs et rotations simplifiés "
+                "à partir d'ici"),
+            A_TRADUIRE("Message", "Figure N°%d : trajectoire trop longue pour la démonstration, arcs et "
+                                  "rotations simplifiés à partir "
+                                  "d'ici"));
     }
     return true;
 }
 
 void CV::Arc(int num, float t, float cx, float cy, float xa, float ya, bool sens) {
-    if (!TempsValide(num, t, "Fonction Arc N°%d : durée <= 0!!!",
-                     "Fonction Arc de la Figure N°%d : durée <= 0!!!"))
+    if (!TempsValide(num, t, A_TRADUIRE("Message", "Fonction Arc N°%d : durée <= 0!!!"),
+                     A_TRADUIRE("Message", "Fonction Arc de la Figure N°%d : durée <= 0!!!")))
         return;
     if ((x == cx && y == cy) || (xa == cx && ya == cy)) {
-        Refuse(num, "Fonction Arc N°%d : rayon nul!!!", nullptr);
+        Refuse(num, A_TRADUIRE("Message", "Fonction Arc N°%d : rayon nul!!!"), nullptr);
         return;
     }
     TrajetArc(num, t, cx, cy, xa, ya, sens, true);
@@ -189,11 +196,11 @@ void CV::Arc(int num, float t, float cx, float cy, float xa, float ya, bool sens
 }
 
 void CV::ArcRevo(int num, float t, float cx, float cy, float xa, float ya, bool sens, float angle) {
-    if (!TempsValide(num, t, "Fonction ArcRevo N°%d : durée <= 0!!!",
-                     "Fonction ArcREvo de la Figure N°%d : durée <= 0!!!"))
+    if (!TempsValide(num, t, A_TRADUIRE("Message", "Fonction ArcRevo N°%d : durée <= 0!!!"),
+                     A_TRADUIRE("Message", "Fonction ArcREvo de la Figure N°%d : durée <= 0!!!")))
         return;
     if ((x == cx && y == cy) || (xa == cx && ya == cy)) {
-        Refuse(num, "Fonction ArcRevo N°%d : rayon nul!!!", nullptr);
+        Refuse(num, A_TRADUIRE("Message", "Fonction ArcRevo N°%d : rayon nul!!!"), nullptr);
         return;
     }
     TrajetArc(num, t, cx, cy, xa, ya, sens, false);
@@ -206,12 +213,12 @@ void CV::ArcRevo(int num, float t, float cx, float cy, float xa, float ya, bool 
 }
 
 void CV::Derapage(int num, float t, float xd, float yd) {
-    if (!TempsValide(num, t, "Fonction Dérapage N°%d : durée <= 0!!!",
-                     "Fonction Dérapage de la Figure N°%d : durée <= 0!!!"))
+    if (!TempsValide(num, t, A_TRADUIRE("Message", "Fonction Dérapage N°%d : durée <= 0!!!"),
+                     A_TRADUIRE("Message", "Fonction Dérapage de la Figure N°%d : durée <= 0!!!")))
         return;
     if (xd == x && yd == y) {
-        Refuse(num, "Fonction Dérapage N°%d: longueur nulle!!!",
-               "Fonction Dérapage de la Figure N°%d: longueur nulle!!!");
+        Refuse(num, A_TRADUIRE("Message", "Fonction Dérapage N°%d: longueur nulle!!!"),
+               A_TRADUIRE("Message", "Fonction Dérapage de la Figure N°%d: longueur nulle!!!"));
         return;
     }
     CleOrientation(tCourant + 20.0f, N, U);
@@ -241,18 +248,21 @@ void CV::Pose(int num, float tArrivee, float t, const char* simple, const char* 
 }
 
 void CV::Pose2(int num, float tArrivee, float t) {
-    Pose(num, tArrivee, t, "Fonction Posé2 N°%d : durée trop faible!!!",
-         "Fonction Posé2 de la Figure N°%d : durée trop faible!!!", 2.7f, {0, 1, 0}, tArrivee + 1.0f);
+    Pose(num, tArrivee, t, A_TRADUIRE("Message", "Fonction Posé2 N°%d : durée trop faible!!!"),
+         A_TRADUIRE("Message", "Fonction Posé2 de la Figure N°%d : durée trop faible!!!"), 2.7f, {0, 1, 0},
+         tArrivee + 1.0f);
 }
 
 void CV::PoseGauche(int num, float tArrivee, float t) {
-    Pose(num, tArrivee, t, "Fonction Posé Gauche N°%d : durée trop faible!!!",
-         "Fonction Posé Gauche de la Figure N°%d : durée trop faible!!!", 5.0f, {-1, 0.5f, 0}, tArrivee);
+    Pose(num, tArrivee, t, A_TRADUIRE("Message", "Fonction Posé Gauche N°%d : durée trop faible!!!"),
+         A_TRADUIRE("Message", "Fonction Posé Gauche de la Figure N°%d : durée trop faible!!!"), 5.0f,
+         {-1, 0.5f, 0}, tArrivee);
 }
 
 void CV::PoseDroite(int num, float tArrivee, float t) {
-    Pose(num, tArrivee, t, "Fonction Posé Droite N°%d : durée trop faible!!!",
-         "Fonction Posé Droite de la Figure N°%d : durée trop faible!!!", 5.0f, {1, 0.5f, 0}, tArrivee);
+    Pose(num, tArrivee, t, A_TRADUIRE("Message", "Fonction Posé Droite N°%d : durée trop faible!!!"),
+         A_TRADUIRE("Message", "Fonction Posé Droite de la Figure N°%d : durée trop faible!!!"), 5.0f,
+         {1, 0.5f, 0}, tArrivee);
 }
 
 void CV::Axel(float t, float duree, const D3DVECTOR& penche, const D3DVECTOR& redresse,
@@ -278,14 +288,14 @@ void CV::Axel(float t, float duree, const D3DVECTOR& penche, const D3DVECTOR& re
 }
 
 void CV::AxelG(int num, float t, float duree) {
-    if (TempsValide(num, t, "Fonction AxelG N°%d: Pb Durée Axel!!!",
-                    "Fonction AxelG de la Figure N°%d: Pb Durée Axel!!!"))
+    if (TempsValide(num, t, A_TRADUIRE("Message", "Fonction AxelG N°%d: Pb Durée Axel!!!"),
+                    A_TRADUIRE("Message", "Fonction AxelG de la Figure N°%d: Pb Durée Axel!!!")))
         Axel(t, duree, {0.24f, 0, 0.97f}, N, {-1, 0, 0});
 }
 
 void CV::AxelD(int num, float t, float duree) {
-    if (TempsValide(num, t, "Fonction AxelD N°%d: Pb Temps Axel Droite!!!",
-                    "Fonction AxelD de la Figure N°%d: Pb Temps Axel Droite!!!"))
+    if (TempsValide(num, t, A_TRADUIRE("Message", "Fonction AxelD N°%d: Pb Temps Axel Droite!!!"),
+                    A_TRADUIRE("Message", "Fonction AxelD de la Figure N°%d: Pb Temps Axel Droite!!!")))
         Axel(t, duree, {-0.24f, 0, 0.97f}, {0.1f, 0, 0.99f}, {1, 0, 0});
 }
 
@@ -304,20 +314,20 @@ void CV::Flat540(float t, float cote) {
 }
 
 void CV::Flat540G(int num, float t) {
-    if (TempsValide(num, t, "Fonction 540 N°%d: Pb Temps 540 Gauche!!!",
-                    "Fonction 540 de la Figure N°%d: Pb Temps 540 Gauche!!!"))
+    if (TempsValide(num, t, A_TRADUIRE("Message", "Fonction 540 N°%d: Pb Temps 540 Gauche!!!"),
+                    A_TRADUIRE("Message", "Fonction 540 de la Figure N°%d: Pb Temps 540 Gauche!!!")))
         Flat540(t, -1.0f);
 }
 
 void CV::Flat540D(int num, float t) {
-    if (TempsValide(num, t, "Fonction 540D N°%d: Pb Temps 540 Droite!!!",
-                    "Fonction 540D de la Figure  N°%d: Pb Temps 540 Droite!!!"))
+    if (TempsValide(num, t, A_TRADUIRE("Message", "Fonction 540D N°%d: Pb Temps 540 Droite!!!"),
+                    A_TRADUIRE("Message", "Fonction 540D de la Figure  N°%d: Pb Temps 540 Droite!!!")))
         Flat540(t, 1.0f);
 }
 
 void CV::Stop(int num, float t) {
-    if (!TempsValide(num, t, "Fonction Stop N°%d : durée  <= 0!!!",
-                     "Fonction Stop de la Figureb N°%d : durée  <= 0!!!"))
+    if (!TempsValide(num, t, A_TRADUIRE("Message", "Fonction Stop N°%d : durée  <= 0!!!"),
+                     A_TRADUIRE("Message", "Fonction Stop de la Figureb N°%d : durée  <= 0!!!")))
         return;
     CleOrientation(tCourant + 10.0f, N, U);
     tCourant = t;
@@ -327,8 +337,8 @@ void CV::Stop(int num, float t) {
 }
 
 void CV::Rot(int num, float t, float angle) {
-    if (!TempsValide(num, t, "Fonction Rotation N°%d : durée  <= 0!!!",
-                     "Fonction Rotation de la Figureb N°%d : durée  <= 0!!!"))
+    if (!TempsValide(num, t, A_TRADUIRE("Message", "Fonction Rotation N°%d : durée  <= 0!!!"),
+                     A_TRADUIRE("Message", "Fonction Rotation de la Figureb N°%d : durée  <= 0!!!")))
         return;
     Rotation(num, t, angle);
     tCourant = t;
@@ -339,8 +349,8 @@ void CV::Rot(int num, float t, float angle) {
 
 void CV::Va(int num, float t, float xv, float yv, float zv, float Zx, float Zy, float Zz, float Yx, float Yy,
             float Yz) {
-    if (!TempsValide(num, t, "Fonction Aller A N°%d : durée <= 0!!!",
-                     "Fonction Aller A fe la figure N°%d : durée <= 0!!!"))
+    if (!TempsValide(num, t, A_TRADUIRE("Message", "Fonction Aller A N°%d : durée <= 0!!!"),
+                     A_TRADUIRE("Message", "Fonction Aller A fe la figure N°%d : durée <= 0!!!")))
         return;
     tCourant = t;
     x = xv;

@@ -215,7 +215,7 @@ void TFenApp::Vitesse(unsigned id) {
     if (pas)
         AfficherPas();
     else if (id == CM_VITESSENORMALE)
-        pFenCadre->pGadgetV->SetText("V = 1 (normal)");
+        pFenCadre->pGadgetV->SetText(Traduit("Message", "V = 1 (normal)").c_str());
     else
         AfficherVitesse();
 }
@@ -363,7 +363,7 @@ void TFenApp::InitDemo(int nbCV, float tFin) {
         Globals.pDemo->Redessiner();
     }
     // The new scene waits for the play command.
-    pFenCadre->pBarreEtat->SetText("Pause Lecture");
+    pFenCadre->pBarreEtat->SetText(Traduit("Message", "Pause Lecture").c_str());
     AfficherPas();
     AfficherVitesse();
     Globals.pDemo->TempsDebut = TempsDebut;
@@ -374,7 +374,8 @@ void TFenApp::InitDemo(int nbCV, float tFin) {
     pFenCadre->pGlissiereTemps->SetPosition(Tronque(std::min<double>(Globals.pDemo->T, LimiteTemps)));
     if (MusiqueEnCours && !bSansSonSignale && !MciHasAudioOutput("musique")) {
         bSansSonSignale = true;
-        pFenCadre->pBarreEtat->SetText("Aucune sortie audio : la démonstration joue sans musique");
+        pFenCadre->pBarreEtat->SetText(
+            Traduit("Message", "Aucune sortie audio : la démonstration joue sans musique").c_str());
     }
 }
 

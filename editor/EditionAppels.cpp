@@ -1,5 +1,6 @@
 #include "editor/EditionAppels.h"
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 
 #include <utility>
@@ -8,6 +9,7 @@
 #include "editor/TBD_Appel.h"
 #include "editor/THistorique.h"
 #include "music/TAppels.h"
+#include "platform/win/Traduction.h"
 
 namespace {
 
@@ -15,7 +17,8 @@ namespace {
 class TCommandeAppels : public QUndoCommand {
 public:
     TCommandeAppels(const char* nom, std::vector<TAppel> avant, std::vector<TAppel> apres)
-        : QUndoCommand(QString::fromUtf8(nom)), Avant(std::move(avant)), Apres(std::move(apres)) {}
+        : QUndoCommand(QCoreApplication::translate("Etape", nom)), Avant(std::move(avant)),
+          Apres(std::move(apres)) {}
     void redo() override { AppelsRoutine.Remplace(Apres); }
     void undo() override { AppelsRoutine.Remplace(Avant); }
 
@@ -51,18 +54,18 @@ int AjouteAppel(TWindow* parent, int t) {
     TAppel appel;
     appel.Temps = t;
     appel.Texte = TAppels::Usuels.front();
-    if (!DemandeAppel(parent, "Ajouter un appel", appel))
+    if (!DemandeAppel(parent, A_TRADUIRE("Dialogue", "Ajouter un appel"), appel))
         return -1;
-    return Change("ajout d'appel", -1, appel);
+    return Change(A_TRADUIRE("Etape", "ajout d'appel"), -1, appel);
 }
 
 int EditeAppel(TWindow* parent, int i) {
     if (i < 0 || i >= AppelsRoutine.Nb())
         return -1;
     TAppel appel = AppelsRoutine[i];
-    if (!DemandeAppel(parent, "Modifier l'appel", appel))
+    if (!DemandeAppel(parent, A_TRADUIRE("Dialogue", "Modifier l'appel"), appel))
         return -1;
-    return Change("modification d'appel", i, appel);
+    return Change(A_TRADUIRE("Etape", "modification d'appel"), i, appel);
 }
 
 int DeplaceAppel(int i, int t) {
@@ -70,7 +73,7 @@ int DeplaceAppel(int i, int t) {
         return -1;
     TAppel appel = AppelsRoutine[i];
     appel.Temps = t;
-    return Change("déplacement d'appel", i, appel);
+    return Change(A_TRADUIRE("Etape", "déplacement d'appel"), i, appel);
 }
 
 void SupprimeAppel(int i) {
@@ -79,5 +82,5 @@ void SupprimeAppel(int i) {
     TAppels apres;
     apres.Remplace(AppelsRoutine.Liste());
     apres.Supprime(i);
-    Applique("suppression d'appel", apres);
+    Applique(A_TRADUIRE("Etape", "suppression d'appel"), apres);
 }

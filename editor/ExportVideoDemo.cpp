@@ -37,13 +37,13 @@ public:
         if (!Export.Demarrer(demo))
             return false;
         Progression = std::make_unique<QDialog>(TInteractionSeam::OwnerWidget(&Fenetre));
-        Progression->setWindowTitle(QStringLiteral("Export de la vidéo"));
+        Progression->setWindowTitle(QCoreApplication::translate("Dialogue", "Export de la vidéo"));
         Progression->setModal(false);
         auto* colonne = new QVBoxLayout(Progression.get());
         Texte = new QLabel;
         Barre = new QProgressBar;
         Barre->setRange(0, Export.NbImages());
-        auto* annuler = new QPushButton(QStringLiteral("Annuler"));
+        auto* annuler = new QPushButton(QCoreApplication::translate("Dialogue", "Annuler"));
         colonne->addWidget(new QLabel(QFileInfo(QString::fromStdString(NomFichier)).fileName()));
         colonne->addWidget(Texte);
         colonne->addWidget(Barre);
@@ -115,7 +115,7 @@ void TExportEnCours::Finir(bool annule) {
         fenetre.pFenCadre->pBarreEtat->SetText(
             FormatString(Traduit("Message", "Vidéo exportée : %s").c_str(), nom.c_str()).c_str());
     else if (annule)
-        fenetre.pFenCadre->pBarreEtat->SetText("Export de la vidéo annulé");
+        fenetre.pFenCadre->pBarreEtat->SetText(Traduit("Message", "Export de la vidéo annulé").c_str());
     else
         MessageBox(
             &fenetre,

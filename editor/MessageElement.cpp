@@ -7,9 +7,11 @@
 #include "elements/Elt.h"
 #include "model/Routine.h"
 #include "platform/owl/TStatusBar.h"
+#include "platform/win/Traduction.h"
 
 TElt* EltDuMessage(const std::string& message) {
-    static const std::string marque = "N°";
+    // The mark of an element's number in the messages, as the language writes it.
+    const std::string marque = Traduit("Message", "N°");
     const std::size_t debut = message.find(marque);
     if (debut == std::string::npos)
         return nullptr;
@@ -51,9 +53,8 @@ TElt* EltDuMessage(const std::string& message) {
 }
 
 void SuitMessagesElements(TFenCadre2& cadre) {
-    cadre.StatusBar->SetMessageLink([](const std::string& message) { return EltDuMessage(message) != nullptr; },
-                                    [&cadre](const std::string& message) {
-                                        MontreElement(cadre, EltDuMessage(message));
-                                    },
-                                    "Cliquez pour aller à l'élément");
+    cadre.StatusBar->SetMessageLink(
+        [](const std::string& message) { return EltDuMessage(message) != nullptr; },
+        [&cadre](const std::string& message) { MontreElement(cadre, EltDuMessage(message)); },
+        Traduit("Message", "Cliquez pour aller à l'élément"));
 }

@@ -182,7 +182,7 @@ void TBDElt::MiseAJourV() {
 }
 
 void TBDElt::FixeTemps(TElt* e, int t) {
-    TEtape etape("temps", dynamic_cast<TFenDessin*>(e->pFen));
+    TEtape etape(A_TRADUIRE("Etape", "temps"), dynamic_cast<TFenDessin*>(e->pFen));
     MarqueModification();
     if (e->Contrainte != ContrainteTemps) {
         e->Contrainte = ContrainteTemps;
@@ -200,7 +200,7 @@ bool TBDElt::EvCommand(unsigned id) {
     if (id == IDOK) {
         if (IsActif())
             Applique([this] {
-                OuvreEtape("valeur");
+                OuvreEtape(A_TRADUIRE("Etape", "valeur"));
                 if (pEditX->HasFocus())
                     TrtChangep2x();
                 else if (pEditY->HasFocus())
@@ -300,7 +300,7 @@ void TBDElt::SurPerteFocus(TEditTBD* champ, std::function<void()> traitement) {
         if (IsActif())
             Applique([this, &traitement] {
                 // One field's edit is one step.
-                OuvreEtape("valeur");
+                OuvreEtape(A_TRADUIRE("Etape", "valeur"));
                 traitement();
                 THistorique::Fin();
             });

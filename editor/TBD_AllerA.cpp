@@ -20,7 +20,8 @@ void TBD_AllerA::CreeControles() {
     for (int i = 0; i < 6; ++i)
         pEditVecteurs[i] = new TEditTBD(this, IdBDVecteurZ + i);
     pBoutonContrainte = new TButton(this, IdBDContrainte);
-    pBoutonContrainte->SetClickHandler(EnEtape("contrainte", [this] { BasculeContrainte(ContrainteDuree); }));
+    pBoutonContrainte->SetClickHandler(
+        EnEtape(A_TRADUIRE("Etape", "contrainte"), [this] { BasculeContrainte(ContrainteDuree); }));
     SurPerteFocus(pEditDuree, [this] { ChangeDuree(*pEditDuree); });
     SurPerteFocus(pEditZ, [this] { TrtChangeValeur(pEditZ); });
     for (TEditTBD* champ : pEditVecteurs)

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -14,6 +15,7 @@
 #include "music/TAppels.h"
 #include "platform/owl/UserSettings.h"
 #include "platform/win/Interaction.h"
+#include "platform/win/Traduction.h"
 
 namespace {
 
@@ -56,25 +58,25 @@ std::string Reel(QWidget* parent, const char* titre, const TAppel& appel) {
     texte->lineEdit()->setMaxLength(TAppel::LongueurMax);
     texte->setCurrentText(appel.Texte);
     texte->lineEdit()->selectAll();
-    formulaire->addRow(QStringLiteral("Appel :"), texte);
+    formulaire->addRow(QCoreApplication::translate("Dialogue", "Appel :"), texte);
 
     auto* grille = new QGridLayout;
     QCheckBox* cases[TAppel::NbCVMax];
     for (int cv = 1; cv <= TAppel::NbCVMax; ++cv) {
-        cases[cv - 1] = new QCheckBox(QStringLiteral("CV%1").arg(cv));
+        cases[cv - 1] = new QCheckBox(QCoreApplication::translate("Dialogue", "CV%1").arg(cv));
         cases[cv - 1]->setChecked(appel.Pour(cv));
         grille->addWidget(cases[cv - 1], (cv - 1) / 3, (cv - 1) % 3);
     }
-    formulaire->addRow(QStringLiteral("Pour :"), grille);
+    formulaire->addRow(QCoreApplication::translate("Dialogue", "Pour :"), grille);
 
     auto* temps = new QSpinBox;
     temps->setRange(0, TAppels::TempsMax);
     temps->setSuffix(QStringLiteral(" (1/100 s)"));
     temps->setValue(appel.Temps);
-    formulaire->addRow(QStringLiteral("Temps :"), temps);
+    formulaire->addRow(QCoreApplication::translate("Dialogue", "Temps :"), temps);
 
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    boutons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+    boutons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("Dialogue", "Annuler"));
     QObject::connect(boutons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
     QObject::connect(boutons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     // A call says something, to some kite.
@@ -111,8 +113,9 @@ QStringList AppelsProposes() {
 
 bool DemandeAppel(TWindow* parent, const char* titre, TAppel& appel) {
     const TInteractionSeam::TRecord demande{"Appel", appel.Texte.toStdString(), titre, 0};
-    const std::string reponse = TInteractionSeam::AskText(
-        demande, [&] { return Reel(TInteractionSeam::OwnerWidget(parent), titre, appel); });
+    const std::string reponse = TInteractionSeam::AskText(demande, [&] {
+        return Reel(TInteractionSeam::OwnerWidget(parent), Traduit("Dialogue", titre).c_str(), appel);
+    });
     const QStringList parties = QString::fromStdString(reponse).split('\t');
     TAppel lu = appel;
     lu.Texte = parties[0].simplified();

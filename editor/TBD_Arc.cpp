@@ -36,8 +36,9 @@ void TBD_Arc::CreeControles() {
     pEditAngle = new TEditTBD(this, IdBDAngle);
     pBoutonTypeArc = new TButton(this, IdBDTypeArc);
     pBoutonContrainte = new TButton(this, IdBDContrainte);
-    pBoutonContrainte->SetClickHandler(EnEtape("contrainte", [this] { TrtContrainte(); }));
-    pBoutonTypeArc->SetClickHandler(EnEtape("type d'arc", [this] { TrtTypeArc(); }));
+    pBoutonContrainte->SetClickHandler(
+        EnEtape(A_TRADUIRE("Etape", "contrainte"), [this] { TrtContrainte(); }));
+    pBoutonTypeArc->SetClickHandler(EnEtape(A_TRADUIRE("Etape", "type d'arc"), [this] { TrtTypeArc(); }));
     SurPerteFocus(pEditV, [] { MessageBeep(static_cast<unsigned>(-1)); });
     SurPerteFocus(pEditRayon, [this] { TrtChangeRayon(); });
     SurPerteFocus(pEditAngle, [this] { TrtChangeAngle(); });

@@ -24,8 +24,9 @@ void TBD_Axel::CreeControles() {
     pEditDuree = new TEditTBD(this, IdBDDuree);
     pBoutonSens = new TButton(this, IdBDSens);
     pBoutonContrainte = new TButton(this, IdBDContrainte);
-    pBoutonContrainte->SetClickHandler(EnEtape("contrainte", [this] { BasculeContrainte(ContrainteDuree); }));
-    pBoutonSens->SetClickHandler(EnEtape("sens", [this] { TrtSens(); }));
+    pBoutonContrainte->SetClickHandler(
+        EnEtape(A_TRADUIRE("Etape", "contrainte"), [this] { BasculeContrainte(ContrainteDuree); }));
+    pBoutonSens->SetClickHandler(EnEtape(A_TRADUIRE("Etape", "sens"), [this] { TrtSens(); }));
     SurPerteFocus(pEditDuree, [this] { ChangeDuree(*pEditDuree); });
 }
 

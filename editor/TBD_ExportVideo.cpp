@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include "platform/rm/IDirect3DRMDevice3.h"
 #include "platform/win/Interaction.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "platform/win/WinConst.h"
 
 namespace {
@@ -51,22 +53,22 @@ int IndexFormat(const QString& fichier) {
 
 std::string Reel(QWidget* parent, const TD3DDemo& demo, int tempsDebut, TChoixVideo& choix) {
     QDialog d(parent);
-    d.setWindowTitle(QStringLiteral("Exporter la vidéo"));
+    d.setWindowTitle(QCoreApplication::translate("Dialogue", "Exporter la vidéo"));
     auto* formulaire = new QFormLayout;
 
     auto* fichier = new QLineEdit(QString::fromStdString(choix.Fichier));
     fichier->setMinimumWidth(320);
-    auto* parcourir = new QPushButton(QStringLiteral("Parcourir…"));
+    auto* parcourir = new QPushButton(QCoreApplication::translate("Dialogue", "Parcourir…"));
     auto* ligneFichier = new QHBoxLayout;
     ligneFichier->addWidget(fichier);
     ligneFichier->addWidget(parcourir);
-    formulaire->addRow(QStringLiteral("Fichier :"), ligneFichier);
+    formulaire->addRow(QCoreApplication::translate("Dialogue", "Fichier :"), ligneFichier);
 
     auto* format = new QComboBox;
     format->addItems({QStringLiteral("MP4 (H.264 + AAC)"), QStringLiteral("WebM (VP9 + Opus)"),
                       QStringLiteral("MKV (H.264 + AAC)")});
     format->setCurrentIndex(IndexFormat(fichier->text()));
-    formulaire->addRow(QStringLiteral("Format :"), format);
+    formulaire->addRow(QCoreApplication::translate("Dialogue", "Format :"), format);
     QObject::connect(format, &QComboBox::currentIndexChanged, &d, [fichier](int i) {
         if (!fichier->text().isEmpty())
             fichier->setText(AvecExtension(fichier->text(), i));
@@ -74,11 +76,13 @@ std::string Reel(QWidget* parent, const TD3DDemo& demo, int tempsDebut, TChoixVi
     QObject::connect(fichier, &QLineEdit::editingFinished, &d,
                      [fichier, format] { format->setCurrentIndex(IndexFormat(fichier->text())); });
     QObject::connect(parcourir, &QPushButton::clicked, &d, [&] {
-        static TOpenSaveDialog::TData donnees(OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
-                                              "Vidéo MP4 | *.mp4|Vidéo WebM | *.webm|Vidéo MKV | *.mkv|", "mp4");
+        static TOpenSaveDialog::TData donnees(
+            OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
+            A_TRADUIRE("Dialogue", "Vidéo MP4 | *.mp4|Vidéo WebM | *.webm|Vidéo MKV | *.mkv|"), "mp4");
         donnees.FileName = fichier->text().toStdString();
         donnees.FilterIndex = format->currentIndex() + 1;
-        if (TOpenSaveDialog(nullptr, donnees, "Exporter la vidéo", true).Execute() == IDOK) {
+        if (TOpenSaveDialog(nullptr, donnees, Traduit("Message", "Exporter la vidéo").c_str(), true)
+                .Execute() == IDOK) {
             fichier->setText(QString::fromStdString(donnees.FileName));
             format->setCurrentIndex(IndexFormat(fichier->text()));
         }
@@ -87,19 +91,22 @@ std::string Reel(QWidget* parent, const TD3DDemo& demo, int tempsDebut, TChoixVi
     const QSize vue = TailleVue(demo);
     auto* taille = new QComboBox;
     taille->addItems({QStringLiteral("1280 × 720"), QStringLiteral("1920 × 1080"),
-                      QStringLiteral("Taille de la vue (%1 × %2)").arg(vue.width()).arg(vue.height())});
+                      QCoreApplication::translate("Dialogue", "Taille de la vue (%1 × %2)")
+                          .arg(vue.width())
+                          .arg(vue.height())});
     taille->setCurrentIndex(std::clamp(choix.Taille, 0, 2));
-    formulaire->addRow(QStringLiteral("Taille :"), taille);
+    formulaire->addRow(QCoreApplication::translate("Dialogue", "Taille :"), taille);
 
     auto* ips = new QComboBox;
     for (int f : Frequences)
         ips->addItem(QString::number(f), f);
     ips->setCurrentIndex(std::max(0, ips->findData(choix.Ips)));
-    formulaire->addRow(QStringLiteral("Images par seconde :"), ips);
+    formulaire->addRow(QCoreApplication::translate("Dialogue", "Images par seconde :"), ips);
 
     const int fin = int(demo.TempsFin);
-    auto* tout = new QRadioButton(QStringLiteral("Toute la routine"));
-    auto* plage = new QRadioButton(QStringLiteral("Du temps de début (%1) à :").arg(tempsDebut));
+    auto* tout = new QRadioButton(QCoreApplication::translate("Dialogue", "Toute la routine"));
+    auto* plage = new QRadioButton(
+        QCoreApplication::translate("Dialogue", "Du temps de début (%1) à :").arg(tempsDebut));
     auto* finPlage = new QSpinBox;
     finPlage->setRange(std::max(0, tempsDebut) + 1, std::max(fin, std::max(0, tempsDebut) + 1));
     finPlage->setSuffix(QStringLiteral(" (1/100 s)"));
@@ -111,18 +118,21 @@ std::string Reel(QWidget* parent, const TD3DDemo& demo, int tempsDebut, TChoixVi
     auto* colonnePlage = new QVBoxLayout;
     colonnePlage->addWidget(tout);
     colonnePlage->addLayout(lignePlage);
-    formulaire->addRow(QStringLiteral("Plage :"), colonnePlage);
+    formulaire->addRow(QCoreApplication::translate("Dialogue", "Plage :"), colonnePlage);
 
     auto* camera = new QComboBox;
-    camera->addItems({QStringLiteral("La vue telle qu'elle est"), QStringLiteral("Vue des pilotes")});
+    camera->addItems({QCoreApplication::translate("Dialogue", "La vue telle qu'elle est"),
+                      QCoreApplication::translate("Dialogue", "Vue des pilotes")});
     camera->setCurrentIndex(choix.Camera == TCameraVideo::Pilotes ? 1 : 0);
-    formulaire->addRow(QStringLiteral("Caméra :"), camera);
+    formulaire->addRow(QCoreApplication::translate("Dialogue", "Caméra :"), camera);
 
-    auto* temps = new QCheckBox(QStringLiteral("Temps (mm:ss.cc)"));
-    auto* mesure = new QCheckBox(QStringLiteral("Mesure.temps (quand le tempo est connu)"));
-    auto* numeros = new QCheckBox(QStringLiteral("Numéros des cerfs-volants"));
-    auto* traces = new QCheckBox(QStringLiteral("Traces"));
-    auto* appel = new QCheckBox(QStringLiteral("Prochain appel (quand il y a des appels)"));
+    auto* temps = new QCheckBox(QCoreApplication::translate("Dialogue", "Temps (mm:ss.cc)"));
+    auto* mesure =
+        new QCheckBox(QCoreApplication::translate("Dialogue", "Mesure.temps (quand le tempo est connu)"));
+    auto* numeros = new QCheckBox(QCoreApplication::translate("Dialogue", "Numéros des cerfs-volants"));
+    auto* traces = new QCheckBox(QCoreApplication::translate("Dialogue", "Traces"));
+    auto* appel =
+        new QCheckBox(QCoreApplication::translate("Dialogue", "Prochain appel (quand il y a des appels)"));
     temps->setChecked(choix.Incrustations.bTemps);
     mesure->setChecked(choix.Incrustations.bMesure);
     numeros->setChecked(choix.Incrustations.bNumeros);
@@ -131,7 +141,7 @@ std::string Reel(QWidget* parent, const TD3DDemo& demo, int tempsDebut, TChoixVi
     auto* incrustations = new QVBoxLayout;
     for (QCheckBox* c : {temps, mesure, numeros, traces, appel})
         incrustations->addWidget(c);
-    formulaire->addRow(QStringLiteral("Incrustations :"), incrustations);
+    formulaire->addRow(QCoreApplication::translate("Dialogue", "Incrustations :"), incrustations);
 
     auto* boutons = new QDialogButtonBox;
     QPushButton* exporter = boutons->addButton(QStringLiteral("Exporter"), QDialogButtonBox::AcceptRole);

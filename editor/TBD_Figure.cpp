@@ -38,8 +38,10 @@ void TBD_Figure::CreeControles() {
     pEditDuree = new TEditTBD(this, IdBDDuree);
     pBoutonTransformation = new TButton(this, IdBDTransformation);
     pBoutonContrainte = new TButton(this, IdBDContrainte);
-    pBoutonContrainte->SetClickHandler(EnEtape("contrainte", [this] { BasculeContrainte(ContrainteDuree); }));
-    pBoutonTransformation->SetClickHandler(EnEtape("transformation", [this] { TrtTransformation(); }));
+    pBoutonContrainte->SetClickHandler(
+        EnEtape(A_TRADUIRE("Etape", "contrainte"), [this] { BasculeContrainte(ContrainteDuree); }));
+    pBoutonTransformation->SetClickHandler(
+        EnEtape(A_TRADUIRE("Etape", "transformation"), [this] { TrtTransformation(); }));
 }
 
 void TBD_Figure::SetupWindow() {

@@ -6,6 +6,7 @@
 #include "demo3d/RapportVerification.h"
 #include "platform/owl/TEdit.h"
 #include "platform/owl/TRadioButton.h"
+#include "platform/win/Traduction.h"
 #include "resources/BD_PARAMVERIFICATION.h"
 
 namespace {
@@ -66,14 +67,16 @@ void TBD_ParamVerification::CmOk() {
         {Distance, &p.DistanceMin},         {DistanceLignes, &p.DistanceLignes}, {VitesseMin, &p.VitesseMin},
         {VitesseMax, &p.VitesseMax},        {EcartVitesse, &p.EcartVitesse},
     };
-    const char* noms[] = {"distance entre CV", "distance entre lignes", "vitesse minimale", "vitesse maximale",
-                          "écart de vitesse"};
+    const char* noms[] = {
+        A_TRADUIRE("Message", "distance entre CV"), A_TRADUIRE("Message", "distance entre lignes"),
+        A_TRADUIRE("Message", "vitesse minimale"), A_TRADUIRE("Message", "vitesse maximale"),
+        A_TRADUIRE("Message", "écart de vitesse")};
     Erreur.clear();
     for (int i = 0; i < 5 && Erreur.empty(); ++i)
         if (!LitNombre(*champs[i].first, champs[i].second))
-            Erreur = noms[i];
+            Erreur = Traduit("Message", noms[i]);
     if (Erreur.empty() && p.VitesseMin > p.VitesseMax)
-        Erreur = "vitesse minimale";
+        Erreur = Traduit("Message", "vitesse minimale");
     for (int i = 0; i < 3; ++i)
         if (Durees[i]->GetCheck() == BF_CHECKED) {
             p.DureeMin = ::Durees[i][0];
@@ -81,7 +84,7 @@ void TBD_ParamVerification::CmOk() {
         }
     if (Durees[3]->GetCheck() == BF_CHECKED && Erreur.empty() &&
         (!LitNombre(*DureeMin, &p.DureeMin) || !LitNombre(*DureeMax, &p.DureeMax) || p.DureeMax <= 0 || p.DureeMin > p.DureeMax))
-        Erreur = "durée de compétition";
+        Erreur = Traduit("Message", "durée de compétition");
     if (Erreur.empty())
         *Param = p;
     TDialog::CmOk();

@@ -36,8 +36,9 @@ void TBD_Pose::CreeControles() {
     pEditDuree = new TEditTBD(this, IdBDDuree);
     pBoutonType = new TButton(this, IdBDTypePose);
     pBoutonContrainte = new TButton(this, IdBDContrainte);
-    pBoutonContrainte->SetClickHandler(EnEtape("contrainte", [this] { BasculeContrainte(ContrainteVConstante); }));
-    pBoutonType->SetClickHandler(EnEtape("type", [this] { TrtType(); }));
+    pBoutonContrainte->SetClickHandler(
+        EnEtape(A_TRADUIRE("Etape", "contrainte"), [this] { BasculeContrainte(ContrainteVConstante); }));
+    pBoutonType->SetClickHandler(EnEtape(A_TRADUIRE("Etape", "type"), [this] { TrtType(); }));
     SurPerteFocus(pEditDuree, [this] { ChangeDuree(*pEditDuree, "%.10g"); });
 }
 

@@ -20,7 +20,8 @@ void TBD_Rot::CreeControles() {
     pEditAngle = new TEditTBD(this, IdBDAngle);
     pEditAngleReduit = new TEditTBD(this, IdBDAngleReduit);
     pBoutonContrainte = new TButton(this, IdBDContrainte);
-    pBoutonContrainte->SetClickHandler(EnEtape("contrainte", [this] { BasculeContrainte(ContrainteDuree); }));
+    pBoutonContrainte->SetClickHandler(
+        EnEtape(A_TRADUIRE("Etape", "contrainte"), [this] { BasculeContrainte(ContrainteDuree); }));
     SurPerteFocus(pEditDuree, [this] { ChangeDuree(*pEditDuree); });
     SurPerteFocus(pEditAngle, [this] { TrtChangeAngle(); });
 }

@@ -17,7 +17,8 @@ void TBD_Segment::CreeControles() {
     TBDElt::CreeControles();
     pEditV = new TEditTBD(this, IdBDVitesse);
     pBoutonContrainte = new TButton(this, IdBDContrainte);
-    pBoutonContrainte->SetClickHandler(EnEtape("contrainte", [this] { TrtContrainte(); }));
+    pBoutonContrainte->SetClickHandler(
+        EnEtape(A_TRADUIRE("Etape", "contrainte"), [this] { TrtContrainte(); }));
     // The speed is the element's to compute.
     SurPerteFocus(pEditV, [] { MessageBeep(static_cast<unsigned>(-1)); });
 }

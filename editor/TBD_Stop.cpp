@@ -17,7 +17,8 @@ void TBD_Stop::CreeControles() {
     TBDElt::CreeControles();
     pEditDuree = new TEditTBD(this, IdBDDuree);
     pBoutonContrainte = new TButton(this, IdBDContrainte);
-    pBoutonContrainte->SetClickHandler(EnEtape("contrainte", [this] { BasculeContrainte(ContrainteDuree); }));
+    pBoutonContrainte->SetClickHandler(
+        EnEtape(A_TRADUIRE("Etape", "contrainte"), [this] { BasculeContrainte(ContrainteDuree); }));
     SurPerteFocus(pEditDuree, [this] { ChangeDuree(*pEditDuree); });
 }
 

@@ -3,6 +3,7 @@
 #include "demo3d/RapportVerification.h"
 #include "editor/TBD_ParamVerification.h"
 #include "platform/owl/TEdit.h"
+#include "platform/win/Traduction.h"
 #include "resources/BD_TERRAIN.h"
 
 namespace {
@@ -27,11 +28,11 @@ void TBD_Terrain::CmOk() {
     TTerrain t = *Terrain;
     Erreur.clear();
     if (!LitNombre(*Lignes, &t.LongueurLignes) || t.LongueurLignes <= 0)
-        Erreur = "longueur des lignes";
+        Erreur = Traduit("Message", "longueur des lignes");
     else if (!LitNombre(*Envergure, &t.Envergure) || t.Envergure <= 0)
-        Erreur = "envergure";
+        Erreur = Traduit("Message", "envergure");
     else if (!LitNombre(*EcartPilotes, &t.EcartPilotes))
-        Erreur = "écart entre les pilotes";
+        Erreur = Traduit("Message", "écart entre les pilotes");
     if (Erreur.empty())
         *Terrain = t;
     TDialog::CmOk();

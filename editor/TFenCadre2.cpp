@@ -332,7 +332,7 @@ void TFenCadre2::InsereFeuille() {
             Traduit("Message", "insertion impossible : 200 feuilles au plus").c_str());
         return;
     }
-    TEtape etape("insertion de feuille", pFenDesActive);
+    TEtape etape(A_TRADUIRE("Etape", "insertion de feuille"), pFenDesActive);
     const int k = pFenDesActive->NumFeuille;
     TFenDessin* feuille = NouvelleFeuille(k + 1);
     auto onglet = std::make_unique<TTabItem>(LabelNumero(k + 1).c_str());
@@ -375,7 +375,7 @@ void TFenCadre2::SupprFeuille(int n) {
     if (NbFeuilles == 1)
         return;
 
-    TEtape etape("suppression de feuille", supprimee);
+    TEtape etape(A_TRADUIRE("Etape", "suppression de feuille"), supprimee);
     if (SurFeuille(TFenDessin::pEltSynchro, supprimee)) {
         TFenDessin::pEltSynchro = nullptr;
         GadgetSynchro->SetText(" / ");
@@ -459,9 +459,12 @@ void TFenCadre2::MetAJourAnnulation() {
     if (!Historique)
         return;
     const QUndoStack& pile = Historique->Pile();
-    const std::string annuler =
-        pile.canUndo() ? "&Annuler : " + pile.undoText().toStdString() : "&Annuler dernière action";
-    const std::string retablir = pile.canRedo() ? "&Rétablir : " + pile.redoText().toStdString() : "&Rétablir";
+    const std::string annuler = pile.canUndo()
+                                    ? Traduit("Menu", "&Annuler : ") + pile.undoText().toStdString()
+                                    : Traduit("Menu", "&Annuler dernière action");
+    const std::string retablir = pile.canRedo()
+                                     ? Traduit("Menu", "&Rétablir : ") + pile.redoText().toStdString()
+                                     : Traduit("Menu", "&Rétablir");
     SetMenuText(CM_ANNULER, annuler.c_str());
     SetMenuText(CM_RETABLIR, retablir.c_str());
     EnableMenuItem(CM_ANNULER, pile.canUndo());

@@ -15,7 +15,7 @@
 #include "platform/win/WinConst.h"
 
 void TFenDessin::Copier() {
-    pFenCadre->StatusBar->SetText("- Copie de la sélection");
+    pFenCadre->StatusBar->SetText(Traduit("Message", "- Copie de la sélection").c_str());
     // A single selected element is no range.
     if (!pEltCourant2 || !pEltCourant) {
         MessageErreur(Traduit("Message", "Sélection Vide").c_str());
@@ -42,7 +42,7 @@ void TFenDessin::Coller() {
     }
     TElt* const cible = pEltCourant;
     auto* feuille = static_cast<TFenDessin*>(cible->pFen);
-    TEtape etape("collage", feuille);
+    TEtape etape(A_TRADUIRE("Etape", "collage"), feuille);
     SetFocus();
     pFenCadre->SetFocus();
     static ParamTBDColler param;

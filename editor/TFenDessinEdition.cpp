@@ -154,7 +154,7 @@ void TFenDessin::Echap() {
     Fonction = ModeEdition;
     Etape = 1;
     MetCurseur();
-    pFenCadre->StatusBar->SetText("- Modification -");
+    pFenCadre->StatusBar->SetText(Traduit("Message", "- Modification -").c_str());
     if (suitLaSouris) {
         TClientDC dc(*this);
         SetEchelle(dc);
@@ -206,7 +206,7 @@ void TFenDessin::EvLButtonDown(unsigned modKeys, const TPoint& point) {
         if (Etape == 1) {
             TListeCV& liste = TabLElt[nCV];
             if (liste.IsVide()) {
-                TEtape etape("point de départ", this);
+                TEtape etape(A_TRADUIRE("Etape", "point de départ"), this);
                 Etape = 2;
                 TElt* depart = new TPt(q, this, pFenListe, &liste);
                 liste.Append(depart);

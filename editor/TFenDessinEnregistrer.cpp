@@ -250,8 +250,10 @@ void TFenDessin::Enregistrer() {
 
 void TFenDessin::EnregistrerSous() {
     static TOpenSaveDialog::TData donnees(
-        OFN_HIDEREADONLY, "fichiers routine ROU | *.rou|fichiers routine FIG | *.fig|", "rou");
-    if (TFileSaveDialog(this, donnees, "Enregistrer Fichier Routine").Execute() != IDOK)
+        OFN_HIDEREADONLY,
+        A_TRADUIRE("Dialogue", "fichiers routine ROU | *.rou|fichiers routine FIG | *.fig|"), "rou");
+    if (TFileSaveDialog(this, donnees, Traduit("Message", "Enregistrer Fichier Routine").c_str()).Execute() !=
+        IDOK)
         return;
     const std::string chemin = donnees.FileName;
     if (RefuseFigure(this, chemin) || !AccepteEcrasement(this, chemin, "Enregistrer routine") ||
@@ -270,7 +272,8 @@ void TFenDessin::EnregistrerSous() {
 
 void TFenDessin::EnregistrerFeuille() {
     static ParamTBDFeuille param;
-    static TOpenSaveDialog::TData donnees(OFN_HIDEREADONLY, "fichiers routine ROU | *.rou|", "rou");
+    static TOpenSaveDialog::TData donnees(OFN_HIDEREADONLY,
+                                          A_TRADUIRE("Dialogue", "fichiers routine ROU | *.rou|"), "rou");
     if (TBD_Feuille(this, "BD_FEUILLE", &param).Execute() != IDOK)
         return;
     if (param.Tout) {
@@ -280,11 +283,11 @@ void TFenDessin::EnregistrerFeuille() {
     const int n = pFenCadre->NbFeuilles;
     const char* erreur = nullptr;
     if (param.De < 1 || param.De > n)
-        erreur = "Première feuille incorrecte !!!";
+        erreur = TraduitC("Message", "Première feuille incorrecte !!!");
     else if (param.A < 1 || param.A > n)
-        erreur = "Dernière feuille incorrecte !!!";
+        erreur = TraduitC("Message", "Dernière feuille incorrecte !!!");
     else if (param.De > param.A)
-        erreur = "N° dernière feuille < N° première feuille !!!";
+        erreur = TraduitC("Message", "N° dernière feuille < N° première feuille !!!");
     if (erreur) {
         MessageBox(this, erreur, Traduit("Message", "Pb Enregistrer feuilles").c_str(), MB_OK);
         return;
@@ -304,7 +307,8 @@ void TFenDessin::EnregistrerFeuille() {
 }
 
 void TFenDessin::EnregistrerSelection() {
-    static TOpenSaveDialog::TData donnees(OFN_HIDEREADONLY, "fichiers figures FIG | *.fig", "fig");
+    static TOpenSaveDialog::TData donnees(OFN_HIDEREADONLY,
+                                          A_TRADUIRE("Dialogue", "fichiers figures FIG | *.fig"), "fig");
     if (!pEltCourant2 || !pEltCourant) {
         MessageErreur(Traduit("Message", "Sélection Vide").c_str());
         return;
@@ -337,7 +341,8 @@ void TFenDessin::EnregistrerSelection() {
         if (e == pEltCourant)
             break;
     }
-    if (TFileSaveDialog(this, donnees, "Enregistrer une Figure").Execute() != IDOK)
+    if (TFileSaveDialog(this, donnees, Traduit("Message", "Enregistrer une Figure").c_str()).Execute() !=
+        IDOK)
         return;
     const std::string chemin = donnees.FileName;
     if (!EstNomFigureEcrivable(chemin)) {

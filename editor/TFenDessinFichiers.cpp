@@ -313,13 +313,14 @@ bool TFenDessin::CreeElement(const char* ligne, TListeCV* liste) {
 }
 
 void TFenDessin::Ouvrir() {
-    static TOpenSaveDialog::TData donnees(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
-                                          "fichiers routine ROU | *.rou|fichiers figure  FIG | *.fig|",
-                                          "rou");
+    static TOpenSaveDialog::TData donnees(
+        OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
+        A_TRADUIRE("Dialogue", "fichiers routine ROU | *.rou|fichiers figure  FIG | *.fig|"), "rou");
     NbFenDesOuvertes = 0;
     if (!pFenCadre->AccepteAbandonModifications())
         return;
-    if (TFileOpenDialog(this, donnees, "Ouvrir Fichier Routine").Execute() != IDOK)
+    if (TFileOpenDialog(this, donnees, Traduit("Message", "Ouvrir Fichier Routine").c_str()).Execute() !=
+        IDOK)
         return;
     OuvrirRoutine(donnees.FileName);
 }
@@ -437,17 +438,19 @@ TListeCV* TFenDessin::OuvrirFigure(const char* nom, std::string* lus) {
 }
 
 void TFenDessin::OuvrirMusique() {
-    static TOpenSaveDialog::TData donnees(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
-                                          "fichiers musique | *.wav *.flac *.ogg *.oga *.opus *.mp3|"
-                                          "fichiers musique WAV | *.wav|",
-                                          "wav");
-    if (TFileOpenDialog(this, donnees, "Ouvrir Fichier Musique").Execute() != IDOK)
+    static TOpenSaveDialog::TData donnees(
+        OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
+        A_TRADUIRE("Dialogue", "fichiers musique | *.wav *.flac *.ogg *.oga *.opus *.mp3|"
+                               "fichiers musique WAV | *.wav|"),
+        "wav");
+    if (TFileOpenDialog(this, donnees, Traduit("Message", "Ouvrir Fichier Musique").c_str()).Execute() !=
+        IDOK)
         return;
     if (!EstMusiqueJouable(donnees.FileName)) {
         RefuseMusique(this, donnees.FileName, "Ouvrir Fichier Musique");
         return;
     }
-    TEtape etape("musique", this);
+    TEtape etape(A_TRADUIRE("Etape", "musique"), this);
     if (donnees.FileName != _FichierMusique)
         MarqueModification();
     _FichierMusique = donnees.FileName;
@@ -461,7 +464,7 @@ void TFenDessin::Nouveau() {
     if (!cadre->AccepteAbandonModifications())
         return;
     FichierRoutine.clear();
-    cadre->SetCaption("Dessin Trajectoires");
+    cadre->SetCaption(Traduit("Message", "Dessin Trajectoires").c_str());
     _FichierMusique.clear();
     MusiqueLue = {};
     Team = 1;

@@ -168,15 +168,16 @@ TLigneLue TFenDessin::CreeElementInsere(const char* ligne, TListeCV* listes) {
 
 void TFenDessin::OuvrirFeuille() {
     static ParamTBDInsererFic param;
-    static TOpenSaveDialog::TData donnees(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "fichiers routine ROU | *.rou|",
-                                          "rou");
+    static TOpenSaveDialog::TData donnees(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
+                                          A_TRADUIRE("Dialogue", "fichiers routine ROU | *.rou|"), "rou");
     if (TabLElt[0].IsVide()) {
         MessageBox(this, Traduit("Message", "Aucun CV n'existe !!!").c_str(),
                    Traduit("Message", "Pb Insérer Fichier").c_str(), MB_OK);
         return;
     }
     NbFenDesOuvertes = 0;
-    if (TFileOpenDialog(this, donnees, "Insérer Fichier Routine").Execute() != IDOK)
+    if (TFileOpenDialog(this, donnees, Traduit("Message", "Insérer Fichier Routine").c_str()).Execute() !=
+        IDOK)
         return;
     TFenCadre2* cadre = pFenCadre;
     std::string octets;
@@ -196,7 +197,7 @@ void TFenDessin::OuvrirFeuille() {
         return;
     }
 
-    TEtape etape("insertion de fichier", this);
+    TEtape etape(A_TRADUIRE("Etape", "insertion de fichier"), this);
     cadre->SetCursor(TCursor(IDC_WAIT));
     ChargementFichierEnCours = true;
     Fonction = ModeEdition;

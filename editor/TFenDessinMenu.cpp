@@ -168,7 +168,7 @@ void TFenDessin::Trt_Menu(unsigned id) {
             pFenCadre->SupprFeuille();
         break;
     case CM_DEMO:
-        pFenCadre->StatusBar->SetText("- Relance Démonstration -");
+        pFenCadre->StatusBar->SetText(Traduit("Message", "- Relance Démonstration -").c_str());
         Demo();
         break;
     case CM_VERIFIERROUTINE:

@@ -7,8 +7,9 @@
 #include "platform/win/WinConst.h"
 
 void TFenDessin::ExporterMinutage() {
-    static TOpenSaveDialog::TData donnees(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "minutage CSV | *.csv|", "csv");
-    if (TFileSaveDialog(this, donnees, "Exporter le minutage").Execute() != IDOK)
+    static TOpenSaveDialog::TData donnees(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                                          A_TRADUIRE("Dialogue", "minutage CSV | *.csv|"), "csv");
+    if (TFileSaveDialog(this, donnees, Traduit("Message", "Exporter le minutage").c_str()).Execute() != IDOK)
         return;
     // The times the sheet gives are those a save of a figure would write: every element's after the
     // whole routine's update.

@@ -93,8 +93,10 @@ void TFenDessin::InsereSurPlace(unsigned id) {
         e = new TAllerA(p, feuille, pFenListe, liste);
         break;
     case CM_INSERERFIGURE: {
-        static TOpenSaveDialog::TData donnees(OFN_FILEMUSTEXIST, "fichiers figures FIG | *.fig", "fig");
-        if (TFileOpenDialog(this, donnees, "Ouvrir Fichier Figure").Execute() != IDOK)
+        static TOpenSaveDialog::TData donnees(OFN_FILEMUSTEXIST,
+                                              A_TRADUIRE("Dialogue", "fichiers figures FIG | *.fig"), "fig");
+        if (TFileOpenDialog(this, donnees, Traduit("Message", "Ouvrir Fichier Figure").c_str()).Execute() !=
+            IDOK)
             return;
         // The routine could not name it: the figure would be lost at the next opening.
         if (!EstNomFigureEcrivable(donnees.FileName)) {
@@ -132,7 +134,7 @@ void TFenDessin::AjoutCV() {
     // The element following the mouse goes first: it belongs to no step.
     if (EstOutilDessin(Fonction))
         Echap();
-    TEtape etape("ajout CV", this);
+    TEtape etape(A_TRADUIRE("Etape", "ajout CV"), this);
     nCV = nbCV++;
     MarqueModification();
     TClientDC dc(*this);
@@ -159,7 +161,7 @@ void TFenDessin::AjoutCV() {
     Fonction = ModeEdition;
     Etape = 1;
     MetCurseur();
-    pFenCadre->StatusBar->SetText("- Modification -");
+    pFenCadre->StatusBar->SetText(Traduit("Message", "- Modification -").c_str());
 }
 
 void TFenDessin::Suppr() {
@@ -178,7 +180,7 @@ void TFenDessin::Suppr() {
     if (liste->IsPremier(pEltCourant) && liste->nbNoeud() > 1)
         return;
     auto* feuille = static_cast<TFenDessin*>(pEltCourant->pFen);
-    TEtape etape("suppression", feuille);
+    TEtape etape(A_TRADUIRE("Etape", "suppression"), feuille);
     TElt* avant = (pEltCourant2 ? pEltCourant2 : pEltCourant)->GetEltPrecedent();
     TClientDC dc(*feuille);
     feuille->SetEchelle(dc);

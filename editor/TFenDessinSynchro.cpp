@@ -43,12 +43,14 @@ void TFenDessin::Trt_Synchro(unsigned id) {
             return;
         Fonction = static_cast<int>(CM_AJOUTSYNCHRO);
         MetCurseur();
-        pFenCadre->StatusBar->SetText("- Synchronisation - Cliquez les éléments à synchroniser");
+        pFenCadre->StatusBar->SetText(
+            Traduit("Message", "- Synchronisation - Cliquez les éléments à synchroniser").c_str());
         break;
     case CM_SUPPRSYNCHRO:
         Fonction = static_cast<int>(CM_SUPPRSYNCHRO);
         MetCurseur();
-        pFenCadre->StatusBar->SetText("- Cliquez les synchronisations à supprimer");
+        pFenCadre->StatusBar->SetText(
+            Traduit("Message", "- Cliquez les synchronisations à supprimer").c_str());
         break;
     case CM_MAJPERMANENTE:
     case CM_MAJPARTIELLE: {
@@ -96,7 +98,7 @@ void TFenDessin::ClicAjoutSynchro(TDC& dc, const TPoint& point) {
     nCV = NumCV(e);
     DevientCourant(dc, e);
     pFenListe->ScrollBD(e);
-    TEtape etape("synchronisation", this);
+    TEtape etape(A_TRADUIRE("Etape", "synchronisation"), this);
     if (pEltSynchro->NumSynchro == 0) {
         if (e->Sett2(pEltSynchro, NbSynchro + 1)) {
             pEltSynchro->NumSynchro = ++NbSynchro;
@@ -127,7 +129,7 @@ void TFenDessin::ClicSupprSynchro(TDC& dc, const TPoint& point) {
     }
     nCV = NumCV(e);
     DevientCourant(dc, e);
-    TEtape etape("suppression de synchro", this);
+    TEtape etape(A_TRADUIRE("Etape", "suppression de synchro"), this);
     SupprSynchro(e);
     MarqueModification();
     pFenListe->ScrollBD(e);

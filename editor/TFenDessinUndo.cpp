@@ -4,6 +4,7 @@
 #include "editor/TFenListe.h"
 #include "editor/THistorique.h"
 #include "platform/owl/TStatusBar.h"
+#include "platform/win/Traduction.h"
 
 void TFenDessin::Undo() {
     ParcourtHistorique(false);
@@ -16,18 +17,20 @@ void TFenDessin::Redo() {
 void TFenDessin::ParcourtHistorique(bool retablir) {
     // The element following the mouse is no step: it goes first, as Escape takes it.
     Echap();
-    pFenCadre->StatusBar->SetText(retablir ? "- Rétablissement de l'opération annulée"
-                                           : "- Annulation de la dernière opération");
+    pFenCadre->StatusBar->SetText(retablir
+                                      ? Traduit("Message", "- Rétablissement de l'opération annulée").c_str()
+                                      : Traduit("Message", "- Annulation de la dernière opération").c_str());
     THistorique* historique = pFenCadre->Historique.get();
     if (!historique || !(retablir ? historique->Pile().canRedo() : historique->Pile().canUndo())) {
-        MessageErreur(retablir ? "Aucune action à rétablir" : "Aucune action mémorisée");
+        MessageErreur(retablir ? Traduit("Message", "Aucune action à rétablir").c_str()
+                               : Traduit("Message", "Aucune action mémorisée").c_str());
         return;
     }
     if (retablir)
         historique->Retablit();
     else
         historique->Annule();
-    pFenCadre->StatusBar->SetText("- Modification -");
+    pFenCadre->StatusBar->SetText(Traduit("Message", "- Modification -").c_str());
     SetFocus();
     pFenCadre->SetFocus();
 }

@@ -39,16 +39,17 @@ void VerifieRoutine(TFenDessin& feuille) {
     param.Musique = _FichierMusique;
     auto verification = std::make_shared<TVerification>(TabLElt, nbCV, param);
     if (!RunWithProgress(
-            &cadre, "Vérification de la routine...", "Vérifier la routine",
-            [&] { return verification->Etape(); }, [&] { return verification->Progression(); })) {
-        cadre.StatusBar->SetText("- Vérification annulée -");
+            &cadre, Traduit("Message", "Vérification de la routine...").c_str(),
+            Traduit("Message", "Vérifier la routine").c_str(), [&] { return verification->Etape(); },
+            [&] { return verification->Progression(); })) {
+        cadre.StatusBar->SetText(Traduit("Message", "- Vérification annulée -").c_str());
         return;
     }
-    cadre.StatusBar->SetText("- Vérification de la routine -");
+    cadre.StatusBar->SetText(Traduit("Message", "- Vérification de la routine -").c_str());
     cadre.pVerification->Publie(verification);
     cadre.pVerification->MontreRapport();
     // The check is over once its report is closed: the editor is back in its editing mode.
-    cadre.StatusBar->SetText("- Modification -");
+    cadre.StatusBar->SetText(Traduit("Message", "- Modification -").c_str());
 }
 
 void MontreElement(TFenCadre2& cadre, TElt* e) {

@@ -1,5 +1,6 @@
 #include "editor/THistorique.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QUndoView>
 #include <algorithm>
@@ -79,7 +80,9 @@ void THistorique::OuvreEtape(const char* nom, TFenDessin* feuille) {
         return;
     }
     VerifieHorsEtape();
-    EtapeOuverte = std::make_unique<TEtapeRoutine>(QString::fromUtf8(nom), pCadre, feuille);
+    // A step is named in the language of the texts; its French name is the source.
+    EtapeOuverte =
+        std::make_unique<TEtapeRoutine>(QCoreApplication::translate("Etape", nom), pCadre, feuille);
 }
 
 void THistorique::FermeEtape(bool garde) {
@@ -142,8 +145,8 @@ void THistorique::OublieEnregistrement() {
 void THistorique::MontreVue() {
     if (!Vue) {
         Vue = new QUndoView(&PileEtapes);
-        Vue->setWindowTitle(QStringLiteral("Historique"));
-        Vue->setEmptyLabel(QStringLiteral("<routine ouverte>"));
+        Vue->setWindowTitle(QCoreApplication::translate("Etape", "Historique"));
+        Vue->setEmptyLabel(QCoreApplication::translate("Etape", "<routine ouverte>"));
         Vue->resize(320, 400);
     }
     Vue->show();

@@ -1,5 +1,6 @@
 #include "editor/TSeparateurFeuille.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QSettings>
 
@@ -23,7 +24,7 @@ constexpr int DemiEpaisseur = 3;
 
 TSeparateurFeuille::TSeparateurFeuille(TFenCadre2& cadre) : QWidget(cadre.GetClientHandle()), Cadre(cadre) {
     setCursor(Qt::SplitVCursor);
-    setToolTip(QStringLiteral("Faire glisser pour changer la taille de la feuille"));
+    setToolTip(QCoreApplication::translate("Dialogue", "Faire glisser pour changer la taille de la feuille"));
     const double part = UserSettings()->value(ClePart, 1.0).toDouble();
     if (std::isfinite(part))
         Part = std::clamp(part, PartMin, 1.0);

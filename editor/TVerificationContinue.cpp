@@ -76,7 +76,7 @@ TParamVerification ParamActuels() {
 
 TVerificationContinue::TVerificationContinue(TFenCadre2& cadre) : Cadre(cadre) {
     Gadget = new TTextGadget(0, TGadget::Recessed, TTextGadget::Centre, 10);
-    Gadget->SetLongestText("9999 alertes");
+    Gadget->SetLongestText(Traduit("Message", "9999 alertes").c_str());
     Gadget->SetClickHandler([this] { MontreRapport(); });
     Cadre.StatusBar->Insert(*Gadget);
     Attente.setSingleShot(true);
@@ -203,7 +203,7 @@ void TVerificationContinue::MontreCompte() {
     if (!bCompte || Alertes < 0)
         Gadget->SetText("");
     else if (Alertes == 0)
-        Gadget->SetText("aucune alerte");
+        Gadget->SetText(Traduit("Message", "aucune alerte").c_str());
     else
         Gadget->SetText(
             FormatString(Traduit("Message", "%d alerte%s").c_str(), Alertes, Alertes > 1 ? "s" : "").c_str());

@@ -21,6 +21,7 @@ extern "C" {
 #include "platform/mci/SoundFile.h"
 #include "platform/win/RaisonSysteme.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 
 namespace {
 
@@ -111,7 +112,8 @@ bool TEncodeurVideo::Echec(const std::string& raison) {
 
 bool TEncodeurVideo::EchecEcriture(int code) {
     const std::string raison = code < 0 && code > -4096 ? RaisonSysteme(AVUNERROR(code)) : TexteErreur(code);
-    return Echec(FormatString("écriture de « %s » impossible : %s", E->Cible.c_str(), raison.c_str()));
+    return Echec(FormatString(Traduit("Message", "écriture de « %s » impossible : %s").c_str(),
+                              E->Cible.c_str(), raison.c_str()));
 }
 
 void TEncodeurVideo::Abandonner() {
@@ -138,7 +140,8 @@ bool TEncodeurVideo::Ouvrir(const std::string& chemin, const TFormatVideo& forma
     std::string modele = chemin + ".XXXXXX";
     const int fd = ::mkstemp(modele.data());
     if (fd < 0)
-        return Echec(FormatString("écriture de « %s » impossible : %s", chemin.c_str(), RaisonSysteme(errno).c_str()));
+        return Echec(FormatString(Traduit("Message", "écriture de « %s » impossible : %s").c_str(),
+                                  chemin.c_str(), RaisonSysteme(errno).c_str()));
     // The file gets the permissions a new file gets, not mkstemp's owner-only ones.
     const mode_t masque = ::umask(0);
     ::umask(masque);
@@ -148,14 +151,16 @@ bool TEncodeurVideo::Ouvrir(const std::string& chemin, const TFormatVideo& forma
     E->bTemporaire = true;
     if (avformat_alloc_output_context2(&E->Format, nullptr, format.Conteneur, E->Temporaire.c_str()) < 0 ||
         !E->Format)
-        return Echec(FormatString("le format %s n'est pas disponible", format.Conteneur));
+        return Echec(
+            FormatString(Traduit("Message", "le format %s n'est pas disponible").c_str(), format.Conteneur));
     int r = avio_open(&E->Format->pb, E->Temporaire.c_str(), AVIO_FLAG_WRITE);
     if (r < 0)
         return EchecEcriture(r);
 
     const AVCodec* codecImage = avcodec_find_encoder_by_name(format.CodecImage);
     if (!codecImage)
-        return Echec(FormatString("l'encodeur %s n'est pas disponible", format.NomImage));
+        return Echec(
+            FormatString(Traduit("Message", "l'encodeur %s n'est pas disponible").c_str(), format.NomImage));
     E->Image = avcodec_alloc_context3(codecImage);
     E->Image->width = largeur;
     E->Image->height = hauteur;
@@ -181,7 +186,8 @@ bool TEncodeurVideo::Ouvrir(const std::string& chemin, const TFormatVideo& forma
     r = avcodec_open2(E->Image, codecImage, &options);
     av_dict_free(&options);
     if (r < 0)
-        return Echec(FormatString("l'encodeur %s refuse la taille %d × %d", format.NomImage, largeur, hauteur));
+        return Echec(FormatString(Traduit("Message", "l'encodeur %s refuse la taille %d × %d").c_str(),
+                                  format.NomImage, largeur, hauteur));
     E->FluxImage = avformat_new_stream(E->Format, nullptr);
     E->FluxImage->time_base = E->Image->time_base;
     E->FluxImage->avg_frame_rate = E->Image->framerate;
@@ -196,7 +202,8 @@ bool TEncodeurVideo::Ouvrir(const std::string& chemin, const TFormatVideo& forma
     if (son && son->nbTrames > 0 && son->Canaux > 0 && son->Frequence > 0) {
         const AVCodec* codecSon = avcodec_find_encoder_by_name(format.CodecSon);
         if (!codecSon)
-            return Echec(FormatString("l'encodeur %s n'est pas disponible", format.NomSon));
+            return Echec(FormatString(Traduit("Message", "l'encodeur %s n'est pas disponible").c_str(),
+                                      format.NomSon));
         E->Source = son;
         E->Lecture.resize(std::size_t(TailleLecture) * std::size_t(son->Canaux));
         E->Son = avcodec_alloc_context3(codecSon);
@@ -209,7 +216,8 @@ bool TEncodeurVideo::Ouvrir(const std::string& chemin, const TFormatVideo& forma
         if (E->Format->oformat->flags & AVFMT_GLOBALHEADER)
             E->Son->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         if (avcodec_open2(E->Son, codecSon, nullptr) < 0)
-            return Echec(FormatString("l'encodeur %s refuse la musique", format.NomSon));
+            return Echec(
+                FormatString(Traduit("Message", "l'encodeur %s refuse la musique").c_str(), format.NomSon));
         E->FluxSon = avformat_new_stream(E->Format, nullptr);
         E->FluxSon->time_base = E->Son->time_base;
         avcodec_parameters_from_context(E->FluxSon->codecpar, E->Son);
@@ -245,13 +253,15 @@ bool TEncodeurVideo::Ouvrir(const std::string& chemin, const TFormatVideo& forma
 bool TEncodeurVideo::Envoyer(AVCodecContext* codec, AVStream* flux, AVFrame* trame) {
     int r = avcodec_send_frame(codec, trame);
     if (r < 0)
-        return Echec(FormatString("l'encodage a échoué (%s)", TexteErreur(r).c_str()));
+        return Echec(
+            FormatString(Traduit("Message", "l'encodage a échoué (%s)").c_str(), TexteErreur(r).c_str()));
     for (;;) {
         r = avcodec_receive_packet(codec, E->Paquet);
         if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
             return true;
         if (r < 0)
-            return Echec(FormatString("l'encodage a échoué (%s)", TexteErreur(r).c_str()));
+            return Echec(
+                FormatString(Traduit("Message", "l'encodage a échoué (%s)").c_str(), TexteErreur(r).c_str()));
         av_packet_rescale_ts(E->Paquet, codec->time_base, flux->time_base);
         E->Paquet->stream_index = flux->index;
         r = av_interleaved_write_frame(E->Format, E->Paquet);
@@ -368,7 +378,8 @@ bool TEncodeurVideo::Terminer() {
     if (r < 0)
         return EchecEcriture(r);
     if (std::rename(E->Temporaire.c_str(), E->Cible.c_str()) != 0)
-        return Echec(FormatString("écriture de « %s » impossible : %s", E->Cible.c_str(), RaisonSysteme(errno).c_str()));
+        return Echec(FormatString(Traduit("Message", "écriture de « %s » impossible : %s").c_str(),
+                                  E->Cible.c_str(), RaisonSysteme(errno).c_str()));
     E->bTemporaire = false;
     E.reset();
     return true;

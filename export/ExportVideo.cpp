@@ -13,6 +13,7 @@
 #include "music/AnnonceAppels.h"
 #include "music/TCarteTempo.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 
 TExportVideo::TExportVideo(TParametresVideo parametres) : P(std::move(parametres)) {}
 
@@ -23,17 +24,21 @@ TExportVideo::~TExportVideo() {
 bool TExportVideo::Demarrer(const TD3DDemo& demo) {
     const TFormatVideo* format = FormatVideo(P.Fichier);
     if (!format) {
-        Raison = FormatString("« %s » n'est pas un fichier .mp4, .webm ou .mkv", P.Fichier.c_str());
+        Raison = FormatString(Traduit("Message", "« %s » n'est pas un fichier .mp4, .webm ou .mkv").c_str(),
+                              P.Fichier.c_str());
         return false;
     }
     // The encoders take whole chroma pixels only.
     if (P.Largeur < 16 || P.Hauteur < 16 || P.Largeur % 2 || P.Hauteur % 2) {
-        Raison = FormatString("la taille %d × %d n'est pas une taille de vidéo (paire, d'au moins 16 × 16)",
-                              P.Largeur, P.Hauteur);
+        Raison = FormatString(
+            Traduit("Message", "la taille %d × %d n'est pas une taille de vidéo (paire, d'au moins 16 × 16)")
+                .c_str(),
+            P.Largeur, P.Hauteur);
         return false;
     }
     if (P.Ips < 1 || P.Ips > 240) {
-        Raison = FormatString("%d images par seconde n'est pas une fréquence de vidéo", P.Ips);
+        Raison = FormatString(
+            Traduit("Message", "%d images par seconde n'est pas une fréquence de vidéo").c_str(), P.Ips);
         return false;
     }
     if (!(P.Fin > P.Debut) || P.Debut < 0) {
@@ -53,7 +58,8 @@ bool TExportVideo::Demarrer(const TD3DDemo& demo) {
     const TSonVideo* son = nullptr;
     if (!P.Musique.empty()) {
         if (const MCIERROR e = Musique.Open(P.Musique)) {
-            Raison = FormatString("la musique « %s » ne peut être lue : %s", P.Musique.c_str(), MciErrorText(e));
+            Raison = FormatString(Traduit("Message", "la musique « %s » ne peut être lue : %s").c_str(),
+                                  P.Musique.c_str(), MciErrorText(e));
             return false;
         }
         // The music starts with the routine: the range's part of it, as long as the video at most.
@@ -71,7 +77,8 @@ bool TExportVideo::Demarrer(const TD3DDemo& demo) {
     }
     Scene = std::make_unique<TSceneVideo>(demo, P.Largeur, P.Hauteur, P.Camera, P.Incrustations.bNumeros, P.Incrustations.bTraces);
     if (!Scene->Valide()) {
-        Raison = FormatString("l'image de %d × %d ne peut être dessinée (OpenGL)", P.Largeur, P.Hauteur);
+        Raison = FormatString(Traduit("Message", "l'image de %d × %d ne peut être dessinée (OpenGL)").c_str(),
+                              P.Largeur, P.Hauteur);
         Scene.reset();
         return false;
     }
@@ -144,7 +151,8 @@ bool TExportVideo::Etape() {
     const double t = P.Debut + 100.0 * nbRendues / P.Ips;
     QImage image = Scene->Image(t);
     if (image.isNull()) {
-        Raison = FormatString("l'image à %s ne peut être dessinée (OpenGL)", TexteTempsVideo(t).c_str());
+        Raison = FormatString(Traduit("Message", "l'image à %s ne peut être dessinée (OpenGL)").c_str(),
+                              TexteTempsVideo(t).c_str());
         Annuler();
         return false;
     }

@@ -6,6 +6,7 @@
 #include "files/LigneElt.h"
 #include "files/TTypeElt.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 
 TPertesOuverture PertesOuverture;
 TPertesLecture* PertesEnCours = nullptr;
@@ -153,7 +154,9 @@ std::string MessagePertes(const TPertesLecture& pertes) {
 std::string MessageNonCharge(const std::string& chemin, const TPertesLecture& pertes) {
     const auto dossier = chemin.find_last_of('/');
     const std::string nom = dossier == std::string::npos ? chemin : chemin.substr(dossier + 1);
-    return FormatString("Tout n'a pas pu être chargé de « %s » :\n", VersUtf8(nom).c_str()) + MessagePertes(pertes);
+    return FormatString(Traduit("Message", "Tout n'a pas pu être chargé de « %s » :\n").c_str(),
+                        VersUtf8(nom).c_str()) +
+           MessagePertes(pertes);
 }
 
 bool ContientLigneConnue(std::string_view octets) {
@@ -169,6 +172,8 @@ bool ContientLigneConnue(std::string_view octets) {
 }
 
 std::string MessagePasUneRoutine(const std::string& chemin) {
-    return FormatString("'%s' n'est pas une routine : aucune de ses lignes n'est une ligne de routine",
-                        VersUtf8(chemin).c_str());
+    return FormatString(
+        Traduit("Message", "'%s' n'est pas une routine : aucune de ses lignes n'est une ligne de routine")
+            .c_str(),
+        VersUtf8(chemin).c_str());
 }

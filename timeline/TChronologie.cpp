@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,7 +41,7 @@ TChronologie::TChronologie(TEditionChronologie& edition, QWidget* parent) : QWid
     barre->setContentsMargins(4, 2, 4, 2);
     barre->setSpacing(6);
 
-    barre->addWidget(new QLabel("Tempo", this));
+    barre->addWidget(new QLabel(QCoreApplication::translate("Chronologie", "Tempo"), this));
     ChampTempo = new QDoubleSpinBox(this);
     ChampTempo->setRange(0, 400);
     ChampTempo->setDecimals(1);
@@ -50,21 +51,22 @@ TChronologie::TChronologie(TEditionChronologie& edition, QWidget* parent) : QWid
     barre->addWidget(ChampTempo);
     ChoixMesure = new QComboBox(this);
     for (const int n : TCarteTempo::SignaturesPermises)
-        ChoixMesure->addItem(QStringLiteral("%1 temps").arg(n), n);
+        ChoixMesure->addItem(QCoreApplication::translate("Chronologie", "%1 temps").arg(n), n);
     barre->addWidget(ChoixMesure);
-    barre->addWidget(new QLabel("1er temps", this));
+    barre->addWidget(new QLabel(QCoreApplication::translate("Chronologie", "1er temps"), this));
     ChampPremier = new QSpinBox(this);
     ChampPremier->setRange(-100000, 1000000);
     ChampPremier->setKeyboardTracking(false);
     barre->addWidget(ChampPremier);
-    BoutonTaper = new QPushButton("Taper le tempo", this);
-    BoutonTaper->setToolTip("Tapez sur ce bouton (ou sur Espace) à chaque temps de la musique");
+    BoutonTaper = new QPushButton(QCoreApplication::translate("Chronologie", "Taper le tempo"), this);
+    BoutonTaper->setToolTip(QCoreApplication::translate(
+        "Chronologie", "Tapez sur ce bouton (ou sur Espace) à chaque temps de la musique"));
     barre->addWidget(BoutonTaper);
-    CaseAimanter = new QCheckBox("Aimanter aux temps", this);
+    CaseAimanter = new QCheckBox(QCoreApplication::translate("Chronologie", "Aimanter aux temps"), this);
     CaseAimanter->setChecked(true);
-    CaseAimanter->setToolTip("Maj enfoncée : pas d'aimantation");
+    CaseAimanter->setToolTip(QCoreApplication::translate("Chronologie", "Maj enfoncée : pas d'aimantation"));
     barre->addWidget(CaseAimanter);
-    BoutonToutVoir = new QPushButton("Tout voir", this);
+    BoutonToutVoir = new QPushButton(QCoreApplication::translate("Chronologie", "Tout voir"), this);
     barre->addWidget(BoutonToutVoir);
     Lecture = new QLabel(this);
     Lecture->setMinimumWidth(Lecture->fontMetrics().horizontalAdvance("T = 0000000 (0000.0)"));

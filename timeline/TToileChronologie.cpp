@@ -1,5 +1,6 @@
 #include "timeline/TToileChronologie.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -184,9 +185,9 @@ void TToileChronologie::PeintOnde(QPainter& p, const QRect& r) {
     p.drawLine(QPointF(r.left(), bas - 0.5), QPointF(r.right() + 1, bas - 0.5));
     QString message;
     if (Chrono.GetAnalyse().Chemin().empty())
-        message = "Pas de musique (menu Fichier, Musique)";
+        message = QCoreApplication::translate("Chronologie", "Pas de musique (menu Fichier, Musique)");
     else if (!analyse)
-        message = "Analyse de la musique…";
+        message = QCoreApplication::translate("Chronologie", "Analyse de la musique…");
     else if (!analyse->Erreur.empty())
         message = QString::fromStdString(analyse->Erreur);
     if (!message.isEmpty() || !analyse || !analyse->Resume) {
@@ -270,7 +271,7 @@ void TToileChronologie::PeintFeuilles(QPainter& p, const QRect& r) {
         p.drawLine(QPointF(x, haut), QPointF(x, haut + HautFeuilles));
         // The name of a sheet begun left of the view stays at the left edge.
         const double debut = std::max(x0, 0.0);
-        const QString nom = QStringLiteral("Feuille %1").arg(feuilles[i].Num);
+        const QString nom = QCoreApplication::translate("Chronologie", "Feuille %1").arg(feuilles[i].Num);
         const QString texte = fm.horizontalAdvance(nom) + 6 <= x1 - debut ? nom : QString::number(feuilles[i].Num);
         if (fm.horizontalAdvance(texte) + 4 <= x1 - debut) {
             p.setPen(QPen(CouleurMesure, 0));

@@ -1,6 +1,7 @@
 // The calls' row of the timeline: each call a mark at its time with its label to the right of it.
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -168,14 +169,14 @@ void TToileChronologie::contextMenuEvent(QContextMenuEvent* e) {
         ChoisitAppel(i);
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("Ajouter un appel"), this,
+    menu->addAction(QCoreApplication::translate("Chronologie", "Ajouter un appel"), this,
                     [this, t] { ChoisitAppel(Chrono.Edition().AjouteAppel(t)); });
     if (i >= 0) {
-        menu->addAction(QStringLiteral("Modifier l'appel…"), this, [this, i] {
+        menu->addAction(QCoreApplication::translate("Chronologie", "Modifier l'appel…"), this, [this, i] {
             if (i < AppelsRoutine.Nb())
                 ChoisitAppel(Chrono.Edition().EditeAppel(i));
         });
-        menu->addAction(QStringLiteral("Supprimer l'appel"), this, [this, i] {
+        menu->addAction(QCoreApplication::translate("Chronologie", "Supprimer l'appel"), this, [this, i] {
             if (i < AppelsRoutine.Nb())
                 Chrono.Edition().SupprimeAppel(i);
         });
@@ -233,7 +234,8 @@ bool TToileChronologie::event(QEvent* e) {
         QString texte = QStringLiteral("%1 : %2").arg(a.Texte, TexteTemps(a.Temps));
         if (!mesure.isEmpty())
             texte += QStringLiteral(" (%1)").arg(mesure);
-        texte += a.PourTous() ? QStringLiteral(", tous les cerfs-volants") : QStringLiteral(", ") + a.TexteCVs();
+        texte += a.PourTous() ? QCoreApplication::translate("Chronologie", ", tous les cerfs-volants")
+                              : QStringLiteral(", ") + a.TexteCVs();
         QToolTip::showText(aide->globalPos(), texte, this);
         return true;
     }

@@ -124,6 +124,69 @@
     </message>
 </context>
 <context>
+    <name>Chronologie</name>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>%1 temps</source>
+        <translation>%1 beats</translation>
+    </message>
+    <message>
+        <source>1er temps</source>
+        <translation>First beat</translation>
+    </message>
+    <message>
+        <source>Taper le tempo</source>
+        <translation>Tap the tempo</translation>
+    </message>
+    <message>
+        <source>Tapez sur ce bouton (ou sur Espace) à chaque temps de la musique</source>
+        <translation>Tap this button (or Space) on every beat of the music</translation>
+    </message>
+    <message>
+        <source>Aimanter aux temps</source>
+        <translation>Snap to beats</translation>
+    </message>
+    <message>
+        <source>Maj enfoncée : pas d&apos;aimantation</source>
+        <translation>Hold Shift: no snapping</translation>
+    </message>
+    <message>
+        <source>Tout voir</source>
+        <translation>Show All</translation>
+    </message>
+    <message>
+        <source>Pas de musique (menu Fichier, Musique)</source>
+        <translation>No music (File menu, Music)</translation>
+    </message>
+    <message>
+        <source>Analyse de la musique…</source>
+        <translation>Analysing the music…</translation>
+    </message>
+    <message>
+        <source>Feuille %1</source>
+        <translation>Sheet %1</translation>
+    </message>
+    <message>
+        <source>Ajouter un appel</source>
+        <translation>Add a Call</translation>
+    </message>
+    <message>
+        <source>Modifier l&apos;appel…</source>
+        <translation>Edit the Call…</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;appel</source>
+        <translation>Delete the Call</translation>
+    </message>
+    <message>
+        <source>, tous les cerfs-volants</source>
+        <translation>, all kites</translation>
+    </message>
+</context>
+<context>
     <name>Dialogue</name>
     <message>
         <source>Coller</source>
@@ -377,6 +440,237 @@
         <source>( 0 : ce CV ne reçoit rien du fichier )</source>
         <translation>( 0 : this kite gets nothing from the file )</translation>
     </message>
+    <message>
+        <source>Ajouter un appel</source>
+        <translation>Add a Call</translation>
+    </message>
+    <message>
+        <source>Modifier l&apos;appel</source>
+        <translation>Edit the Call</translation>
+    </message>
+    <message>
+        <source>Export de la vidéo</source>
+        <translation>Video Export</translation>
+    </message>
+    <message>
+        <source>Appel :</source>
+        <translation>Call:</translation>
+    </message>
+    <message>
+        <source>CV%1</source>
+        <translation>Kite %1</translation>
+    </message>
+    <message>
+        <source>Pour :</source>
+        <translation>For:</translation>
+    </message>
+    <message>
+        <source>Temps :</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Exporter la vidéo</source>
+        <translation>Export the Video</translation>
+    </message>
+    <message>
+        <source>Parcourir…</source>
+        <translation>Browse…</translation>
+    </message>
+    <message>
+        <source>Fichier :</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Format :</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Vidéo MP4 | *.mp4|Vidéo WebM | *.webm|Vidéo MKV | *.mkv|</source>
+        <translation>MP4 video | *.mp4|WebM video | *.webm|MKV video | *.mkv|</translation>
+    </message>
+    <message>
+        <source>Taille de la vue (%1 × %2)</source>
+        <translation>Size of the view (%1 × %2)</translation>
+    </message>
+    <message>
+        <source>Taille :</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Images par seconde :</source>
+        <translation>Frames per second:</translation>
+    </message>
+    <message>
+        <source>Toute la routine</source>
+        <translation>The whole routine</translation>
+    </message>
+    <message>
+        <source>Du temps de début (%1) à :</source>
+        <translation>From the start time (%1) to:</translation>
+    </message>
+    <message>
+        <source>Plage :</source>
+        <translation>Range:</translation>
+    </message>
+    <message>
+        <source>La vue telle qu&apos;elle est</source>
+        <translation>The view as it is</translation>
+    </message>
+    <message>
+        <source>Vue des pilotes</source>
+        <translation>The pilots&apos; view</translation>
+    </message>
+    <message>
+        <source>Caméra :</source>
+        <translation>Camera:</translation>
+    </message>
+    <message>
+        <source>Temps (mm:ss.cc)</source>
+        <translation>Time (mm:ss.cc)</translation>
+    </message>
+    <message>
+        <source>Mesure.temps (quand le tempo est connu)</source>
+        <translation>Bar.beat (when the tempo is known)</translation>
+    </message>
+    <message>
+        <source>Numéros des cerfs-volants</source>
+        <translation>Kite numbers</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Trails</translation>
+    </message>
+    <message>
+        <source>Prochain appel (quand il y a des appels)</source>
+        <translation>Next call (when there are calls)</translation>
+    </message>
+    <message>
+        <source>Incrustations :</source>
+        <translation>Overlays:</translation>
+    </message>
+    <message>
+        <source>fichiers routine ROU | *.rou|fichiers routine FIG | *.fig|</source>
+        <translation>routine files ROU | *.rou|routine files FIG | *.fig|</translation>
+    </message>
+    <message>
+        <source>fichiers routine ROU | *.rou|</source>
+        <translation>routine files ROU | *.rou|</translation>
+    </message>
+    <message>
+        <source>fichiers figures FIG | *.fig</source>
+        <translation>figure files FIG | *.fig</translation>
+    </message>
+    <message>
+        <source>fichiers routine ROU | *.rou|fichiers figure  FIG | *.fig|</source>
+        <translation>routine files ROU | *.rou|figure files  FIG | *.fig|</translation>
+    </message>
+    <message>
+        <source>fichiers musique | *.wav *.flac *.ogg *.oga *.opus *.mp3|fichiers musique WAV | *.wav|</source>
+        <translation>music files | *.wav *.flac *.ogg *.oga *.opus *.mp3|music files WAV | *.wav|</translation>
+    </message>
+    <message>
+        <source>minutage CSV | *.csv|</source>
+        <translation>timing CSV | *.csv|</translation>
+    </message>
+    <message>
+        <source>Faire glisser pour changer la taille de la feuille</source>
+        <translation>Drag to change the size of the sheet</translation>
+    </message>
+</context>
+<context>
+    <name>Etape</name>
+    <message>
+        <source>ajout d&apos;appel</source>
+        <translation>add call</translation>
+    </message>
+    <message>
+        <source>modification d&apos;appel</source>
+        <translation>edit call</translation>
+    </message>
+    <message>
+        <source>déplacement d&apos;appel</source>
+        <translation>move call</translation>
+    </message>
+    <message>
+        <source>suppression d&apos;appel</source>
+        <translation>delete call</translation>
+    </message>
+    <message>
+        <source>temps</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>valeur</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>contrainte</source>
+        <translation>constraint</translation>
+    </message>
+    <message>
+        <source>type d&apos;arc</source>
+        <translation>arc type</translation>
+    </message>
+    <message>
+        <source>sens</source>
+        <translation>direction</translation>
+    </message>
+    <message>
+        <source>transformation</source>
+        <translation>transformation</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>insertion de feuille</source>
+        <translation>insert sheet</translation>
+    </message>
+    <message>
+        <source>suppression de feuille</source>
+        <translation>delete sheet</translation>
+    </message>
+    <message>
+        <source>collage</source>
+        <translation>paste</translation>
+    </message>
+    <message>
+        <source>point de départ</source>
+        <translation>start point</translation>
+    </message>
+    <message>
+        <source>musique</source>
+        <translation>music</translation>
+    </message>
+    <message>
+        <source>insertion de fichier</source>
+        <translation>insert file</translation>
+    </message>
+    <message>
+        <source>ajout CV</source>
+        <translation>add kite</translation>
+    </message>
+    <message>
+        <source>suppression</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>synchronisation</source>
+        <translation>sync</translation>
+    </message>
+    <message>
+        <source>suppression de synchro</source>
+        <translation>remove sync</translation>
+    </message>
+    <message>
+        <source>Historique</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>&lt;routine ouverte&gt;</source>
+        <translation>&lt;routine opened&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Langue</name>
@@ -446,6 +740,70 @@
     <message>
         <source>un seul fichier à la fois</source>
         <translation>one file at a time</translation>
+    </message>
+    <message>
+        <source>l&apos;option %s attend une valeur</source>
+        <translation>the option %s takes a value</translation>
+    </message>
+    <message>
+        <source>la taille « %s » n&apos;est pas de la forme 1280x720</source>
+        <translation>the size “%s” is not of the form 1280x720</translation>
+    </message>
+    <message>
+        <source>« %s » n&apos;est pas un nombre d&apos;images par seconde</source>
+        <translation>“%s” is not a number of frames per second</translation>
+    </message>
+    <message>
+        <source>option inconnue : %s</source>
+        <translation>unknown option: %s</translation>
+    </message>
+    <message>
+        <source>une seule routine à la fois</source>
+        <translation>one routine at a time</translation>
+    </message>
+    <message>
+        <source>l&apos;option --exporter-video attend le fichier vidéo à écrire</source>
+        <translation>the option --exporter-video takes the video file to write</translation>
+    </message>
+    <message>
+        <source>la routine (.rou) à exporter manque</source>
+        <translation>the routine (.rou) to export is missing</translation>
+    </message>
+    <message>
+        <source>aucun affichage X pour dessiner les images (OpenGL), et Xvfb ne démarre pas</source>
+        <translation>no X display to draw the frames (OpenGL), and Xvfb does not start</translation>
+    </message>
+    <message>
+        <source>la routine « %s » n&apos;a pu être ouverte</source>
+        <translation>the routine “%s” could not be opened</translation>
+    </message>
+    <message>
+        <source>la routine « %s » n&apos;a pas de démonstration : un cerf-volant n&apos;a pas de trajectoire</source>
+        <translation>the routine “%s” has no demonstration: a kite has no path</translation>
+    </message>
+    <message>
+        <source>Usage : voltige --exporter-minutage MINUTAGE.csv ROUTINE.rou</source>
+        <translation>Usage: voltige --exporter-minutage TIMING.csv ROUTINE.rou</translation>
+    </message>
+    <message>
+        <source>argument incorrect « %s »</source>
+        <translation>wrong argument “%s”</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;ouvrir « %s » : %s, aucun minutage écrit</source>
+        <translation>cannot open “%s”: %s, no timing written</translation>
+    </message>
+    <message>
+        <source>minutage non écrit : %s</source>
+        <translation>timing not written: %s</translation>
+    </message>
+    <message>
+        <source>Usage : voltige --verifier [--distance M] ROUTINE.rou</source>
+        <translation>Usage: voltige --verifier [--distance M] ROUTINE.rou</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir « %s » : %s.</source>
+        <translation>Cannot open “%s”: %s.</translation>
     </message>
 </context>
 <context>
@@ -834,6 +1192,14 @@
         <source>Annoncer les appels</source>
         <translation>Speak the Calls</translation>
     </message>
+    <message>
+        <source>&amp;Annuler : </source>
+        <translation>&amp;Undo: </translation>
+    </message>
+    <message>
+        <source>&amp;Rétablir : </source>
+        <translation>&amp;Redo: </translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1221,11 +1587,11 @@ The model %s that comes with the program stands in for it.</translation>
     </message>
     <message>
         <source>Element N°%d : Synchro impossible :  N°CV trop faible</source>
-        <translation>Element No. %d : Cannot sync:  kite number too low</translation>
+        <translation>Element #%d : Cannot sync:  kite number too low</translation>
     </message>
     <message>
         <source>Element N°%d : Synchro impossible : pas sur la même feuille</source>
-        <translation>Element No. %d : Cannot sync: not on the same sheet</translation>
+        <translation>Element #%d : Cannot sync: not on the same sheet</translation>
     </message>
     <message>
         <source>Impossible :CV déjà synchro / cet élément</source>
@@ -1237,7 +1603,7 @@ The model %s that comes with the program stands in for it.</translation>
     </message>
     <message>
         <source>Erreur possible élément N°%d : t2&lt;t1</source>
-        <translation>Possible error element No. %d : t2&lt;t1</translation>
+        <translation>Possible error in element #%d : t2&lt;t1</translation>
     </message>
     <message>
         <source>type contrainte non-prévu</source>
@@ -1246,6 +1612,564 @@ The model %s that comes with the program stands in for it.</translation>
     <message>
         <source> Erreur de correspondance : N° CV inséré trop élevé pour le CV N° %d ! (&#xa0;max&#xa0;=&#xa0;%d&#xa0;)</source>
         <translation> Matching error: inserted kite number too high for kite No. %d! (&#xa0;max&#xa0;=&#xa0;%d&#xa0;)</translation>
+    </message>
+    <message>
+        <source>Export de la vidéo annulé</source>
+        <translation>Video export cancelled</translation>
+    </message>
+    <message>
+        <source>N°</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Cliquez pour aller à l&apos;élément</source>
+        <translation>Click to go to the element</translation>
+    </message>
+    <message>
+        <source>Exporter la vidéo</source>
+        <translation>Export the Video</translation>
+    </message>
+    <message>
+        <source>distance entre CV</source>
+        <translation>distance between kites</translation>
+    </message>
+    <message>
+        <source>distance entre lignes</source>
+        <translation>distance between lines</translation>
+    </message>
+    <message>
+        <source>vitesse minimale</source>
+        <translation>minimum speed</translation>
+    </message>
+    <message>
+        <source>vitesse maximale</source>
+        <translation>maximum speed</translation>
+    </message>
+    <message>
+        <source>écart de vitesse</source>
+        <translation>speed change</translation>
+    </message>
+    <message>
+        <source>durée de compétition</source>
+        <translation>competition length</translation>
+    </message>
+    <message>
+        <source>longueur des lignes</source>
+        <translation>line length</translation>
+    </message>
+    <message>
+        <source>envergure</source>
+        <translation>wingspan</translation>
+    </message>
+    <message>
+        <source>écart entre les pilotes</source>
+        <translation>spacing between pilots</translation>
+    </message>
+    <message>
+        <source>- Copie de la sélection</source>
+        <translation>- Copy of the selection</translation>
+    </message>
+    <message>
+        <source>- Modification -</source>
+        <translation>- Editing -</translation>
+    </message>
+    <message>
+        <source>Enregistrer Fichier Routine</source>
+        <translation>Save Routine File</translation>
+    </message>
+    <message>
+        <source>Enregistrer une Figure</source>
+        <translation>Save a Figure</translation>
+    </message>
+    <message>
+        <source>Ouvrir Fichier Routine</source>
+        <translation>Open Routine File</translation>
+    </message>
+    <message>
+        <source>Ouvrir Fichier Musique</source>
+        <translation>Open Music File</translation>
+    </message>
+    <message>
+        <source>Insérer Fichier Routine</source>
+        <translation>Insert Routine File</translation>
+    </message>
+    <message>
+        <source>- Relance Démonstration -</source>
+        <translation>- Demonstration Restarted -</translation>
+    </message>
+    <message>
+        <source>Exporter le minutage</source>
+        <translation>Export the Timing</translation>
+    </message>
+    <message>
+        <source>- Synchronisation - Cliquez les éléments à synchroniser</source>
+        <translation>- Sync - Click the elements to synchronise</translation>
+    </message>
+    <message>
+        <source>- Cliquez les synchronisations à supprimer</source>
+        <translation>- Click the syncs to remove</translation>
+    </message>
+    <message>
+        <source>- Rétablissement de l&apos;opération annulée</source>
+        <translation>- Redoing the undone action</translation>
+    </message>
+    <message>
+        <source>- Annulation de la dernière opération</source>
+        <translation>- Undoing the last action</translation>
+    </message>
+    <message>
+        <source>Aucune action à rétablir</source>
+        <translation>No action to redo</translation>
+    </message>
+    <message>
+        <source>Aucune action mémorisée</source>
+        <translation>No action to undo</translation>
+    </message>
+    <message>
+        <source>Vérification de la routine...</source>
+        <translation>Checking the routine...</translation>
+    </message>
+    <message>
+        <source>Vérifier la routine</source>
+        <translation>Check the Routine</translation>
+    </message>
+    <message>
+        <source>- Vérification annulée -</source>
+        <translation>- Check cancelled -</translation>
+    </message>
+    <message>
+        <source>- Vérification de la routine -</source>
+        <translation>- Routine check -</translation>
+    </message>
+    <message>
+        <source>9999 alertes</source>
+        <translation>9999 alerts</translation>
+    </message>
+    <message>
+        <source>aucune alerte</source>
+        <translation>no alert</translation>
+    </message>
+    <message>
+        <source>écriture de « %s » impossible : %s</source>
+        <translation>cannot write “%s”: %s</translation>
+    </message>
+    <message>
+        <source>le format %s n&apos;est pas disponible</source>
+        <translation>the format %s is not available</translation>
+    </message>
+    <message>
+        <source>l&apos;encodeur %s n&apos;est pas disponible</source>
+        <translation>the encoder %s is not available</translation>
+    </message>
+    <message>
+        <source>l&apos;encodeur %s refuse la taille %d × %d</source>
+        <translation>the encoder %s refuses the size %d × %d</translation>
+    </message>
+    <message>
+        <source>l&apos;encodeur %s refuse la musique</source>
+        <translation>the encoder %s refuses the music</translation>
+    </message>
+    <message>
+        <source>l&apos;encodage a échoué (%s)</source>
+        <translation>encoding failed (%s)</translation>
+    </message>
+    <message>
+        <source>« %s » n&apos;est pas un fichier .mp4, .webm ou .mkv</source>
+        <translation>“%s” is not a .mp4, .webm or .mkv file</translation>
+    </message>
+    <message>
+        <source>la taille %d × %d n&apos;est pas une taille de vidéo (paire, d&apos;au moins 16 × 16)</source>
+        <translation>the size %d × %d is not a video size (even, at least 16 × 16)</translation>
+    </message>
+    <message>
+        <source>%d images par seconde n&apos;est pas une fréquence de vidéo</source>
+        <translation>%d frames per second is not a video frame rate</translation>
+    </message>
+    <message>
+        <source>la musique « %s » ne peut être lue : %s</source>
+        <translation>the music “%s” cannot be read: %s</translation>
+    </message>
+    <message>
+        <source>l&apos;image de %d × %d ne peut être dessinée (OpenGL)</source>
+        <translation>the %d × %d frame cannot be drawn (OpenGL)</translation>
+    </message>
+    <message>
+        <source>l&apos;image à %s ne peut être dessinée (OpenGL)</source>
+        <translation>the frame at %s cannot be drawn (OpenGL)</translation>
+    </message>
+    <message>
+        <source>le dossier « %s » ne peut pas être écrit</source>
+        <translation>the folder “%s” cannot be written to</translation>
+    </message>
+    <message>
+        <source>le fichier « %s » ne peut pas être écrit</source>
+        <translation>the file “%s” cannot be written</translation>
+    </message>
+    <message>
+        <source>Fonction Segment N°%d : durée &lt;= 0!!!</source>
+        <translation>Straight line #%d : duration &lt;= 0!!!</translation>
+    </message>
+    <message>
+        <source>Fonction Segment de la FigureN°%d : durée &lt;= 0!!!</source>
+        <translation>Straight line of figure #%d : duration &lt;= 0!!!</translation>
+    </message>
+    <message>
+        <source>Fonction Segment N°%d: longueur nulle!!!</source>
+        <translation>Straight line #%d: zero length!!!</translation>
+    </message>
+    <message>
+        <source>Fonction SegRevo N°%d : durée &lt;= 0!!!</source>
+        <translation>Rev straight line #%d : duration &lt;= 0!!!</translation>
+    </message>
+    <message>
+        <source>Fonction SegRevo de la FigureN°%d : durée &lt;= 0!!!</source>
+        <translation>Rev straight line of figure #%d : duration &lt;= 0!!!</translation>
+    </message>
+    <message>
+        <source>Fonction SegRevo N°%d: longueur nulle!!!</source>
+        <translation>Rev straight line #%d: zero length!!!</translation>
+    </message>
+    <message>
+        <source>Elément N°%d : trajectoire trop longue pour la démonstration, arcs et rotations simplifiés à partir d&apos;ici</source>
+        <translation>Element #%d : path too long for the demonstration, arcs and rotations simplified from here</translation>
+    </message>
+    <message>
+        <source>Figure N°%d : trajectoire trop longue pour la démonstration, arcs et rotations simplifiés à partir d&apos;ici</source>
+        <translation>Figure #%d : path too long for the demonstration, arcs and rotations simplified from here</translation>
+    </message>
+    <message>
+        <source>Fonction Arc N°%d : durée &lt;= 0!!!</source>
+        <translation>Arc #%d : duration &lt;= 0!!!</translation>
+    </message>
+    <message>
+        <source>Fonction Arc de la Figure N°%d : durée &lt;= 0!!!</source>
+        <translation>Arc of figure #%d : duration &lt;= 0!!!</translation>
+    </message>
+    <message>
+        <source>Fonction Arc N°%d : rayon nul!!!</source>
+        <translation>Arc #%d : zero radius!!!</translation>
+    </message>
+    <message>
+        <source>Fonction ArcRevo N°%d : durée &lt;= 0!!!</source>
+        <translation>Rev arc #%d : duration &lt;= 0!!!</translation>
+    </message>
+    <message>
+        <source>Fonction ArcREvo de la Figure N°%d : durée &lt;= 0!!!</source>
+        <translation>Rev arc of figure #%d : duration &lt;= 0!!!</translation>
+    </message>
+    <message>
+        <source>Fonction ArcRevo N°%d : rayon nul!!!</source>
+        <translation>Rev arc #%d : zero radius!!!</translation>
+    </message>
+    <message>
+        <source>Fonction Dérapage N°%d : durée &lt;= 0!!!</source>
+        <translation>Slide #%d : duration &lt;= 0!!!</translation>
+    </message>
+    <message>
+        <source>Fonction Dérapage de la Figure N°%d : durée &lt;= 0!!!</source>
+        <translation>Slide of figure #%d : duration &lt;= 0!!!</translation>
+    </message>
+    <message>
+        <source>Fonction Dérapage N°%d: longueur nulle!!!</source>
+        <translation>Slide #%d: zero length!!!</translation>
+    </message>
+    <message>
+        <source>Fonction Dérapage de la Figure N°%d: longueur nulle!!!</source>
+        <translation>Slide of figure #%d: zero length!!!</translation>
+    </message>
+    <message>
+        <source>Fonction Posé2 N°%d : durée trop faible!!!</source>
+        <translation>Two-tip landing #%d : duration too short!!!</translation>
+    </message>
+    <message>
+        <source>Fonction Posé2 de la Figure N°%d : durée trop faible!!!</source>
+        <translation>Two-tip landing of figure #%d : duration too short!!!</translation>
+    </message>
+    <message>
+        <source>Fonction Posé Gauche N°%d : durée trop faible!!!</source>
+        <translation>Left tip landing #%d : duration too short!!!</translation>
+    </message>
+    <message>
+        <source>Fonction Posé Gauche de la Figure N°%d : durée trop faible!!!</source>
+        <translation>Left tip landing of figure #%d : duration too short!!!</translation>
+    </message>
+    <message>
+        <source>Fonction Posé Droite N°%d : durée trop faible!!!</source>
+        <translation>Right tip landing #%d : duration too short!!!</translation>
+    </message>
+    <message>
+        <source>Fonction Posé Droite de la Figure N°%d : durée trop faible!!!</source>
+        <translation>Right tip landing of figure #%d : duration too short!!!</translation>
+    </message>
+    <message>
+        <source>Fonction AxelG N°%d: Pb Durée Axel!!!</source>
+        <translation>Left Axel #%d: Axel duration problem!!!</translation>
+    </message>
+    <message>
+        <source>Fonction AxelG de la Figure N°%d: Pb Durée Axel!!!</source>
+        <translation>Left Axel of figure #%d: Axel duration problem!!!</translation>
+    </message>
+    <message>
+        <source>Fonction AxelD N°%d: Pb Temps Axel Droite!!!</source>
+        <translation>Right Axel #%d: right Axel time problem!!!</translation>
+    </message>
+    <message>
+        <source>Fonction AxelD de la Figure N°%d: Pb Temps Axel Droite!!!</source>
+        <translation>Right Axel of figure #%d: right Axel time problem!!!</translation>
+    </message>
+    <message>
+        <source>Fonction 540 N°%d: Pb Temps 540 Gauche!!!</source>
+        <translation>Flat 540 #%d: left flat 540 time problem!!!</translation>
+    </message>
+    <message>
+        <source>Fonction 540 de la Figure N°%d: Pb Temps 540 Gauche!!!</source>
+        <translation>Flat 540 of figure #%d: left flat 540 time problem!!!</translation>
+    </message>
+    <message>
+        <source>Fonction 540D N°%d: Pb Temps 540 Droite!!!</source>
+        <translation>Right flat 540 #%d: right flat 540 time problem!!!</translation>
+    </message>
+    <message>
+        <source>Fonction 540D de la Figure  N°%d: Pb Temps 540 Droite!!!</source>
+        <translation>Right flat 540 of figure  #%d: right flat 540 time problem!!!</translation>
+    </message>
+    <message>
+        <source>Fonction Stop N°%d : durée  &lt;= 0!!!</source>
+        <translation>Stop #%d : duration  &lt;= 0!!!</translation>
+    </message>
+    <message>
+        <source>Fonction Stop de la Figureb N°%d : durée  &lt;= 0!!!</source>
+        <translation>Stop of figure #%d : duration  &lt;= 0!!!</translation>
+    </message>
+    <message>
+        <source>Fonction Rotation N°%d : durée  &lt;= 0!!!</source>
+        <translation>Rotation #%d : duration  &lt;= 0!!!</translation>
+    </message>
+    <message>
+        <source>Fonction Rotation de la Figureb N°%d : durée  &lt;= 0!!!</source>
+        <translation>Rotation of figure #%d : duration  &lt;= 0!!!</translation>
+    </message>
+    <message>
+        <source>Fonction Aller A N°%d : durée &lt;= 0!!!</source>
+        <translation>Go to #%d : duration &lt;= 0!!!</translation>
+    </message>
+    <message>
+        <source>Fonction Aller A fe la figure N°%d : durée &lt;= 0!!!</source>
+        <translation>Go to of figure #%d : duration &lt;= 0!!!</translation>
+    </message>
+    <message>
+        <source>la routine finit avec la musique</source>
+        <translation>the routine ends with the music</translation>
+    </message>
+    <message>
+        <source>la routine finit %s s %s la fin de la musique</source>
+        <translation>the routine ends %s s %s the end of the music</translation>
+    </message>
+    <message>
+        <source>avant</source>
+        <translation>before</translation>
+    </message>
+    <message>
+        <source>après</source>
+        <translation>after</translation>
+    </message>
+    <message>
+        <source>t = %s s, feuille %d</source>
+        <translation>t = %s s, sheet %d</translation>
+    </message>
+    <message>
+        <source>croisement de lignes CV%d / CV%d à %s</source>
+        <translation>lines of kite %d / kite %d cross at %s</translation>
+    </message>
+    <message>
+        <source>CV%d traverse les lignes de CV%d à %s</source>
+        <translation>kite %d flies through the lines of kite %d at %s</translation>
+    </message>
+    <message>
+        <source>CV%d : %s m/s, moins que %s m/s : %s</source>
+        <translation>kite %d: %s m/s, slower than %s m/s: %s</translation>
+    </message>
+    <message>
+        <source>CV%d : %s m/s, plus que %s m/s : %s</source>
+        <translation>kite %d: %s m/s, faster than %s m/s: %s</translation>
+    </message>
+    <message>
+        <source>CV%d : la vitesse passe de %s à %s m/s : %s</source>
+        <translation>kite %d: the speed changes from %s to %s m/s: %s</translation>
+    </message>
+    <message>
+        <source>CV%d sort de la fenêtre (%s = %s) : %s</source>
+        <translation>kite %d leaves the wind window (%s = %s): %s</translation>
+    </message>
+    <message>
+        <source>la routine dure %s, hors de la durée de compétition (%s à %s)</source>
+        <translation>the routine lasts %s, outside the competition length (%s to %s)</translation>
+    </message>
+    <message>
+        <source>Aucun CV dans la routine</source>
+        <translation>No kite in the routine</translation>
+    </message>
+    <message>
+        <source>CV%d : pas de trajectoire</source>
+        <translation>kite %d: no path</translation>
+    </message>
+    <message>
+        <source>CV%d : aucune vrille</source>
+        <translation>kite %d: no line twist</translation>
+    </message>
+    <message>
+        <source>CV%d : %+d vrille%s</source>
+        <translation>kite %d: %+d line twist%s</translation>
+    </message>
+    <message>
+        <source>Rapprochements à moins de %s m, bout d&apos;aile à bout d&apos;aile :</source>
+        <translation>Kites closer than %s m, wingtip to wingtip:</translation>
+    </message>
+    <message>
+        <source>Aucun rapprochement à moins de %s m</source>
+        <translation>No kites closer than %s m</translation>
+    </message>
+    <message>
+        <source>Aucun croisement de lignes à moins de %s m</source>
+        <translation>No lines crossing closer than %s m</translation>
+    </message>
+    <message>
+        <source>Vitesses de %s à %s m/s, sans saut de plus de %s m/s</source>
+        <translation>Speeds from %s to %s m/s, no jump over %s m/s</translation>
+    </message>
+    <message>
+        <source>Aucune sortie de la fenêtre</source>
+        <translation>No kite leaves the wind window</translation>
+    </message>
+    <message>
+        <source>Musique illisible : %s</source>
+        <translation>Unreadable music: %s</translation>
+    </message>
+    <message>
+        <source>la routine dure %s, dans la durée de compétition (%s à %s)</source>
+        <translation>the routine lasts %s, within the competition length (%s to %s)</translation>
+    </message>
+    <message>
+        <source>V = 1 (normal)</source>
+        <translation>V = 1 (normal)</translation>
+    </message>
+    <message>
+        <source>Pause Lecture</source>
+        <translation>Playback Paused</translation>
+    </message>
+    <message>
+        <source>Aucune sortie audio : la démonstration joue sans musique</source>
+        <translation>No audio output: the demonstration plays without music</translation>
+    </message>
+    <message>
+        <source>Tout n&apos;a pas pu être chargé de « %s » :
+</source>
+        <translation>Not everything could be loaded from “%s”:
+</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; n&apos;est pas une routine : aucune de ses lignes n&apos;est une ligne de routine</source>
+        <translation>&apos;%s&apos; is not a routine: none of its lines is a routine line</translation>
+    </message>
+    <message>
+        <source>accès refusé au dossier</source>
+        <translation>access to the folder denied</translation>
+    </message>
+    <message>
+        <source>ce fichier n&apos;existe pas</source>
+        <translation>this file does not exist</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier, pas un fichier</source>
+        <translation>this is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>lecture non autorisée</source>
+        <translation>reading not allowed</translation>
+    </message>
+    <message>
+        <source>ce fichier ne peut pas être ouvert</source>
+        <translation>this file cannot be opened</translation>
+    </message>
+    <message>
+        <source>le dossier n&apos;existe pas</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>le disque est en lecture seule</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>le disque est plein</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>le fichier dépasse la taille de fichier permise</source>
+        <translation>the file is over the allowed file size</translation>
+    </message>
+    <message>
+        <source>erreur d&apos;écriture sur le disque</source>
+        <translation>disk write error</translation>
+    </message>
+    <message>
+        <source>%ju octet%s</source>
+        <translation>%ju byte%s</translation>
+    </message>
+    <message>
+        <source>Ko</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>Première feuille incorrecte !!!</source>
+        <translation>Wrong first sheet!!!</translation>
+    </message>
+    <message>
+        <source>Dernière feuille incorrecte !!!</source>
+        <translation>Wrong last sheet!!!</translation>
+    </message>
+    <message>
+        <source>N° dernière feuille &lt; N° première feuille !!!</source>
+        <translation>last sheet number &lt; first sheet number!!!</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;existe pas</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier de son lisible</source>
+        <translation>it is not a readable sound file</translation>
+    </message>
+    <message>
+        <source>la mémoire manque pour le lire</source>
+        <translation>there is not enough memory to read it</translation>
+    </message>
+    <message>
+        <source>sa fréquence d&apos;échantillonnage n&apos;est pas comprise entre 8 et 384 kHz</source>
+        <translation>its sample rate is not between 8 and 384 kHz</translation>
+    </message>
+    <message>
+        <source>il n&apos;a pas de 1 à 8 canaux</source>
+        <translation>it does not have 1 to 8 channels</translation>
+    </message>
+    <message>
+        <source>il ne contient aucun son</source>
+        <translation>it holds no sound</translation>
     </message>
 </context>
 </TS>

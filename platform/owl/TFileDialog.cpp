@@ -1,7 +1,8 @@
 #include "platform/owl/TFileDialog.h"
 
-#include <QFileDialog>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSettings>
@@ -100,7 +101,9 @@ std::string TOpenSaveDialog::ShowReal() {
     // The commands ask their own overwrite question.
     if (!(Data.Flags & OFN_OVERWRITEPROMPT))
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    const QStringList filters = NameFilters(Data.Filter);
+    // The filter's text is the French source of its translation under "Dialogue".
+    const QStringList filters =
+        NameFilters(QCoreApplication::translate("Dialogue", Data.Filter.c_str()).toStdString());
     dialog.setNameFilters(filters);
     if (Data.FilterIndex >= 1 && Data.FilterIndex <= filters.size())
         dialog.selectNameFilter(filters[Data.FilterIndex - 1]);

@@ -4,24 +4,25 @@
 #include <cstring>
 
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 
 std::string RaisonSysteme(int erreur) {
     switch (erreur) {
     case ENOENT:
     case ENOTDIR:
-        return "le dossier n'existe pas";
+        return Traduit("Message", "le dossier n'existe pas");
     case EACCES:
     case EPERM:
-        return "accès refusé";
+        return Traduit("Message", "accès refusé");
     case EROFS:
-        return "le disque est en lecture seule";
+        return Traduit("Message", "le disque est en lecture seule");
     case ENOSPC:
     case EDQUOT:
-        return "le disque est plein";
+        return Traduit("Message", "le disque est plein");
     case EFBIG:
-        return "le fichier dépasse la taille de fichier permise";
+        return Traduit("Message", "le fichier dépasse la taille de fichier permise");
     case EIO:
-        return "erreur d'écriture sur le disque";
+        return Traduit("Message", "erreur d'écriture sur le disque");
     default:
         return std::strerror(erreur);
     }
@@ -33,15 +34,16 @@ bool EstRaisonDisque(int erreur) {
 
 std::string TailleLisible(std::uintmax_t octets) {
     if (octets < 1024)
-        return FormatString("%ju octet%s", octets, octets > 1 ? "s" : "");
-    const char* const unites[] = {"Ko", "Mo", "Go", "To"};
+        return FormatString(Traduit("Message", "%ju octet%s").c_str(), octets, octets > 1 ? "s" : "");
+    const char* const unites[] = {A_TRADUIRE("Message", "Ko"), A_TRADUIRE("Message", "Mo"),
+                                  A_TRADUIRE("Message", "Go"), A_TRADUIRE("Message", "To")};
     double valeur = static_cast<double>(octets) / 1024.0;
     int u = 0;
     while (valeur >= 1024.0 && u < 3) {
         valeur /= 1024.0;
         ++u;
     }
-    std::string texte = FormatString("%.1f %s", valeur, unites[u]);
+    std::string texte = FormatString("%.1f %s", valeur, Traduit("Message", unites[u]).c_str());
     // The decimal comma, whatever the locale.
     if (const auto point = texte.find('.'); point != std::string::npos)
         texte[point] = ',';

@@ -1,11 +1,13 @@
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStyle>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -113,6 +115,43 @@ TEST(LangueAnglaise, EveryTemplateIsEnglishAndEachTextFitsItsControl) {
         }
     }
     ChoisitLangueInterface("fr");
+}
+
+// The editor's window in English, the timeline shown: no French word in its titles, labels,
+// buttons, tips or actions.
+class LangueFenetre : public FrameFixture {
+protected:
+    void SetUp() override {
+        ChoisitLangueInterface("en");
+        FrameFixture::SetUp();
+    }
+    void TearDown() override {
+        FrameFixture::TearDown();
+        ChoisitLangueInterface("fr");
+    }
+};
+
+TEST_F(LangueFenetre, TheEditorsWindowAndItsTimelineAreEnglish) {
+    if (Cadre->GetMenuState(CM_CHRONOLOGIE) != MF_CHECKED)
+        Cadre->EvCommand(CM_CHRONOLOGIE);
+    QApplication::processEvents();
+    QWidget* fenetre = Cadre->GetHandle();
+    QStringList textes{fenetre->windowTitle()};
+    for (const QWidget* w : fenetre->findChildren<QWidget*>()) {
+        textes << w->toolTip();
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            textes << l->text();
+        else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            textes << b->text();
+        else if (const auto* c = qobject_cast<const QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i)
+                textes << c->itemText(i);
+    }
+    for (const QAction* a : fenetre->findChildren<QAction*>())
+        textes << a->text() << a->toolTip();
+    for (const QString& t : textes)
+        EXPECT_TRUE(FrancaisDans(t).isEmpty())
+            << t.toStdString() << " holds " << FrancaisDans(t).join(", ").toStdString();
 }
 
 } // namespace

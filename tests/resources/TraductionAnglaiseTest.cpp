@@ -43,10 +43,10 @@ std::vector<TMessage> Messages() {
     return messages;
 }
 
-// The printf conversions of a format, in their order ("%%" included).
+// The printf conversions of a format and Qt's numbered arguments, in their order ("%%" included).
 QStringList Conversions(const QString& texte) {
     static const QRegularExpression conversion(
-        QStringLiteral("%[-+ #0]*\\d*(\\.\\d+)?(hh|h|ll|l)?[diouxXeEfgGcsp%]"));
+        QStringLiteral("%[-+ #0]*\\d*(\\.\\d+)?(hh|h|ll|l|j)?[diouxXeEfgGcsp%]|%[1-9]"));
     QStringList trouvees;
     for (auto it = conversion.globalMatch(texte); it.hasNext();)
         trouvees << it.next().captured();
