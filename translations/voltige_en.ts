@@ -782,20 +782,8 @@
         <translation>the routine “%s” has no demonstration: a kite has no path</translation>
     </message>
     <message>
-        <source>Usage : voltige --exporter-minutage MINUTAGE.csv ROUTINE.rou</source>
-        <translation>Usage: voltige --exporter-minutage TIMING.csv ROUTINE.rou</translation>
-    </message>
-    <message>
         <source>argument incorrect « %s »</source>
         <translation>wrong argument “%s”</translation>
-    </message>
-    <message>
-        <source>impossible d&apos;ouvrir « %s » : %s, aucun minutage écrit</source>
-        <translation>cannot open “%s”: %s, no timing written</translation>
-    </message>
-    <message>
-        <source>minutage non écrit : %s</source>
-        <translation>timing not written: %s</translation>
     </message>
     <message>
         <source>Usage : voltige --verifier [--distance M] ROUTINE.rou</source>
@@ -1796,14 +1784,6 @@ The model %s that comes with the program stands in for it.</translation>
     <message>
         <source>l&apos;image à %s ne peut être dessinée (OpenGL)</source>
         <translation>the frame at %s cannot be drawn (OpenGL)</translation>
-    </message>
-    <message>
-        <source>le dossier « %s » ne peut pas être écrit</source>
-        <translation>the folder “%s” cannot be written to</translation>
-    </message>
-    <message>
-        <source>le fichier « %s » ne peut pas être écrit</source>
-        <translation>the file “%s” cannot be written</translation>
     </message>
     <message>
         <source>Fonction Segment N°%d : durée &lt;= 0!!!</source>
