@@ -14,6 +14,8 @@
 #include "model/Routine.h"
 #include "platform/owl/TApplication.h"
 #include "platform/win/PourquoiIlisible.h"
+#include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 
 namespace {
 
@@ -34,15 +36,19 @@ bool ToutesTrajectoires() {
 } // namespace
 
 const TExportFichier ExportMinutage{
-    "--exporter-minutage", "Usage : voltige --exporter-minutage MINUTAGE.csv ROUTINE.rou", "aucun minutage écrit",
-    "minutage non écrit", [](TFenDessin&, const std::string& fichier) { return EcritMinutageCsv(fichier); }};
+    "--exporter-minutage",
+    A_TRADUIRE("LigneCommande", "Usage : voltige --exporter-minutage MINUTAGE.csv ROUTINE.rou"),
+    A_TRADUIRE("LigneCommande", "aucun minutage écrit"), A_TRADUIRE("LigneCommande", "minutage non écrit"),
+    [](TFenDessin&, const std::string& fichier) { return EcritMinutageCsv(fichier); }};
 
-const TExportFichier ExportCarnets{"--exporter-carnets", "Usage : voltige --exporter-carnets CARNETS.pdf ROUTINE.rou",
-                                   "aucun carnet écrit", "carnets non écrits",
-                                   [](TFenDessin& feuille, const std::string& fichier) {
-                                       TFeuillesCarnets feuilles(*feuille.pFenCadre);
-                                       return TCarnetsPdf(feuilles).Ecrit(fichier);
-                                   }};
+const TExportFichier ExportCarnets{
+    "--exporter-carnets",
+    A_TRADUIRE("LigneCommande", "Usage : voltige --exporter-carnets CARNETS.pdf ROUTINE.rou"),
+    A_TRADUIRE("LigneCommande", "aucun carnet écrit"), A_TRADUIRE("LigneCommande", "carnets non écrits"),
+    [](TFenDessin& feuille, const std::string& fichier) {
+        TFeuillesCarnets feuilles(*feuille.pFenCadre);
+        return TCarnetsPdf(feuilles).Ecrit(fichier);
+    }};
 
 const TExportFichier* ExportFichierDemande(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
@@ -62,10 +68,13 @@ int ExporterFichierEnLigne(const TExportFichier& export_, int argc, char** argv)
         else if (a.rfind("-", 0) != 0 && routine.empty())
             routine = a;
         else
-            return Echec(std::cerr, "argument incorrect « " + a + " »\n" + export_.Usage);
+            return Echec(
+                std::cerr,
+                FormatString(Traduit("LigneCommande", "argument incorrect « %s »").c_str(), a.c_str()) +
+                    "\n" + Traduit("LigneCommande", export_.Usage));
     }
     if (fichier.empty() || routine.empty())
-        return Echec(std::cerr, export_.Usage);
+        return Echec(std::cerr, Traduit("LigneCommande", export_.Usage));
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     TaireQt();
     TApplication application;
@@ -75,12 +84,15 @@ int ExporterFichierEnLigne(const TExportFichier& export_, int argc, char** argv)
 int ExporterFichierRoutine(const TExportFichier& export_, const std::string& fichier, const std::string& routine,
                            std::ostream& err) {
     if (const std::string raison = PourquoiIlisible(routine); !raison.empty())
-        return Echec(err, "impossible d'ouvrir « " + routine + " » : " + raison + ", " + export_.AucunEcrit);
+        return Echec(err,
+                     FormatString(Traduit("LigneCommande", "impossible d'ouvrir « %s » : %s, %s").c_str(),
+                                  routine.c_str(), raison.c_str(),
+                                  Traduit("LigneCommande", export_.AucunEcrit).c_str()));
     return AvecRoutineSansFenetre(routine, err, "voltige : ", 1, [&](TFenDessin& feuille) {
         if (ToutesTrajectoires())
             feuille.MiseAJourVTotale();
         if (const std::string raison = export_.Ecrit(feuille, fichier); !raison.empty())
-            return Echec(err, std::string(export_.NonEcrit) + " : " + raison);
+            return Echec(err, Traduit("LigneCommande", export_.NonEcrit) + " : " + raison);
         return 0;
     });
 }

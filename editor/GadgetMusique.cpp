@@ -6,6 +6,7 @@
 #include "model/Routine.h"
 #include "platform/owl/TTextGadget.h"
 #include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 #include "resources/Commandes.h"
 
 namespace {
@@ -15,11 +16,11 @@ constexpr std::size_t LongueurMaxNom = 32;
 
 std::string TexteMusique() {
     if (_FichierMusique.empty())
-        return "Pas de musique";
+        return Traduit("Message", "Pas de musique");
     const std::size_t dossier = _FichierMusique.find_last_of('/');
     const std::string nom = dossier == std::string::npos ? _FichierMusique : _FichierMusique.substr(dossier + 1);
     const std::string court = CoupeUtf8(nom.c_str(), LongueurMaxNom);
-    return "Musique : " + court + (court.size() < nom.size() ? "…" : "");
+    return Traduit("Message", "Musique : ") + court + (court.size() < nom.size() ? "…" : "");
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include "platform/win/Fichiers.h"
 #include "platform/win/RaisonSysteme.h"
+#include "platform/win/Strings.h"
+#include "platform/win/Traduction.h"
 
 namespace {
 
@@ -25,7 +27,10 @@ std::string EcritExport(const std::string& chemin, const std::string& octets) {
     const std::string dossier = Dossier(chemin);
     struct stat etat;
     if (::stat(dossier.c_str(), &etat) != 0 || !S_ISDIR(etat.st_mode) || access(dossier.c_str(), W_OK) != 0)
-        return "le dossier « " + dossier + " » ne peut pas être écrit";
+        return FormatString(Traduit("Message", "le dossier « %s » ne peut pas être écrit").c_str(),
+                            dossier.c_str());
     const int erreur = DernierEchecEcriture().Erreur;
-    return "le fichier « " + chemin + " » ne peut pas être écrit" + (erreur ? " (" + RaisonSysteme(erreur) + ")" : "");
+    return FormatString(Traduit("Message", "le fichier « %s » ne peut pas être écrit").c_str(),
+                        chemin.c_str()) +
+           (erreur ? " (" + RaisonSysteme(erreur) + ")" : "");
 }

@@ -576,6 +576,10 @@
         <source>Faire glisser pour changer la taille de la feuille</source>
         <translation>Drag to change the size of the sheet</translation>
     </message>
+    <message>
+        <source>carnets PDF | *.pdf|</source>
+        <translation>flight books PDF | *.pdf|</translation>
+    </message>
 </context>
 <context>
     <name>Etape</name>
@@ -792,6 +796,34 @@
     <message>
         <source>Impossible d&apos;ouvrir « %s » : %s.</source>
         <translation>Cannot open “%s”: %s.</translation>
+    </message>
+    <message>
+        <source>Usage : voltige --exporter-minutage MINUTAGE.csv ROUTINE.rou</source>
+        <translation>Usage: voltige --exporter-minutage TIMING.csv ROUTINE.rou</translation>
+    </message>
+    <message>
+        <source>aucun minutage écrit</source>
+        <translation>no timing written</translation>
+    </message>
+    <message>
+        <source>minutage non écrit</source>
+        <translation>timing not written</translation>
+    </message>
+    <message>
+        <source>Usage : voltige --exporter-carnets CARNETS.pdf ROUTINE.rou</source>
+        <translation>Usage: voltige --exporter-carnets BOOKS.pdf ROUTINE.rou</translation>
+    </message>
+    <message>
+        <source>aucun carnet écrit</source>
+        <translation>no flight book written</translation>
+    </message>
+    <message>
+        <source>carnets non écrits</source>
+        <translation>flight books not written</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;ouvrir « %s » : %s, %s</source>
+        <translation>cannot open “%s”: %s, %s</translation>
     </message>
 </context>
 <context>
@@ -2150,6 +2182,42 @@ The model %s that comes with the program stands in for it.</translation>
     <message>
         <source>il ne contient aucun son</source>
         <translation>it holds no sound</translation>
+    </message>
+    <message>
+        <source>Pas de musique</source>
+        <translation>No music</translation>
+    </message>
+    <message>
+        <source>Musique : </source>
+        <translation>Music: </translation>
+    </message>
+    <message>
+        <source>Exporter les carnets des pilotes</source>
+        <translation>Export the Pilots&apos; Flight Books</translation>
+    </message>
+    <message>
+        <source>Carnets des pilotes...</source>
+        <translation>Pilots&apos; flight books...</translation>
+    </message>
+    <message>
+        <source>- Export des carnets annulé -</source>
+        <translation>- Flight books export cancelled -</translation>
+    </message>
+    <message>
+        <source>Les carnets n&apos;ont pas été exportés : %s.</source>
+        <translation>The flight books were not exported: %s.</translation>
+    </message>
+    <message>
+        <source> Exporter les carnets des pilotes</source>
+        <translation> Export the Pilots&apos; Flight Books</translation>
+    </message>
+    <message>
+        <source>le dossier « %s » ne peut pas être écrit</source>
+        <translation>the folder “%s” cannot be written to</translation>
+    </message>
+    <message>
+        <source>le fichier « %s » ne peut pas être écrit</source>
+        <translation>the file “%s” cannot be written</translation>
     </message>
 </context>
 </TS>

@@ -132,7 +132,9 @@ protected:
 };
 
 TEST_F(LangueFenetre, TheEditorsWindowAndItsTimelineAreEnglish) {
-    if (Cadre->GetMenuState(CM_CHRONOLOGIE) != MF_CHECKED)
+    // The timeline's state is kept across runs: it goes back as it was.
+    const bool cachee = Cadre->GetMenuState(CM_CHRONOLOGIE) != MF_CHECKED;
+    if (cachee)
         Cadre->EvCommand(CM_CHRONOLOGIE);
     QApplication::processEvents();
     QWidget* fenetre = Cadre->GetHandle();
@@ -152,6 +154,8 @@ TEST_F(LangueFenetre, TheEditorsWindowAndItsTimelineAreEnglish) {
     for (const QString& t : textes)
         EXPECT_TRUE(FrancaisDans(t).isEmpty())
             << t.toStdString() << " holds " << FrancaisDans(t).join(", ").toStdString();
+    if (cachee)
+        Cadre->EvCommand(CM_CHRONOLOGIE);
 }
 
 } // namespace
