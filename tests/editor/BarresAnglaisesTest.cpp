@@ -1,4 +1,3 @@
-#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -24,24 +23,6 @@ protected:
         GenresFixture::TearDown();
         ChoisitLangueInterface("fr");
     }
-
-    static void VerifieTextes(QWidget* barre, const std::string& ou) {
-        for (const QWidget* w : barre->findChildren<QWidget*>()) {
-            QString texte;
-            int place = w->width();
-            if (const auto* l = qobject_cast<const QLabel*>(w)) {
-                texte = l->text();
-            } else if (const auto* b = qobject_cast<const QPushButton*>(w)) {
-                texte = b->text();
-                place -= 4;
-            } else {
-                continue;
-            }
-            EXPECT_TRUE(FrancaisDans(texte).isEmpty()) << ou << ": " << texte.toStdString();
-            EXPECT_LE(w->fontMetrics().horizontalAdvance(texte.trimmed()), place)
-                << ou << ": \"" << texte.toStdString() << "\" is cut";
-        }
-    }
 };
 
 TEST_F(BarresAnglaises, EveryBarSpeaksEnglishAndFitsItsTextsInEveryStateOfItsButtons) {
@@ -52,7 +33,7 @@ TEST_F(BarresAnglaises, EveryBarSpeaksEnglishAndFitsItsTextsInEveryStateOfItsBut
         TElt* e = g.Fait();
         OuvreBarres();
         ASSERT_NE(Barre(e), nullptr);
-        VerifieTextes(Barre(e)->GetHandle(), g.Nom);
+        VerifieControlesAnglais(*Barre(e)->GetHandle(), g.Nom);
         // Each button's states, four clicks at most (a figure's four transformations).
         for (int id : {IdBDContrainte, IdBDSens, IdBDTypeArc, IdBDTypePose, IdBDTransformation}) {
             auto* bouton = qobject_cast<QPushButton*>(Controle(e, id));
@@ -61,7 +42,7 @@ TEST_F(BarresAnglaises, EveryBarSpeaksEnglishAndFitsItsTextsInEveryStateOfItsBut
             for (int clic = 0; clic < 4; ++clic) {
                 QTest::mouseClick(bouton, Qt::LeftButton);
                 QApplication::processEvents();
-                VerifieTextes(Barre(e)->GetHandle(), std::string(g.Nom) + " after a click");
+                VerifieControlesAnglais(*Barre(e)->GetHandle(), std::string(g.Nom) + " after a click");
             }
         }
     }

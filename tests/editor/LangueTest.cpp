@@ -1,13 +1,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QSet>
-#include <QStyle>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -91,28 +87,8 @@ TEST(LangueAnglaise, EveryTemplateIsEnglishAndEachTextFitsItsControl) {
         QWidget* fenetre = dialogue.GetHandle();
         const QString titre = fenetre->windowTitle();
         EXPECT_TRUE(FrancaisDans(titre).isEmpty()) << nom << ": " << titre.toStdString();
-        for (const QWidget* w : fenetre->findChildren<QWidget*>()) {
-            QString texte;
-            int place = w->width();
-            if (const auto* l = qobject_cast<const QLabel*>(w)) {
-                texte = l->text();
-            } else if (const auto* r = qobject_cast<const QRadioButton*>(w)) {
-                texte = r->text();
-                place -= w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
-                         w->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
-            } else if (const auto* b = qobject_cast<const QPushButton*>(w)) {
-                texte = b->text();
-                place -= 4;
-            } else {
-                continue;
-            }
-            // The placeholders of the bars' buttons are replaced by the element's own text.
-            if (texte.isEmpty() || QStringList{"DroiteGauche", "TypeArc", "TypePosé", "Transformation"}.contains(texte))
-                continue;
-            EXPECT_TRUE(FrancaisDans(texte).isEmpty()) << nom << ": " << texte.toStdString();
-            EXPECT_LE(w->fontMetrics().horizontalAdvance(texte.trimmed()), place)
-                << nom << ": \"" << texte.toStdString() << "\" is cut";
-        }
+        // The placeholders of the bars' buttons are replaced by the element's own text.
+        VerifieControlesAnglais(*fenetre, nom, {"DroiteGauche", "TypeArc", "TypePosé", "Transformation"});
     }
     ChoisitLangueInterface("fr");
 }

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QAction>
+#include <QLabel>
 #include <QList>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,5 +52,32 @@ inline void VerifieMenuAnglais(const QList<QAction*>& actions, const std::string
         }
         if (action->menu())
             VerifieMenuAnglais(action->menu()->actions(), ou + " > " + texte.toStdString());
+    }
+}
+
+// The labels, radio buttons and push buttons under racine: English texts, each within its control.
+// ignores: the texts that the code replaces before they are seen.
+inline void VerifieControlesAnglais(const QWidget& racine, const std::string& ou,
+                                    const QStringList& ignores = {}) {
+    for (const QWidget* w : racine.findChildren<QWidget*>()) {
+        QString texte;
+        int place = w->width();
+        if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            texte = l->text();
+        } else if (const auto* r = qobject_cast<const QRadioButton*>(w)) {
+            texte = r->text();
+            place -= w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                     w->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+        } else if (const auto* b = qobject_cast<const QPushButton*>(w)) {
+            texte = b->text();
+            place -= 4;
+        } else {
+            continue;
+        }
+        if (texte.isEmpty() || ignores.contains(texte))
+            continue;
+        EXPECT_TRUE(FrancaisDans(texte).isEmpty()) << ou << ": " << texte.toStdString();
+        EXPECT_LE(w->fontMetrics().horizontalAdvance(texte.trimmed()), place)
+            << ou << ": \"" << texte.toStdString() << "\" is cut";
     }
 }
