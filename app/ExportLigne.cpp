@@ -1,8 +1,6 @@
 #include "app/ExportLigne.h"
 
 #include <QCoreApplication>
-#include <QString>
-#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "app/RoutineSansFenetre.h"
+#include "app/TaireQt.h"
 #include "demo3d/RapportVerification.h"
 #include "demo3d/TVerification.h"
 #include "model/ParamVerification.h"
@@ -75,6 +76,7 @@ int VerifieEnLigne(int argc, char** argv) {
         return Illisible;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    TaireQt();
     TApplication application;
     return VerifieRoutineEnLigne(chemin, distance, std::cout, std::cerr);
 }
