@@ -55,7 +55,7 @@ TEST_F(MusiqueAffichee, TheStatusBarNamesTheMusicTheRoutineHasNow) {
 }
 
 // On a window as narrow as the first start makes it at twice the density, a long music name gives
-// way to the status line's message; the fields stay side by side within the bar; on a wide window
+// way to the status line's message; the fields stay side by side within the bar; with no message
 // the name shows whole, and a shorter one narrows its field.
 TEST_F(MusiqueAffichee, ALongNameGivesWayToTheStatusLine) {
     const std::string message = "!!!! Erreur possible élément N°60 : t2<t1";
@@ -81,7 +81,9 @@ TEST_F(MusiqueAffichee, ALongNameGivesWayToTheStatusLine) {
     EXPECT_GE(champs.front()->width(), metrique.horizontalAdvance("!!!! Erreur possible élément N°60"));
     EXPECT_EQ(musique->toolTip().toStdString(), "Musique : Valse des cerfs-volants en été v…");
 
-    Redimensionne(1000, 560);
+    // With no message the name has the room it needs.
+    Cadre->StatusBar->SetText("");
+    QApplication::processEvents();
     EXPECT_GE(musique->width(), largeurTexte(musique));
     const int large = musique->width();
     _FichierMusique = "/musiques/valse.wav";
