@@ -410,9 +410,13 @@ float TElt::Gett2() {
         float longueur = CalculLongueur();
         int distance = 0;
         int duree = 0;
-        GetDistanceDuree(&distance, &duree);
-        float vitesse = duree == -1 ? VitesseSansTemps
-                                    : static_cast<float>(distance) / static_cast<float>(std::max(duree, 1));
+        bool coupe = false;
+        GetDistanceDuree(&distance, &duree, &coupe);
+        // A run that a routine file inserted after it has cut from its fixed end keeps the speed
+        // it was flown at, so that what lies before the insertion point keeps its times.
+        float vitesse = duree != -1 ? static_cast<float>(distance) / static_cast<float>(std::max(duree, 1))
+                        : coupe     ? v.GetParam()
+                                    : VitesseSansTemps;
         if (vitesse < VitesseMin)
             vitesse = VitesseMin;
         float tp = TempsDebut();
@@ -488,7 +492,9 @@ bool TElt::IsDansListeCV() const {
     return pListeCV && pListe == pListeCV;
 }
 
-void TElt::GetDistanceDuree(int* distance, int* duree) {
+void TElt::GetDistanceDuree(int* distance, int* duree, bool* coupe) {
+    if (coupe)
+        *coupe = false;
     float longueurs = 0.0f;
     float durees = 0.0f;
     int tFin = -1;
@@ -497,8 +503,11 @@ void TElt::GetDistanceDuree(int* distance, int* duree) {
         for (TElt* e = this; e; e = e->GetEltSuivant()) {
             // A start point further on begins another trajectory (a routine file inserted after
             // this one): its time is not this run's end, which stays open as the kite's end is.
-            if (e != this && dynamic_cast<TPt*>(e))
+            if (e != this && dynamic_cast<TPt*>(e)) {
+                if (coupe)
+                    *coupe = true;
                 break;
+            }
             longueurs += e->CalculLongueur();
             durees += e->GetDureeConstante();
             if (e->Contrainte == ContrainteTemps) {

@@ -79,7 +79,9 @@ public:
     virtual float CalculLongueur() = 0;
     virtual TColor GetCouleur();
     virtual float GetDureeConstante() = 0;
-    virtual void GetDistanceDuree(int* distance, int* duree);
+    // coupe, when given, tells whether the run ends at a start point further on, not at a fixed
+    // time or the kite's end.
+    virtual void GetDistanceDuree(int* distance, int* duree, bool* coupe = nullptr);
     virtual TElt* GetEltT();
     // A new element of the same kind and geometry with liste as its kite list, not inserted.
     virtual TElt* Copie(TListeCV* liste, bool memeNum) = 0;

@@ -423,6 +423,31 @@ TEST_F(InsertionTest, WhatLiesBeforeTheInsertionPointKeepsItsTimesAndLines) {
     EXPECT_EQ(TFenDessin::pEltCourant, depart);
 }
 
+// A run at constant speed from sheet 1 to a fixed time on sheet 2, cut by a file inserted after
+// sheet 1: the file's start point ends it there, and what was flown before keeps its times and
+// speeds rather than going to the speed of a run without an end.
+TEST_F(InsertionTest, ARunCutByTheInsertionKeepsItsSpeed) {
+    Point(0, 1, -90, 10, 0);
+    Segment(0, 1, -50, 10, 0, ContrainteVConstante);
+    Segment(0, 1, -50, 50, 0, ContrainteVConstante);
+    Segment(0, 2, -10, 50, 1200);
+    Feuilles(2);
+    Feuille(1)->MiseAJourVTotale();
+    ASSERT_NEAR(Kite(0)[1]->Gett2Param(), 400.0f, 0.01f);
+    ASSERT_NEAR(Kite(0)[2]->Gett2Param(), 800.0f, 0.01f);
+    Active(1);
+    const std::string fichier = Fichier("un.rou", LPoint(0, 1, 0, 0, 0) + LSeg(0, 1, 100, 40, 0, -1, -1, 3));
+    Insere(fichier, {{1}, Calcul});
+
+    const std::vector<TElt*> k0 = Kite(0);
+    ASSERT_EQ(k0.size(), 6u);
+    EXPECT_EQ(k0[2]->pFen, Feuille(1));
+    for (int i : {1, 2}) {
+        EXPECT_NEAR(k0[i]->Gett2Param(), 400.0f * i, 0.01f) << i;
+        EXPECT_NEAR(k0[i]->GetV(), 0.1f, 1e-5f) << i;
+    }
+}
+
 TEST_F(InsertionTest, FailuresChangeNothing) {
     const std::string lignes = LPoint(0, 1, 0, 0, 10) + LSeg(0, 1, 200, 20, 10);
     // Without a routine the command stops at once.
