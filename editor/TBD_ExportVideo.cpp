@@ -144,8 +144,9 @@ std::string Reel(QWidget* parent, const TD3DDemo& demo, int tempsDebut, TChoixVi
     formulaire->addRow(QCoreApplication::translate("Dialogue", "Incrustations :"), incrustations);
 
     auto* boutons = new QDialogButtonBox;
-    QPushButton* exporter = boutons->addButton(QStringLiteral("Exporter"), QDialogButtonBox::AcceptRole);
-    boutons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
+    QPushButton* exporter =
+        boutons->addButton(QCoreApplication::translate("Dialogue", "Exporter"), QDialogButtonBox::AcceptRole);
+    boutons->addButton(QCoreApplication::translate("Dialogue", "Annuler"), QDialogButtonBox::RejectRole);
     exporter->setDefault(true);
     QObject::connect(boutons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
     QObject::connect(boutons, &QDialogButtonBox::rejected, &d, &QDialog::reject);

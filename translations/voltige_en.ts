@@ -580,6 +580,14 @@
         <source>carnets PDF | *.pdf|</source>
         <translation>flight books PDF | *.pdf|</translation>
     </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Aperçu avant impression</source>
+        <translation>Print Preview</translation>
+    </message>
 </context>
 <context>
     <name>Etape</name>

@@ -1,13 +1,14 @@
 #include "platform/owl/TPrinter.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QScreen>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QScreen>
 
 #include <cmath>
 #include <memory>
@@ -200,7 +201,7 @@ void TPrinter::Preview(TWindow* parent, TPrintout& printout) {
         AppliqueImpression(printer, Data);
         AppliquePapier(printer, PageSetup, false);
         QPrintPreviewDialog dialog(&printer, TInteractionSeam::OwnerWidget(parent));
-        dialog.setWindowTitle(QStringLiteral("Aperçu avant impression"));
+        dialog.setWindowTitle(QCoreApplication::translate("Dialogue", "Aperçu avant impression"));
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* cible) {
             int nbPages = 0;
             while (nbPages < Data.MaxPage && printout.HasPage(nbPages + 1))
