@@ -12,6 +12,7 @@
 #include "platform/owl/TTextGadget.h"
 #include "resources/Commandes.h"
 #include "tests/editor/FichiersFixture.h"
+#include "tests/music/SonsEssai.h"
 
 // The music's name in the status bar follows the routine: chosen, undone, redone, opened, new.
 
@@ -59,7 +60,13 @@ TEST_F(MusiqueAffichee, TheStatusBarNamesTheMusicTheRoutineHasNow) {
 // the name shows whole, and a shorter one narrows its field.
 TEST_F(MusiqueAffichee, ALongNameGivesWayToTheStatusLine) {
     const std::string message = "!!!! Erreur possible élément N°60 : t2<t1";
-    _FichierMusique = "/musiques/Valse des cerfs-volants en été version longue.wav";
+    // Musics that exist: the timeline reads a chosen music in a worker, and a music it cannot read
+    // would put its own long message on the status line whenever the worker is done.
+    const std::string longue = Chemin("Valse des cerfs-volants en été version longue.wav");
+    const std::string courte = Chemin("valse.wav");
+    for (const std::string& m : {longue, courte})
+        ASSERT_TRUE(EcritWav(m, 0.5, 8000, 1, [](double) { return 0.0; }));
+    _FichierMusique = longue;
     MontreMusique(*Cadre);
     Cadre->StatusBar->SetText(message.c_str());
     auto* musique = static_cast<QLabel*>(Cadre->GadgetMusique->GetHandle());
@@ -86,7 +93,7 @@ TEST_F(MusiqueAffichee, ALongNameGivesWayToTheStatusLine) {
     QApplication::processEvents();
     EXPECT_GE(musique->width(), largeurTexte(musique));
     const int large = musique->width();
-    _FichierMusique = "/musiques/valse.wav";
+    _FichierMusique = courte;
     MontreMusique(*Cadre);
     QApplication::processEvents();
     EXPECT_LT(musique->width(), large);
