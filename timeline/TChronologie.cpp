@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "elements/Troncature.h"
 #include "model/Routine.h"
 #include "timeline/TEditionChronologie.h"
 #include "timeline/TToileChronologie.h"
@@ -293,11 +294,12 @@ void TChronologie::VueChangee(bool parUtilisateur) {
     const double largeur = Toile->width() / Toile->GetEchelle();
     const double marge = largeur / 2;
     QSignalBlocker bloque(Defilement);
-    Defilement->setRange(static_cast<int>(std::floor(std::min(0.0, double(Blocs.Debut())) - marge)),
-                         static_cast<int>(std::ceil(std::max(0.0, Etendue() - largeur + marge))));
-    Defilement->setPageStep(std::max(1, static_cast<int>(largeur)));
-    Defilement->setSingleStep(std::max(1, static_cast<int>(largeur / 20)));
-    Defilement->setValue(static_cast<int>(std::lround(Toile->GetGauche())));
+    // A damaged routine's times may run past any range: the bar stops at the ends of its own.
+    Defilement->setRange(Tronque(std::floor(std::min(0.0, double(Blocs.Debut())) - marge)),
+                         Tronque(std::ceil(std::max(0.0, Etendue() - largeur + marge))));
+    Defilement->setPageStep(std::max(1, Tronque(largeur)));
+    Defilement->setSingleStep(std::max(1, Tronque(largeur / 20)));
+    Defilement->setValue(Tronque(std::round(Toile->GetGauche())));
     if (parUtilisateur && EcritSection)
         EcritSection("vue", {{"gauche", Toile->GetGauche()}, {"echelle", Toile->GetEchelle()}});
 }
