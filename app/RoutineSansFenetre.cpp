@@ -38,6 +38,9 @@ int AvecRoutineSansFenetre(const std::string& chemin, std::ostream& err, const c
         TFenCadre2 cadre(nullptr);
         cadre.AssignMenu("mnu2");
         cadre.Create();
+        // Laid out as an editor window of a usual size, as it is never shown: its sheets are then
+        // drawn as they print from the editor, with their axis numbers and dots.
+        cadre.EvSize(0, TSize(1000, 800));
         // Nobody sees the live check's count here: its worker would only compete with the work.
         cadre.pVerification->SetActive(false);
         cadre.pFenDesActive->OuvrirRoutine(chemin);

@@ -100,6 +100,10 @@ TEST_F(LigneFichiers, WritesTheSampleRoutinesBooksWithoutADisplay) {
     const std::string texte = Sortie("pdftotext '" + pdf + "' -");
     for (const char* attendu : {"carnet de CV 1", "carnet de CV 2", "Script de l'appelant", "0:03.00 (2.3) — In — CV1, CV2"})
         EXPECT_NE(texte.find(attendu), std::string::npos) << attendu;
+    // The first sheet's page has its axis numbers, as the books the editor writes.
+    const std::string feuille = Sortie("pdftotext -f 2 -l 2 '" + pdf + "' -");
+    for (const char* axe : {"-100", "-50", "50", "100"})
+        EXPECT_NE(feuille.find(axe), std::string::npos) << axe << "\n" << feuille;
 }
 
 // Each failure of either command: its reason in French on standard error, a non-zero code, and no
