@@ -104,7 +104,8 @@ void TPanneauChronologie::Place(int x, int y, int w, int h) {
     Separateur->setGeometry(x, y, w, h);
     // Unless the user set it, the timeline takes half the room under the sheet, within limits.
     const int voulue = UserSettings()->value(CleHauteur, std::clamp(h / 2, HauteurMin, HauteurParDefaut)).toInt();
-    const int chrono = std::clamp(voulue, Chronologie->minimumSizeHint().height(), std::max(0, h - 40));
+    // In a frame too short for the timeline's least height, the room left wins.
+    const int chrono = std::min(std::max(voulue, Chronologie->minimumSizeHint().height()), std::max(0, h - 40));
     Separateur->setSizes({std::max(0, h - chrono - Separateur->handleWidth()), chrono});
     SuitListe();
 }
