@@ -38,6 +38,10 @@ TFenCadre::TFenCadre(const char* titre) : TDecoratedFrame(nullptr, titre) {
     pGadgetT = new TTextGadget(0, TGadget::Recessed, TTextGadget::Centre, 19);
     pGadgetV = new TTextGadget(1, TGadget::Recessed, TTextGadget::Centre, 10);
     pGadgetPas = new TTextGadget(2, TGadget::Recessed, TTextGadget::Centre, 10);
+    // On a narrow window the time and speed readouts give way to the playback's message, down to
+    // what their usual texts need (the time is also in the tool bar's field).
+    pGadgetT->SetShrinkable(9);
+    pGadgetV->SetShrinkable(6);
     pBarreEtat->Insert(*pGadgetT);
     pBarreEtat->Insert(*pGadgetV);
     pBarreEtat->Insert(*pGadgetPas);

@@ -24,6 +24,15 @@ protected:
         QLabel::mouseReleaseEvent(event);
     }
 
+    // A field that may give way asks for its whole width, as the fixed ones have it: it narrows
+    // only when the bar lacks room.
+    QSize sizeHint() const override {
+        QSize hint = QLabel::sizeHint();
+        if (maximumWidth() < QWIDGETSIZE_MAX)
+            hint.setWidth(maximumWidth());
+        return hint;
+    }
+
     // A text wider than the field is cut with "…" rather than clipped mid-letter.
     void paintEvent(QPaintEvent* event) override {
         const QRect room = contentsRect().adjusted(margin() + 2, 0, -margin() - 2, 0);

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -136,6 +137,8 @@ TEST_F(EspaceTravail, FirstStartPutsBothWindowsSideBySideWithinTheScreen) {
     }
     // The sheet shows its axis numbers from 401 pixels on.
     EXPECT_GT(App->pFenCadreEditeur->pFenDesActive->GetClientRect().Width(), 400);
+    // What a new scene says once built.
+    App->pFenCadreDemo->pBarreEtat->SetText("Pause Lecture");
     // Each frame's status bar ends up at the bottom of its client area, once the layouts settle.
     for (TDecoratedFrame* cadre : {static_cast<TDecoratedFrame*>(App->pFenCadreEditeur),
                                    static_cast<TDecoratedFrame*>(App->pFenCadreDemo.get())}) {
@@ -143,6 +146,16 @@ TEST_F(EspaceTravail, FirstStartPutsBothWindowsSideBySideWithinTheScreen) {
                                                              : App->pFenCadreDemo->pBarreEtat->GetHandle();
         const auto enBas = [&] { return etat->geometry().bottom() == etat->parentWidget()->height() - 1; };
         EXPECT_TRUE(QTest::qWaitFor(enBas, 5000)) << etat->geometry().bottom() << " in " << etat->parentWidget()->height();
+        // Its message and fields show whole side by side ("Pause Lecture" was cut at twice the density).
+        const auto entiers = [&] {
+            for (const QLabel* l : etat->findChildren<QLabel*>())
+                if (l->contentsRect().width() < l->fontMetrics().horizontalAdvance(l->text()))
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(entiers, 5000));
+        for (const QLabel* l : etat->findChildren<QLabel*>())
+            EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())) << l->text().toStdString();
     }
 
     // The sample routine's bars: at least six shown from top to bottom in the pane (they are wider
