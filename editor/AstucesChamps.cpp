@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "demo3d/RapportVerification.h"
+#include "export/TableElements.h"
 #include "platform/win/Strings.h"
 #include "platform/win/Traduction.h"
 #include "resources/BarresProprietes.h"
@@ -31,17 +32,11 @@ std::string Temps(const char* quoi, const std::string& texte) {
     std::string astuce = FormatString(Traduit("Message", "%s, en centièmes de seconde").c_str(), quoi);
     double v = 0;
     if (Nombre(texte, v))
-        astuce += " : " + MinutesSecondes(v);
+        astuce += " : " + TexteMinutage(v);
     return astuce;
 }
 
 } // namespace
-
-std::string MinutesSecondes(double centiemes) {
-    const long long total = std::llround(std::fabs(centiemes));
-    return FormatString("%s%lld:%02lld.%02lld", centiemes < 0 && total > 0 ? "-" : "", total / 6000,
-                        total / 100 % 60, total % 100);
-}
 
 std::string AstuceChamp(const std::string& modele, int id, const std::string& texte) {
     switch (id) {

@@ -7,6 +7,3 @@
 // the field's scale of 1 unit = 0.3 m). modele is the bar's template: the field of a duration
 // holds the radius on an arc's bar. Empty for a field without a unit of its own.
 std::string AstuceChamp(const std::string& modele, int id, const std::string& texte);
-
-// A time in hundredths of a second as m:ss.cc ("-" before a negative one).
-std::string MinutesSecondes(double centiemes);

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include <cstdlib>
+#include <cmath>
 
 #include "elements/Elt.h"
 #include "elements/NomsCourts.h"
@@ -67,9 +67,9 @@ std::vector<TLigneElement> TableElements(const TCarteTempo& tempo, const std::ve
     return lignes;
 }
 
-std::string TexteMinutage(int centiemes) {
-    const long long n = std::llabs(static_cast<long long>(centiemes));
-    return FormatString("%s%lld:%02lld.%02lld", centiemes < 0 ? "-" : "", n / 6000, n / 100 % 60, n % 100);
+std::string TexteMinutage(double centiemes) {
+    const long long n = std::llround(std::fabs(centiemes));
+    return FormatString("%s%lld:%02lld.%02lld", centiemes < 0 && n > 0 ? "-" : "", n / 6000, n / 100 % 60, n % 100);
 }
 
 std::string TexteAppels(const std::vector<TAppel>& appels) {

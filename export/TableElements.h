@@ -38,5 +38,5 @@ std::vector<TLigneElement> TableElements(const TCarteTempo& tempo, const std::ve
 // The calls of a row as one text: "In / Out".
 std::string TexteAppels(const std::vector<TAppel>& appels);
 
-// "m:ss.cc" for a time in hundredths: 0:03.00, 12:05.40, -0:01.50.
-std::string TexteMinutage(int centiemes);
+// "m:ss.cc" for a time in hundredths, rounded to the hundredth: 0:03.00, 12:05.40, -0:01.50.
+std::string TexteMinutage(double centiemes);

@@ -2,6 +2,7 @@
 
 #include "BarresFixture.h"
 #include "editor/AstucesChamps.h"
+#include "export/TableElements.h"
 
 namespace {
 
@@ -34,10 +35,10 @@ TEST_F(UnitesBarres, FieldsSayTheirUnitAndReadOnlyOnesLookReadOnly) {
 }
 
 TEST(Unites, TimesAndSpeedsInTheUnitsOfTheField) {
-    EXPECT_EQ(MinutesSecondes(0), "0:00.00");
-    EXPECT_EQ(MinutesSecondes(1535), "0:15.35");
-    EXPECT_EQ(MinutesSecondes(6000), "1:00.00");
-    EXPECT_EQ(MinutesSecondes(-125), "-0:01.25");
+    EXPECT_EQ(TexteMinutage(0), "0:00.00");
+    EXPECT_EQ(TexteMinutage(1535), "0:15.35");
+    EXPECT_EQ(TexteMinutage(6000), "1:00.00");
+    EXPECT_EQ(TexteMinutage(-125), "-0:01.25");
     EXPECT_EQ(AstuceChamp("BD_SEGMENT", IdBDVitesse, "0.4"),
               "vit : vitesse, en unités par centième de seconde : 12,0 m/s");
     EXPECT_EQ(AstuceChamp("BD_ARC", IdBDDuree, "20"), "rayon, en unités (1 unité = 0,3 m) : 6,0 m");
